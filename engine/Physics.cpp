@@ -1,0 +1,751 @@
+// The ground-plane physics on Box2D. World x/z are Box2D x/y; a yaw of θ degrees is the Box2D angle
+// −θ in radians (yaw turns +z toward +x, Box2D turns x toward y, and the axes map x→x, z→y).
+//
+// Box2D is only ever touched from here, and never while it steps: bodies and fixtures are created,
+// rebuilt and moved at the start of step(), from what the components hold at that moment. The
+// contact listener only records; everything is dispatched after the step.
+//
+// Triggers are not left to Box2D's sensor contacts: Box2D makes no contact between a kinematic and a
+// static body, and a trigger volume must see a car that a cutscene or a platform moves. Trigger
+// overlaps are tested after each step against the broad phase instead (see findOverlaps).
+#include "engine/Physics.hpp"
+
+#include <box2d/box2d.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/Describe.hpp"
+#include "engine/Object.hpp"
+#include "engine/PhysicsSystem.hpp"
+#include "engine/Runtime.hpp"
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.0f;
+// A kinematic body that jumps further than this in one step is placed, not swept: sweeping a
+// teleport would shove everything on the way.
+constexpr float kKinematicTeleport = 2.0f;
+constexpr float kKinematicTeleportAngle = 1.0f;
+// Tolerances for "the game moved this object" and "this collider's shape changed".
+constexpr float kMoveEps = 1e-4f;
+constexpr float kShapeEps = 1e-3f;
+
+b2Vec2 toB2(Vec3 v) { return {v.x, v.z}; }
+float yawToAngle(float yawDeg) { return -yawDeg * kDegToRad; }
+float angleToYaw(float a) { return -a / kDegToRad; }
+float wrapRad(float a) {
+    while (a > kPi) a -= 2 * kPi;
+    while (a < -kPi) a += 2 * kPi;
+    return a;
+}
+float wrapDeg(float d) {
+    while (d > 180.f) d -= 360.f;
+    while (d < -180.f) d += 360.f;
+    return d;
+}
+
+// Product of the local scales up the parents, in x and z.
+Vec2 lossyScaleXZ(const Object* o) {
+    Vec2 s{1, 1};
+    for (; o; o = o->parent()) {
+        s.x *= std::fabs(o->localScale.x);
+        s.y *= std::fabs(o->localScale.z);
+    }
+    return s;
+}
+
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+class PhysicsWorld final : public PhysicsSystem, private b2ContactListener, private b2ContactFilter {
+public:
+    explicit PhysicsWorld(Runtime&) : world_(b2Vec2(0, 0)) {
+        world_.SetContactListener(this);
+        world_.SetContactFilter(this);
+        world_.SetAllowSleeping(false);
+    }
+    ~PhysicsWorld() override {
+        // Components may outlive the world during a runtime shutdown: cut their ties first.
+        for (Rigidbody* rb : bodies_) {
+            rb->world_ = nullptr;
+            rb->body_ = nullptr;
+            rb->inWorld_ = false;
+        }
+        for (Collider* c : colliders_) {
+            c->world_ = nullptr;
+            c->fixture_ = nullptr;
+            c->staticBody_ = nullptr;
+            c->owner_ = nullptr;
+            c->inWorld_ = false;
+        }
+        world_.SetContactListener(nullptr);
+    }
+
+    static PhysicsWorld* current() {
+        Runtime* r = Runtime::current();
+        return r ? dynamic_cast<PhysicsWorld*>(&r->physics()) : nullptr;
+    }
+
+    void step(float dt) override;
+    void dispatchContacts() override;
+    void forget(Object* o) override;
+
+    void addBody(Rigidbody* rb);
+    void removeBody(Rigidbody* rb, bool destroying);
+    void addCollider(Collider* c);
+    void removeCollider(Collider* c, bool destroying);
+
+private:
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+    struct Event {
+        Kind kind;
+        Collider* a;
+        Collider* b;
+        int count = 0;
+        Vec3 relVel{};  // b's velocity minus a's
+        bool dead = false;
+    };
+    struct Overlap {
+        Collider* a;
+        Collider* b;
+    };
+
+    // b2ContactListener / b2ContactFilter
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+
+    void ensureBody(Rigidbody* rb);
+    void applyBodySettings(Rigidbody* rb);
+    void syncCollider(Collider* c);
+    void destroyFixture(Collider* c);
+    void pushTransforms(float dt);
+    void pullTransforms();
+    void findOverlaps();
+    void deliver(size_t index, const Event& e, Collider* self, Collider* other, bool flipped);
+    bool involves(const Event& e, const Object* o) const;
+    // Registration numbers stay below 2^32 in any run a player can make.
+    static uint64_t pairKey(const Collider* a, const Collider* b) {
+        uint64_t x = a->seq_ & 0xffffffffu, y = b->seq_ & 0xffffffffu;
+        if (x > y) std::swap(x, y);
+        return (y << 32) | x;
+    }
+    void purgeCollider(Collider* c);
+
+    b2World world_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;  // registration order
+    std::vector<Overlap> overlaps_;     // trigger pairs overlapping after the last step
+    std::vector<Event> events_;
+    std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
+    std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
+    uint64_t nextSeq_ = 1;
+    bool stepping_ = false;
+    bool dispatching_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Registration. Called from the components' lifecycle hooks, which may run inside a contact
+// callback; nothing here runs while Box2D steps.
+
+void PhysicsWorld::addBody(Rigidbody* rb) {
+    if (rb->inWorld_) return;
+    rb->world_ = this;
+    rb->inWorld_ = true;
+    bodies_.push_back(rb);
+}
+
+void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
+    if (destroying) {
+        // Contacts that would hand this body to a callback must not outlive it.
+        for (Event& e : events_)
+            if ((e.a->owner_ == rb) || (e.b->owner_ == rb)) e.dead = true;
+    }
+    if (!rb->inWorld_ && !rb->body_) return;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+    rb->inWorld_ = false;
+    if (rb->body_) {
+        // Keep the motion, so a body switched off and on again carries on.
+        b2Vec2 v = rb->body_->GetLinearVelocity();
+        rb->pendingVelocity_ = {v.x, 0, v.y};
+        rb->pendingAngular_ = angleToYaw(rb->body_->GetAngularVelocity());
+        // Its fixtures go with it; their colliders are rebuilt (static, or on another body) at the
+        // next step. Box2D reports the ended touches through EndContact right here.
+        for (Collider* c : colliders_)
+            if (c->owner_ == rb) {
+                c->fixture_ = nullptr;
+                c->owner_ = nullptr;
+            }
+        world_.DestroyBody(rb->body_);
+        rb->body_ = nullptr;
+    }
+    rb->written_ = false;
+}
+
+void PhysicsWorld::addCollider(Collider* c) {
+    if (c->inWorld_) return;
+    c->world_ = this;
+    c->inWorld_ = true;
+    c->seq_ = nextSeq_++;
+    colliders_.push_back(c);
+}
+
+void PhysicsWorld::destroyFixture(Collider* c) {
+    if (c->fixture_) {
+        b2Body* b = c->fixture_->GetBody();
+        if (b == c->staticBody_) {
+            world_.DestroyBody(b);
+        } else {
+            b->DestroyFixture(c->fixture_);
+            if (c->owner_) c->owner_->massDirty_ = true;
+        }
+    } else if (c->staticBody_) {
+        world_.DestroyBody(c->staticBody_);
+    }
+    c->fixture_ = nullptr;
+    c->staticBody_ = nullptr;
+}
+
+void PhysicsWorld::removeCollider(Collider* c, bool destroying) {
+    if (c->inWorld_) {
+        colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+        c->inWorld_ = false;
+        destroyFixture(c);  // collision exits arrive through EndContact
+        // Trigger pairs end with an exit each (delivered only where the enter was).
+        std::vector<Overlap> keep;
+        for (const Overlap& o : overlaps_) {
+            if (o.a == c || o.b == c)
+                events_.push_back({Kind::TriggerExit, o.a, o.b});
+            else
+                keep.push_back(o);
+        }
+        overlaps_.swap(keep);
+        c->owner_ = nullptr;
+    }
+    if (destroying) purgeCollider(c);
+}
+
+void PhysicsWorld::purgeCollider(Collider* c) {
+    for (Event& e : events_)
+        if (e.a == c || e.b == c) e.dead = true;
+    overlaps_.erase(std::remove_if(overlaps_.begin(), overlaps_.end(),
+                                   [c](const Overlap& o) { return o.a == c || o.b == c; }),
+                    overlaps_.end());
+    // Keys hold registration numbers; a destroyed collider's number is never reused, but its
+    // entries would pile up.
+    auto drop = [c](std::unordered_set<uint64_t>& told) {
+        for (auto it = told.begin(); it != told.end();) {
+            uint64_t lo = *it & 0xffffffffu, hi = *it >> 32;
+            it = (lo == (c->seq_ & 0xffffffffu) || hi == (c->seq_ & 0xffffffffu)) ? told.erase(it)
+                                                                                   : std::next(it);
+        }
+    };
+    drop(toldTriggers_);
+    drop(toldCollisions_);
+}
+
+bool PhysicsWorld::involves(const Event& e, const Object* o) const {
+    for (const Collider* c : {e.a, e.b}) {
+        if (c->object() == o) return true;
+        if (c->owner_ && c->owner_->object() == o) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::forget(Object* o) {
+    // The runtime has run onDisable/onDestroy already; this catches anything left over, so no
+    // record can hand a dead object to a callback.
+    for (Event& e : events_)
+        if (!e.dead && involves(e, o)) e.dead = true;
+    std::vector<Collider*> mine;
+    for (Collider* c : colliders_)
+        if (c->object() == o) mine.push_back(c);
+    for (Collider* c : mine) removeCollider(c, true);
+    std::vector<Rigidbody*> bodies;
+    for (Rigidbody* rb : bodies_)
+        if (rb->object() == o) bodies.push_back(rb);
+    for (Rigidbody* rb : bodies) removeBody(rb, true);
+    for (Event& e : events_)
+        if (!e.dead && involves(e, o)) e.dead = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+
+void PhysicsWorld::ensureBody(Rigidbody* rb) {
+    if (rb->body_) return;
+    Object* o = rb->object();
+    Vec3 p = o->position();
+    float yaw = o->rotation().yawDegrees();
+    b2BodyDef def;
+    def.type = rb->isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    def.position = toB2(p);
+    def.angle = yawToAngle(yaw);
+    def.allowSleep = false;
+    def.fixedRotation = rb->freezeRotation;
+    def.linearDamping = rb->drag;
+    def.angularDamping = rb->angularDrag;
+    def.linearVelocity = toB2(rb->pendingVelocity_);
+    def.angularVelocity = yawToAngle(rb->pendingAngular_);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+    rb->body_ = world_.CreateBody(&def);
+    rb->builtKinematic_ = rb->isKinematic;
+    rb->builtFreeze_ = rb->freezeRotation;
+    rb->builtDrag_ = rb->drag;
+    rb->builtAngularDrag_ = rb->angularDrag;
+    rb->massDirty_ = true;
+    rb->writtenPos_ = p;
+    rb->writtenYaw_ = yaw;
+    rb->written_ = true;
+}
+
+void PhysicsWorld::applyBodySettings(Rigidbody* rb) {
+    b2Body* b = rb->body_;
+    if (rb->isKinematic != rb->builtKinematic_) {
+        b->SetType(rb->isKinematic ? b2_kinematicBody : b2_dynamicBody);
+        rb->builtKinematic_ = rb->isKinematic;
+        rb->massDirty_ = true;
+    }
+    if (rb->freezeRotation != rb->builtFreeze_) {
+        b->SetFixedRotation(rb->freezeRotation);
+        rb->builtFreeze_ = rb->freezeRotation;
+        rb->massDirty_ = true;
+    }
+    if (rb->drag != rb->builtDrag_) {
+        b->SetLinearDamping(std::max(0.0f, rb->drag));
+        rb->builtDrag_ = rb->drag;
+    }
+    if (rb->angularDrag != rb->builtAngularDrag_) {
+        b->SetAngularDamping(std::max(0.0f, rb->angularDrag));
+        rb->builtAngularDrag_ = rb->angularDrag;
+    }
+    if (rb->mass != rb->builtMass_) rb->massDirty_ = true;
+    if (rb->massDirty_ && b->GetType() == b2_dynamicBody) {
+        // The shapes give the spread of the mass; the component gives how much there is.
+        b->ResetMassData();
+        b2MassData md;
+        b->GetMassData(&md);
+        float mass = std::max(1e-3f, rb->mass);
+        float aboutCentre = md.I - md.mass * b2Dot(md.center, md.center);
+        if (md.mass > 0 && aboutCentre > 1e-6f) {
+            md.I = aboutCentre * (mass / md.mass) + mass * b2Dot(md.center, md.center);
+        } else {
+            // Only triggers (or nothing) on it: a radius of gyration of 1 m keeps it turnable.
+            md.center.SetZero();
+            md.I = mass;
+        }
+        md.mass = mass;
+        b->SetMassData(&md);
+        rb->builtMass_ = rb->mass;
+        rb->massDirty_ = false;
+    }
+}
+
+void PhysicsWorld::syncCollider(Collider* c) {
+    // The owning body: nearest Rigidbody up the parents that is in the world.
+    Rigidbody* owner = nullptr;
+    for (Object* o = c->object(); o && !owner; o = o->parent())
+        if (auto* rb = o->get<Rigidbody>(); rb && rb->inWorld_ && rb->body_) owner = rb;
+
+    Object* self = c->object();
+    Vec2 scale = lossyScaleXZ(self);
+    float a = 0, b = 0;  // box half extents, or circle radius in a
+    auto* box = dynamic_cast<BoxCollider*>(c);
+    auto* circle = dynamic_cast<CircleCollider*>(c);
+    if (box) {
+        a = std::max(0.005f, 0.5f * box->size.x * scale.x);
+        b = std::max(0.005f, 0.5f * box->size.y * scale.y);
+    } else if (circle) {
+        a = std::max(0.005f, circle->radius * std::max(scale.x, scale.y));
+    } else {
+        return;
+    }
+
+    // Where the shape sits in its body's frame.
+    Vec3 selfPos = self->position();
+    float selfYaw = self->rotation().yawDegrees();
+    float lx, lz, angle;
+    if (owner) {
+        Object* bo = owner->object();
+        b2Transform bodyXf(toB2(bo->position()), b2Rot(yawToAngle(bo->rotation().yawDegrees())));
+        Vec3 centreWorld = selfPos + self->rotation().rotate({c->center.x * scale.x, 0,
+                                                              c->center.z * scale.y});
+        b2Vec2 local = b2MulT(bodyXf, toB2(centreWorld));
+        lx = local.x;
+        lz = local.y;
+        angle = wrapRad(yawToAngle(selfYaw - bo->rotation().yawDegrees()));
+    } else {
+        lx = c->center.x * scale.x;
+        lz = c->center.z * scale.y;
+        angle = 0;
+    }
+
+    bool rebuild = !c->fixture_ || owner != c->owner_ || c->isTrigger != c->builtTrigger_ ||
+                   std::fabs(a - c->builtA_) > kShapeEps || std::fabs(b - c->builtB_) > kShapeEps ||
+                   std::fabs(lx - c->builtX_) > kShapeEps || std::fabs(lz - c->builtZ_) > kShapeEps ||
+                   std::fabs(wrapRad(angle - c->builtAngle_)) > kShapeEps;
+    if (rebuild) {
+        destroyFixture(c);
+        b2Body* body;
+        if (owner) {
+            body = owner->body_;
+            owner->massDirty_ = true;
+        } else {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = toB2(selfPos);
+            def.angle = yawToAngle(selfYaw);
+            c->staticBody_ = world_.CreateBody(&def);
+            c->builtStaticPos_ = selfPos;
+            c->builtStaticYaw_ = selfYaw;
+            body = c->staticBody_;
+        }
+        b2FixtureDef fd;
+        b2PolygonShape poly;
+        b2CircleShape disc;
+        if (box) {
+            poly.SetAsBox(a, b, b2Vec2(lx, lz), angle);
+            fd.shape = &poly;
+        } else {
+            disc.m_radius = a;
+            disc.m_p.Set(lx, lz);
+            fd.shape = &disc;
+        }
+        fd.isSensor = c->isTrigger;
+        fd.density = c->isTrigger ? 0.0f : 1.0f;
+        fd.friction = 0.3f;
+        fd.restitution = 0.0f;  // cars crumple, they do not bounce
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        c->fixture_ = body->CreateFixture(&fd);
+        c->owner_ = owner;
+        c->builtTrigger_ = c->isTrigger;
+        c->builtA_ = a;
+        c->builtB_ = b;
+        c->builtX_ = lx;
+        c->builtZ_ = lz;
+        c->builtAngle_ = angle;
+    } else if (!owner && c->staticBody_) {
+        // A static collider the game has moved (a prop, a volume, a pedestrian).
+        if (Vec3::distance(selfPos, c->builtStaticPos_) > kMoveEps ||
+            std::fabs(wrapDeg(selfYaw - c->builtStaticYaw_)) > 1e-3f) {
+            c->staticBody_->SetTransform(toB2(selfPos), yawToAngle(selfYaw));
+            c->builtStaticPos_ = selfPos;
+            c->builtStaticYaw_ = selfYaw;
+        }
+    }
+}
+
+void PhysicsWorld::pushTransforms(float dt) {
+    for (Rigidbody* rb : bodies_) {
+        b2Body* b = rb->body_;
+        Object* o = rb->object();
+        Vec3 p = o->position();
+        float yaw = o->rotation().yawDegrees();
+        b2Vec2 target = toB2(p);
+        float targetAngle = yawToAngle(yaw);
+        if (b->GetType() == b2_kinematicBody) {
+            // Swept by velocity, so it pushes what it meets instead of appearing inside it.
+            b2Vec2 d = target - b->GetPosition();
+            float da = wrapRad(targetAngle - b->GetAngle());
+            if (d.Length() > kKinematicTeleport || std::fabs(da) > kKinematicTeleportAngle) {
+                b->SetTransform(target, targetAngle);
+                b->SetLinearVelocity(b2Vec2(0, 0));
+                b->SetAngularVelocity(0);
+            } else {
+                b->SetLinearVelocity((1.0f / dt) * d);
+                b->SetAngularVelocity(da / dt);
+            }
+            rb->writtenPos_ = p;
+            rb->writtenYaw_ = yaw;
+            rb->written_ = true;
+        } else if (!rb->written_ || Vec3::distance({p.x, 0, p.z}, {rb->writtenPos_.x, 0,
+                                                                   rb->writtenPos_.z}) > kMoveEps ||
+                   std::fabs(wrapDeg(yaw - rb->writtenYaw_)) > 1e-3f) {
+            // The game placed a dynamic body (spawn point, reset): teleport, keep the motion.
+            b->SetTransform(target, targetAngle);
+        }
+    }
+}
+
+void PhysicsWorld::pullTransforms() {
+    for (Rigidbody* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (b->GetType() != b2_dynamicBody) continue;
+        Object* o = rb->object();
+        Vec3 cur = o->position();
+        b2Vec2 p = b->GetPosition();
+        o->setPosition({p.x, cur.y, p.y});
+        // Turn about the world's up axis only: pitch and roll stay as the game set them.
+        Quat r = o->rotation();
+        float delta = wrapDeg(angleToYaw(b->GetAngle()) - r.yawDegrees());
+        if (std::fabs(delta) > 1e-5f) o->setRotation(Quat::yaw(delta) * r);
+        rb->writtenPos_ = o->position();
+        rb->writtenYaw_ = o->rotation().yawDegrees();
+        rb->written_ = true;
+    }
+}
+
+namespace {
+class FixtureQuery : public b2QueryCallback {
+public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+}  // namespace
+
+void PhysicsWorld::findOverlaps() {
+    std::vector<Overlap> now;
+    FixtureQuery q;
+    for (Collider* t : colliders_) {
+        if (!t->isTrigger || !t->fixture_) continue;
+        b2Fixture* tf = t->fixture_;
+        b2Body* tb = tf->GetBody();
+        b2AABB box;
+        tf->GetShape()->ComputeAABB(&box, tb->GetTransform(), 0);
+        q.found.clear();
+        world_.QueryAABB(&q, box);
+        for (b2Fixture* g : q.found) {
+            Collider* o = colliderOf(g);
+            if (!o || o == t || g->GetBody() == tb) continue;
+            // Two static colliders never report; one side must be a body.
+            if (!t->owner_ && !o->owner_) continue;
+            // Two triggers meet once, from the side registered first.
+            if (o->isTrigger && o->seq_ < t->seq_) continue;
+            if (!b2TestOverlap(tf->GetShape(), 0, g->GetShape(), 0, tb->GetTransform(),
+                               g->GetBody()->GetTransform()))
+                continue;
+            now.push_back({t, o});
+        }
+    }
+    std::unordered_set<uint64_t> before, after;
+    for (const Overlap& o : overlaps_) before.insert(pairKey(o.a, o.b));
+    for (const Overlap& o : now) {
+        uint64_t k = pairKey(o.a, o.b);
+        after.insert(k);
+        if (!before.count(k)) events_.push_back({Kind::TriggerEnter, o.a, o.b});
+        events_.push_back({Kind::TriggerStay, o.a, o.b});
+    }
+    for (const Overlap& o : overlaps_)
+        if (!after.count(pairKey(o.a, o.b))) events_.push_back({Kind::TriggerExit, o.a, o.b});
+    overlaps_.swap(now);
+}
+
+void PhysicsWorld::step(float dt) {
+    if (dt <= 0) return;
+    for (Rigidbody* rb : bodies_) ensureBody(rb);
+    for (Collider* c : colliders_) syncCollider(c);
+    for (Rigidbody* rb : bodies_) applyBodySettings(rb);
+    pushTransforms(dt);
+    stepping_ = true;
+    world_.Step(dt, 8, 3);
+    stepping_ = false;
+    pullTransforms();
+    findOverlaps();
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    Collider* a = colliderOf(contact->GetFixtureA());
+    Collider* b = colliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
+    b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
+    Event e{Kind::CollisionEnter, a, b};
+    e.count = contact->GetManifold()->pointCount;
+    e.relVel = {vb.x - va.x, 0, vb.y - va.y};
+    events_.push_back(e);
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    Collider* a = colliderOf(contact->GetFixtureA());
+    Collider* b = colliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    events_.push_back({Kind::CollisionExit, a, b});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dispatch
+
+void PhysicsWorld::deliver(size_t index, const Event& e, Collider* self, Collider* other,
+                           bool flipped) {
+    std::vector<Component*> receivers;
+    Object* own = self->object();
+    for (auto& c : own->components()) receivers.push_back(c.get());
+    if (self->owner_ && self->owner_->object() != own)
+        for (auto& c : self->owner_->object()->components()) receivers.push_back(c.get());
+    Collision col;
+    if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionExit) {
+        col.collider = other;
+        col.object = other->object();
+        col.body = other->owner_;
+        col.contactCount = e.count;
+        col.relativeVelocity = flipped ? -e.relVel : e.relVel;
+    }
+    for (Component* r : receivers) {
+        // A callback may have destroyed one of the two sides: stop handing them out.
+        if (events_[index].dead) return;
+        if (!r->isActiveAndEnabled()) continue;
+        switch (e.kind) {
+            case Kind::TriggerEnter: r->onTriggerEnter(*other); break;
+            case Kind::TriggerStay: r->onTriggerStay(*other); break;
+            case Kind::TriggerExit: r->onTriggerExit(*other); break;
+            case Kind::CollisionEnter: r->onCollisionEnter(col); break;
+            case Kind::CollisionExit: r->onCollisionExit(col); break;
+        }
+    }
+}
+
+void PhysicsWorld::dispatchContacts() {
+    if (dispatching_) return;
+    dispatching_ = true;
+    // Callbacks may switch colliders off, which appends their exits: the loop picks them up.
+    for (size_t i = 0; i < events_.size(); ++i) {
+        Event e = events_[i];
+        if (e.dead) continue;
+        uint64_t key = pairKey(e.a, e.b);
+        bool live = e.a->inWorld_ && e.b->inWorld_;
+        switch (e.kind) {
+            case Kind::TriggerEnter:
+                if (!live) continue;
+                toldTriggers_.insert(key);
+                break;
+            case Kind::TriggerStay:
+                if (!live || !toldTriggers_.count(key)) continue;
+                break;
+            case Kind::TriggerExit:
+                if (!toldTriggers_.erase(key)) continue;
+                break;
+            case Kind::CollisionEnter:
+                if (!live) continue;
+                toldCollisions_.insert(key);
+                break;
+            case Kind::CollisionExit:
+                if (!toldCollisions_.erase(key)) continue;
+                break;
+        }
+        deliver(i, e, e.a, e.b, false);
+        if (events_[i].dead) continue;
+        deliver(i, e, e.b, e.a, true);
+    }
+    events_.clear();
+    dispatching_ = false;
+}
+
+std::unique_ptr<PhysicsSystem> createPhysicsSystem(Runtime& rt) {
+    return std::make_unique<PhysicsWorld>(rt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rigidbody
+
+void Rigidbody::awake() {}
+
+void Rigidbody::onEnable() {
+    if (auto* w = PhysicsWorld::current()) w->addBody(this);
+}
+
+void Rigidbody::onDisable() {
+    if (world_) world_->removeBody(this, false);
+}
+
+void Rigidbody::onDestroy() {
+    if (world_) world_->removeBody(this, true);
+}
+
+Rigidbody::~Rigidbody() {
+    if (world_) world_->removeBody(this, true);
+}
+
+Vec3 Rigidbody::velocity() const {
+    if (!body_) return pendingVelocity_;
+    b2Vec2 v = body_->GetLinearVelocity();
+    return {v.x, 0, v.y};
+}
+
+void Rigidbody::setVelocity(Vec3 v) {
+    pendingVelocity_ = {v.x, 0, v.z};
+    if (body_) body_->SetLinearVelocity(toB2(v));
+}
+
+float Rigidbody::angularVelocity() const {
+    if (!body_) return pendingAngular_;
+    return angleToYaw(body_->GetAngularVelocity());
+}
+
+void Rigidbody::setAngularVelocity(float degPerSec) {
+    pendingAngular_ = degPerSec;
+    if (body_) body_->SetAngularVelocity(yawToAngle(degPerSec));
+}
+
+void Rigidbody::addForce(Vec3 f) {
+    if (body_) body_->ApplyForceToCenter(toB2(f), true);
+}
+
+void Rigidbody::addForceAtPosition(Vec3 f, Vec3 p) {
+    if (body_) body_->ApplyForce(toB2(f), toB2(p), true);
+}
+
+void Rigidbody::addImpulse(Vec3 j) {
+    if (body_) body_->ApplyLinearImpulseToCenter(toB2(j), true);
+}
+
+void Rigidbody::addTorque(float yawTorque) {
+    if (body_) body_->ApplyTorque(-yawTorque, true);
+}
+
+void Rigidbody::describe(Describe& d) {
+    d.field("mass", mass);
+    d.field("drag", drag);
+    d.field("angularDrag", angularDrag);
+    d.field("isKinematic", isKinematic);
+    d.field("freezeRotation", freezeRotation);
+    d.op("stop", [this] { stop(); });
+    d.opInt("setKinematic", [this](int on) { setKinematic(on != 0); });
+    d.opFloat("setDrag", [this](float v) { drag = v; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colliders
+
+void Collider::onEnable() {
+    if (auto* w = PhysicsWorld::current()) w->addCollider(this);
+}
+
+void Collider::onDisable() {
+    if (world_) world_->removeCollider(this, false);
+}
+
+void Collider::onDestroy() {
+    if (world_) world_->removeCollider(this, true);
+}
+
+Collider::~Collider() {
+    if (world_) world_->removeCollider(this, true);
+}
+
+void Collider::describeCollider(Describe& d) {
+    d.field("isTrigger", isTrigger);
+    d.field("center", center);
+}
+
+void BoxCollider::describe(Describe& d) {
+    describeCollider(d);
+    d.field("sizeX", size.x);
+    d.field("sizeZ", size.y);
+}
+
+void CircleCollider::describe(Describe& d) {
+    describeCollider(d);
+    d.field("radius", radius);
+}

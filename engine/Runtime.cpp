@@ -1,0 +1,463 @@
+#include "engine/Runtime.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/PhysicsSystem.hpp"
+#include "engine/Prefs.hpp"
+
+Runtime::Runtime(RuntimeOptions opts) : opts_(opts), rng_(opts.seed) {
+    assert(!current_ && "only one Runtime may be current at a time");
+    current_ = this;
+    ownDevice_ = std::make_unique<FakeDevice>();
+    device_ = ownDevice_.get();
+    physics_ = createPhysicsSystem(*this);
+}
+
+Runtime::~Runtime() {
+    shutdown();
+    physics_.reset();
+    if (current_ == this) current_ = nullptr;
+}
+
+Runtime& Runtime::get() {
+    if (!current_) {
+        std::fprintf(stderr, "parkline: no runtime is running\n");
+        std::abort();
+    }
+    return *current_;
+}
+
+Prefs& Runtime::prefs() {
+    if (!prefs_) {
+        // A runtime without a profile (unit tests) gets a store that lives as long as it does.
+        ownPrefs_ = Prefs::inMemory();
+        prefs_ = ownPrefs_.get();
+    }
+    return *prefs_;
+}
+
+Device& Runtime::device() { return *device_; }
+
+// ---------------------------------------------------------------- objects
+
+Object* Runtime::create(const std::string& name, Object* parent) {
+    auto o = std::make_unique<Object>(name);
+    Object* raw = o.get();
+    raw->id_ = nextId_++;
+    objects_[raw->id_] = std::move(o);
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(raw);
+        raw->isUi = parent->isUi;
+    } else {
+        roots_.push_back(raw);
+    }
+    return raw;
+}
+
+Object* Runtime::createUi(const std::string& name, Object* parent) {
+    Object* o = create(name, parent);
+    o->isUi = true;
+    return o;
+}
+
+Object* Runtime::byId(uint64_t id) const {
+    auto it = objects_.find(id);
+    if (it == objects_.end() || it->second->pendingDestroy_) return nullptr;
+    return it->second.get();
+}
+
+void Runtime::destroy(Object* o) {
+    if (!o || o->pendingDestroy_) return;
+    std::vector<Object*> stack{o};
+    while (!stack.empty()) {
+        Object* x = stack.back();
+        stack.pop_back();
+        x->pendingDestroy_ = true;
+        for (Object* c : x->children_) stack.push_back(c);
+    }
+    destroyQueue_.push_back(o->id_);
+}
+
+void Runtime::destroyImmediate(Object* o) {
+    if (!o) return;
+    destroyNow(o);
+    compactComponents();
+}
+
+void Runtime::destroyNow(Object* o) {
+    if (objects_.find(o->id_) == objects_.end()) return;
+    // Tear down child first, then unlink and delete the whole subtree.
+    std::vector<Object*> order;
+    std::vector<Object*> stack{o};
+    while (!stack.empty()) {
+        Object* x = stack.back();
+        stack.pop_back();
+        order.push_back(x);
+        for (Object* c : x->children_) stack.push_back(c);
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Object* x = *it;
+        x->pendingDestroy_ = true;
+        for (auto& cp : x->components_) {
+            Component* c = cp.get();
+            if (c->destroyed_) continue;
+            if (c->live_) {
+                c->live_ = false;
+                c->onDisable();
+            }
+        }
+        for (auto& cp : x->components_) {
+            Component* c = cp.get();
+            if (c->destroyed_) continue;
+            if (c->awoken_) c->onDestroy();
+            c->destroyed_ = true;
+            scheduler.cancelAll(c);
+            routines.stopAll(c);
+            tweens.cancelAll(c);
+            for (auto si = staticInstances_.begin(); si != staticInstances_.end();)
+                si = (si->second == c) ? staticInstances_.erase(si) : std::next(si);
+        }
+        if (physics_) physics_->forget(x);
+    }
+    if (o->parent_) {
+        auto& sib = o->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+        o->parent_ = nullptr;
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+    }
+    componentsDirty_ = true;
+    compactComponents();
+    for (Object* x : order) objects_.erase(x->id_);
+}
+
+void Runtime::compactComponents() {
+    if (!componentsDirty_) return;
+    auto dead = [](Component* c) { return c->destroyed_; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
+    buildQueue_.erase(std::remove_if(buildQueue_.begin(), buildQueue_.end(), dead), buildQueue_.end());
+    componentsDirty_ = false;
+}
+
+void Runtime::flushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        auto q = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (uint64_t id : q) {
+            // The object may already be gone with an ancestor queued before it.
+            auto it = objects_.find(id);
+            if (it != objects_.end()) destroyNow(it->second.get());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Runtime::componentAttached(Component* c) {
+    components_.push_back(c);
+    if (buildDepth_ > 0)
+        buildQueue_.push_back(c);
+    else
+        wake(c);
+}
+
+void Runtime::wake(Component* c) {
+    if (c->destroyed_ || !c->object_->activeInHierarchy() || c->object_->pendingDestroy_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->awake();
+        if (c->destroyed_ || !c->object_->activeInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->live_) {
+        c->live_ = true;
+        c->onEnable();
+        if (!c->started_) pendingStart_.push_back(c);
+    }
+}
+
+void Runtime::activate(Object* o) {
+    // Parent first: a parent's onEnable runs before its children's.
+    std::vector<Component*> comps;
+    std::vector<Object*> stack{o};
+    std::vector<Object*> order;
+    while (!stack.empty()) {
+        Object* x = stack.back();
+        stack.pop_back();
+        if (!x->activeSelf_) continue;
+        order.push_back(x);
+        for (auto it = x->children_.rbegin(); it != x->children_.rend(); ++it) stack.push_back(*it);
+    }
+    for (Object* x : order)
+        for (auto& c : x->components_) comps.push_back(c.get());
+    if (buildDepth_ > 0) {
+        for (Component* c : comps) buildQueue_.push_back(c);
+        return;
+    }
+    for (Component* c : comps) wake(c);
+}
+
+void Runtime::deactivate(Object* o) {
+    // Child first.
+    std::vector<Object*> order;
+    std::vector<Object*> stack{o};
+    while (!stack.empty()) {
+        Object* x = stack.back();
+        stack.pop_back();
+        order.push_back(x);
+        for (Object* c : x->children_) stack.push_back(c);
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        for (auto& cp : (*it)->components_) {
+            Component* c = cp.get();
+            if (c->live_ && !c->destroyed_) {
+                c->live_ = false;
+                c->onDisable();
+            }
+        }
+}
+
+Runtime::BuildScope::BuildScope(Runtime& rt) : rt_(rt) { ++rt_.buildDepth_; }
+
+Runtime::BuildScope::~BuildScope() {
+    if (--rt_.buildDepth_ > 0) return;
+    while (!rt_.buildQueue_.empty()) {
+        auto q = std::move(rt_.buildQueue_);
+        rt_.buildQueue_.clear();
+        for (size_t i = 0; i < q.size(); ++i) rt_.wake(q[i]);
+    }
+}
+
+void Runtime::runStarts() {
+    if (pendingStart_.empty()) return;
+    auto q = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (Component* c : q) {
+        if (c->destroyed_ || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+// ---------------------------------------------------------------- frame
+
+void Runtime::fixedStep() {
+    clock.fixedTime += Clock::kFixedDelta;
+    ++clock.fixedStepCount;
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->destroyed_ || !c->live_ || !c->started_ || !c->wantsFixedUpdate_) continue;
+        c->fixedUpdate();
+    }
+    physics_->step(Clock::kFixedDelta);
+    physics_->dispatchContacts();
+}
+
+void Runtime::frame(float realDt) {
+    clock.unscaledDeltaTime = realDt;
+    clock.deltaTime = realDt * clock.timeScale;
+    clock.realTime += realDt;
+    clock.time += clock.deltaTime;
+    ++clock.frameCount;
+
+    runStarts();
+
+    // Fixed steps consume scaled time: at time scale 0 none run.
+    fixedAccumulator_ += clock.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ >= Clock::kFixedDelta - 1e-7 && steps < 8) {
+        fixedAccumulator_ -= Clock::kFixedDelta;
+        fixedStep();
+        ++steps;
+    }
+    if (steps == 8) fixedAccumulator_ = 0;  // a long hitch: drop the backlog rather than spiral
+
+    runStarts();
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->destroyed_ || !c->live_ || !c->started_ || !c->wantsUpdate_) continue;
+        c->update();
+    }
+
+    scheduler.run(clock.time, clock.realTime);
+    routines.run(clock.time, clock.realTime, clock.frameCount);
+
+    n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->destroyed_ || !c->live_ || !c->started_ || !c->wantsLateUpdate_) continue;
+        c->lateUpdate();
+    }
+
+    tweens.advance(clock.deltaTime, realDt);
+
+    if (onRender) onRender();
+    input.endFrame();
+
+    flushDestroyed();
+    if (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        buildScene(next);
+    }
+}
+
+// ---------------------------------------------------------------- scenes and templates
+
+void Runtime::registerScene(const std::string& name, SceneFn fn) { scenes_[name] = std::move(fn); }
+bool Runtime::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+std::vector<std::string> Runtime::sceneNames() const {
+    std::vector<std::string> v;
+    for (auto& [k, _] : scenes_) v.push_back(k);
+    return v;
+}
+
+void Runtime::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        spdlog::error("[scene] no scene named \"{}\"; staying in \"{}\"", name, activeScene_);
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Runtime::loadSceneNow(const std::string& name) {
+    if (!hasScene(name)) {
+        spdlog::error("[scene] no scene named \"{}\"", name);
+        return;
+    }
+    pendingScene_.clear();
+    buildScene(name);
+}
+
+void Runtime::unloadSceneObjects() {
+    flushDestroyed();
+    auto roots = roots_;
+    for (Object* o : roots)
+        if (!o->dontDestroyOnLoad) destroyNow(o);
+}
+
+void Runtime::buildScene(const std::string& name) {
+    unloadSceneObjects();
+    activeScene_ = name;
+    ++sceneLoads_;
+    spdlog::info("[scene] loading \"{}\"", name);
+    BuildScope scope(*this);
+    scenes_[name](*this);
+}
+
+void Runtime::registerTemplate(const std::string& path, TemplateFn fn) { templates_[path] = std::move(fn); }
+bool Runtime::hasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
+
+Object* Runtime::instantiate(const std::string& path, Object* parent) {
+    auto it = templates_.find(path);
+    if (it == templates_.end()) {
+        spdlog::error("[template] no object template at \"{}\"", path);
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    return it->second(*this, parent);
+}
+
+// ---------------------------------------------------------------- queries
+
+static bool liveObject(const Object* o) { return o && !o->pendingDestroy(); }
+
+Object* Runtime::find(const std::string& name, bool includeInactive) const {
+    std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!liveObject(o)) continue;
+        if (!includeInactive && !o->activeSelf()) continue;
+        if (o->name == name && (includeInactive || o->activeInHierarchy())) return o;
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+
+Object* Runtime::findWithTag(const std::string& tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Object*> Runtime::findAllWithTag(const std::string& tag) const {
+    std::vector<Object*> out;
+    std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!liveObject(o) || !o->activeSelf()) continue;
+        if (o->tag == tag) out.push_back(o);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+    }
+    return out;
+}
+
+Component* Runtime::findComponent(const std::string& typeName, bool includeInactive) const {
+    for (Component* c : components_) {
+        if (c->destroyed_ || c->object_->pendingDestroy_) continue;
+        if (typeName != c->typeName()) continue;
+        if (includeInactive || c->isActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
+Component* Runtime::resolve(const std::string& typeName) const {
+    auto it = staticInstances_.find(typeName);
+    if (it != staticInstances_.end() && !it->second->destroyed_) return it->second;
+    if (Component* c = findComponent(typeName, false)) return c;
+    return findComponent(typeName, true);
+}
+
+void Runtime::setStaticInstance(const std::string& typeName, Component* c) { staticInstances_[typeName] = c; }
+
+void Runtime::clearStaticInstance(const std::string& typeName, Component* c) {
+    auto it = staticInstances_.find(typeName);
+    if (it != staticInstances_.end() && it->second == c) staticInstances_.erase(it);
+}
+
+void Runtime::addStaticReset(std::function<void()> reset) { staticResets_.push_back(std::move(reset)); }
+
+// ---------------------------------------------------------------- misc
+
+int Runtime::randomInt(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+    return d(rng_);
+}
+
+float Runtime::randomFloat(float min, float max) {
+    if (max <= min) return min;
+    std::uniform_real_distribution<float> d(min, max);
+    return d(rng_);
+}
+
+std::vector<std::string> Runtime::dumpPending() const {
+    std::vector<std::string> out = scheduler.dump();
+    for (auto& s : routines.dump()) out.push_back(s);
+    for (auto& s : tweens.dump()) out.push_back(s);
+    return out;
+}
+
+void Runtime::shutdown() {
+    flushDestroyed();
+    auto roots = roots_;
+    for (Object* o : roots) destroyNow(o);
+    scheduler.clear();
+    routines.clear();
+    tweens.clear();
+    staticInstances_.clear();
+    for (auto& r : staticResets_) r();
+    staticResets_.clear();
+    pendingScene_.clear();
+    activeScene_.clear();
+}

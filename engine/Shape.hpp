@@ -1,0 +1,28 @@
+#pragma once
+// How a world object looks from above. Level props, roads, spots, signs and vehicles carry a
+// Shape; the renderer draws every shown Shape through the active camera, lowest order first.
+#include <string>
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+
+class Shape : public Component {
+    PL_COMPONENT(Shape)
+public:
+    enum class Kind { Box, Circle, Octagon, Triangle, Arrow, Line, Ring, Outline } kind = Kind::Box;
+    Vec2 size{1, 1};       // metres along the object's local x and z
+    Color color = Color::white();
+    std::string label;     // drawn on top (sign text, spot number)
+    Color labelColor = Color::white();
+    int order = 0;         // ground 0, markings 1, props 2, vehicles 3, overlays 4
+    void describe(Describe& d) override;
+};
+
+class Camera : public Component {
+    PL_COMPONENT(Camera)
+public:
+    float height = 30.0f;   // metres of ground seen vertically at the reference resolution
+    int depth = 0;          // the highest enabled depth is the active camera
+    bool followYaw = false; // the view turns with the camera's yaw
+    void describe(Describe& d) override;
+};

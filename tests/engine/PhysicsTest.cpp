@@ -1,0 +1,307 @@
+#include "engine/Physics.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Object.hpp"
+#include "engine/Runtime.hpp"
+
+namespace {
+
+// Writes every contact callback into a shared log as "who:event:other".
+class ContactLog : public Component {
+    PL_COMPONENT(ContactLog)
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string who;
+    int lastContactCount = -1;
+    Vec3 lastRelativeVelocity{};
+    ContactLog(std::vector<std::string>* l, std::string w) : log(l), who(std::move(w)) {}
+    void onTriggerEnter(Collider& o) override { log->push_back(who + ":enter:" + o.object()->name); }
+    void onTriggerStay(Collider& o) override { log->push_back(who + ":stay:" + o.object()->name); }
+    void onTriggerExit(Collider& o) override { log->push_back(who + ":exit:" + o.object()->name); }
+    void onCollisionEnter(const Collision& c) override {
+        lastContactCount = c.contactCount;
+        lastRelativeVelocity = c.relativeVelocity;
+        log->push_back(who + ":hit:" + c.object->name);
+    }
+    void onCollisionExit(const Collision& c) override {
+        log->push_back(who + ":unhit:" + c.object->name);
+    }
+};
+
+// Destroys its own object at once from inside a trigger callback.
+class SelfDestruct : public Component {
+    PL_COMPONENT(SelfDestruct)
+public:
+    void onTriggerEnter(Collider&) override { rt().destroyImmediate(object()); }
+};
+
+// A gate that switches its own trigger off when first entered.
+class OneShotGate : public Component {
+    PL_COMPONENT(OneShotGate)
+public:
+    int enters = 0, stays = 0;
+    void onTriggerEnter(Collider&) override {
+        ++enters;
+        object()->get<BoxCollider>()->setEnabled(false);
+    }
+    void onTriggerStay(Collider&) override { ++stays; }
+};
+
+struct PhysicsTest : ::testing::Test {
+    Runtime rt;
+    std::vector<std::string> log;
+
+    void steps(int n) {
+        // 1/50 s frames: exactly one fixed step each.
+        for (int i = 0; i < n; ++i) rt.frame(Clock::kFixedDelta);
+    }
+    Object* box(const std::string& name, Vec3 pos, Vec2 size, bool trigger) {
+        Object* o = rt.create(name);
+        o->localPosition = pos;
+        auto* c = o->add<BoxCollider>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return o;
+    }
+    Rigidbody* body(Object* o, bool kinematic) {
+        auto* rb = o->add<Rigidbody>();
+        rb->isKinematic = kinematic;
+        return rb;
+    }
+    int count(const std::string& entry) const {
+        int n = 0;
+        for (auto& s : log) n += s == entry;
+        return n;
+    }
+    std::vector<std::string> of(const std::string& who) const {
+        std::vector<std::string> v;
+        for (auto& s : log)
+            if (s.rfind(who + ":", 0) == 0) v.push_back(s);
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, KinematicBoxThroughTriggerEntersStaysAndExitsOnceEach) {
+    Object* volume = box("volume", {0, 0, 0}, {2, 2}, true);
+    volume->add<ContactLog>(&log, "volume");
+    Object* mover = box("mover", {0, 0, -5}, {1, 1}, false);
+    body(mover, true);
+    mover->add<ContactLog>(&log, "mover");
+
+    // 5 m/s along +z from z = -5 to z = +5: overlapping while |z| < 1.5, about 0.6 s.
+    int overlappingSteps = 0;
+    for (int i = 0; i < 100; ++i) {
+        mover->localPosition.z += 5.0f * Clock::kFixedDelta;
+        steps(1);
+        if (std::fabs(mover->localPosition.z) < 1.5f) ++overlappingSteps;
+    }
+
+    for (std::string who : {"volume", "mover"}) {
+        std::string other = who == "volume" ? "mover" : "volume";
+        auto seq = of(who);
+        ASSERT_GE(seq.size(), 3u) << who;
+        EXPECT_EQ(seq.front(), who + ":enter:" + other);
+        EXPECT_EQ(seq.back(), who + ":exit:" + other);
+        EXPECT_EQ(count(who + ":enter:" + other), 1);
+        EXPECT_EQ(count(who + ":exit:" + other), 1);
+        for (size_t i = 1; i + 1 < seq.size(); ++i) EXPECT_EQ(seq[i], who + ":stay:" + other);
+        // One stay per fixed step while overlapping, the first one with the enter.
+        EXPECT_NEAR(static_cast<int>(seq.size()) - 2, overlappingSteps, 1) << who;
+    }
+}
+
+TEST_F(PhysicsTest, TwoStaticCollidersNeverReportToEachOther) {
+    box("volume", {0, 0, 0}, {2, 2}, true)->add<ContactLog>(&log, "volume");
+    box("wall", {0.5f, 0, 0}, {1, 1}, false)->add<ContactLog>(&log, "wall");
+    steps(5);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsTest, CollisionEnterCarriesContactCountAndBothSidesHearIt) {
+    Object* wall = box("wall", {0, 0, 5}, {10, 1}, false);
+    wall->tag = "Prop";
+    wall->add<ContactLog>(&log, "wall");
+    Object* car = box("car", {0, 0, 0}, {1, 2}, false);
+    auto* rb = body(car, false);
+    rb->mass = 1200;
+    auto* carLog = car->add<ContactLog>(&log, "car");
+    rb->setVelocity({0, 0, 6});
+    steps(60);
+
+    EXPECT_EQ(count("car:hit:wall"), 1);
+    EXPECT_EQ(count("wall:hit:car"), 1);
+    // A flat face against a flat wall touches at two points.
+    EXPECT_EQ(carLog->lastContactCount, 2);
+    EXPECT_NEAR(carLog->lastRelativeVelocity.z, -6.0f, 0.5f);
+    EXPECT_LT(car->position().z, 5.0f - 0.5f - 1.0f + 0.05f) << "the wall stops the car";
+
+    // Switching the wall off ends the touch with one exit each.
+    wall->setActive(false);
+    steps(2);
+    EXPECT_EQ(count("car:unhit:wall"), 1);
+    EXPECT_EQ(count("wall:unhit:car"), 0) << "an inactive object hears nothing";
+}
+
+TEST_F(PhysicsTest, DragSlowsABodyAndCanBeChangedAtAnyTime) {
+    struct Case {
+        float drag;
+        float minSpeed, maxSpeed;  // after 1 s from 10 m/s
+    };
+    // Box2D damping: v *= 1 / (1 + dt * drag) per 0.02 s step.
+    const Case cases[] = {{0.0f, 9.99f, 10.01f}, {0.05f, 9.45f, 9.56f}, {5, 0.05f, 0.12f},
+                          {30, 0.0f, 0.01f}, {50, 0.0f, 0.001f}};
+    std::vector<Rigidbody*> bodies;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Object* o = box("b" + std::to_string(i), {i * 10.0f, 0, 0}, {1, 1}, false);
+        auto* rb = body(o, false);
+        rb->drag = cases[i].drag;
+        rb->setVelocity({0, 0, 10});
+        bodies.push_back(rb);
+    }
+    steps(50);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_GE(bodies[i]->speed(), cases[i].minSpeed) << "drag " << cases[i].drag;
+        EXPECT_LE(bodies[i]->speed(), cases[i].maxSpeed) << "drag " << cases[i].drag;
+    }
+    // Raised mid-run, it takes effect on the next step.
+    bodies[0]->drag = 50;
+    steps(10);
+    EXPECT_LT(bodies[0]->speed(), 0.01f);
+}
+
+TEST_F(PhysicsTest, KinematicSwitchFreezesTheBodyAndLetsTheTransformLead) {
+    Object* o = box("car", {0, 0.3f, 0}, {1, 2}, false);
+    auto* rb = body(o, false);
+    rb->setVelocity({3, 0, 0});
+    steps(10);
+    EXPECT_NEAR(o->position().x, 0.6f, 0.02f);
+    EXPECT_FLOAT_EQ(o->position().y, 0.3f) << "height is the game's, not the physics'";
+
+    rb->isKinematic = true;
+    rb->setVelocity({});
+    steps(10);
+    EXPECT_NEAR(o->position().x, 0.6f, 0.02f) << "a kinematic body does not drift";
+
+    // The game moves it (a tween, a platform) and the body follows.
+    o->setPosition({4, 0.3f, 2});
+    o->setRotation(Quat::yaw(90));
+    steps(2);
+    EXPECT_NEAR(o->position().x, 4, 1e-4);
+    EXPECT_NEAR(o->rotation().yawDegrees(), 90, 1e-2);
+
+    // A dynamic box thrown at it bounces off without moving it.
+    Object* ball = box("ball", {4, 0, -3}, {0.5f, 0.5f}, false);
+    body(ball, false)->setVelocity({0, 0, 8});
+    steps(40);
+    EXPECT_NEAR(o->position().x, 4, 1e-4);
+    EXPECT_NEAR(o->position().z, 2, 1e-4);
+    EXPECT_LT(ball->position().z, 2.0f);
+
+    rb->isKinematic = false;
+    rb->setVelocity({0, 0, 2});
+    steps(10);
+    EXPECT_NEAR(o->position().z, 2.4f, 0.05f) << "dynamic again";
+}
+
+TEST_F(PhysicsTest, DynamicBodyTurnsItsObjectAboutTheUpAxisOnly) {
+    Object* o = box("car", {0, 1, 0}, {1, 2}, false);
+    o->localRotation = Quat::euler(10, 0, 0);  // tilted by the game
+    auto* rb = body(o, false);
+    rb->angularDrag = 0;
+    rb->setAngularVelocity(90);
+    steps(50);
+    Vec3 e = o->rotation().eulerDegrees();
+    EXPECT_NEAR(e.y, 90, 2);
+    EXPECT_NEAR(e.x, 10, 0.5f);
+    EXPECT_FLOAT_EQ(o->position().y, 1);
+}
+
+TEST_F(PhysicsTest, ChildColliderBelongsToTheBodyAndBothObjectsHear) {
+    Object* volume = box("volume", {0, 0, 3}, {2, 2}, true);
+    volume->add<ContactLog>(&log, "volume");
+    Object* car = rt.create("car");
+    auto* rb = body(car, false);
+    car->add<ContactLog>(&log, "root");
+    Object* rear = box("rear", {0, 0, -1.5f}, {1, 0.5f}, true);
+    rear->setParent(car);
+    rear->add<ContactLog>(&log, "rear");
+    steps(1);
+    EXPECT_EQ(rear->get<BoxCollider>()->attachedRigidbody(), rb);
+
+    // Drive the car forward until its rear collider (1.5 m behind) reaches the volume.
+    rb->setVelocity({0, 0, 5});
+    steps(50);
+    EXPECT_EQ(count("volume:enter:rear"), 1);
+    EXPECT_EQ(count("rear:enter:volume"), 1);
+    EXPECT_EQ(count("root:enter:volume"), 1) << "the body's object hears its child's contacts";
+    EXPECT_NEAR(rear->position().z, car->position().z - 1.5f, 1e-3);
+}
+
+TEST_F(PhysicsTest, DisabledColliderExitsOnceAndEntersAgainWhenBack) {
+    Object* volume = box("volume", {0, 0, 0}, {4, 4}, true);
+    volume->add<ContactLog>(&log, "volume");
+    Object* car = box("car", {0, 0, 0}, {1, 2}, false);
+    body(car, false);
+    steps(3);
+    ASSERT_EQ(count("volume:enter:car"), 1);
+
+    car->get<BoxCollider>()->setEnabled(false);
+    steps(3);
+    EXPECT_EQ(count("volume:exit:car"), 1);
+    int stays = count("volume:stay:car");
+    steps(3);
+    EXPECT_EQ(count("volume:stay:car"), stays) << "no stays while switched off";
+
+    car->get<BoxCollider>()->setEnabled(true);
+    steps(2);
+    EXPECT_EQ(count("volume:enter:car"), 2);
+}
+
+TEST_F(PhysicsTest, DestroyedObjectMidOverlapIsNeverCalledOrHandedOut) {
+    Object* volume = box("volume", {0, 0, 0}, {4, 4}, true);
+    volume->add<ContactLog>(&log, "volume");
+    Object* car = box("car", {0, 0, 0}, {1, 2}, false);
+    body(car, false);
+    car->add<ContactLog>(&log, "car");
+    steps(3);
+    ASSERT_EQ(count("volume:enter:car"), 1);
+
+    rt.destroy(car);  // deferred to the end of the frame
+    steps(5);
+    EXPECT_EQ(count("volume:exit:car"), 0) << "a destroyed collider is never handed out";
+    size_t before = log.size();
+    steps(5);
+    EXPECT_EQ(log.size(), before);
+}
+
+TEST_F(PhysicsTest, ObjectDestroyedInsideACallbackStopsItsDelivery) {
+    Object* volume = box("volume", {0, 0, 0}, {4, 4}, true);
+    volume->add<ContactLog>(&log, "volume");
+    Object* car = box("car", {0, 0, 0}, {1, 2}, false);
+    body(car, false);
+    car->add<SelfDestruct>();
+    car->add<ContactLog>(&log, "car");  // after the one that destroys the object
+    steps(5);
+    EXPECT_EQ(count("car:enter:volume"), 0);
+    EXPECT_EQ(rt.find("car"), nullptr);
+    // The volume was told before the car's side ran, and hears nothing after.
+    EXPECT_EQ(count("volume:enter:car"), 1);
+    EXPECT_EQ(count("volume:exit:car"), 0);
+    EXPECT_EQ(count("volume:stay:car"), 0);
+}
+
+TEST_F(PhysicsTest, TriggerSwitchedOffInsideItsOwnCallbackGetsNoMoreStays) {
+    Object* gate = box("gate", {0, 0, 0}, {4, 4}, true);
+    auto* shot = gate->add<OneShotGate>();
+    Object* car = box("car", {0, 0, 0}, {1, 2}, false);
+    body(car, false);
+    steps(5);
+    EXPECT_EQ(shot->enters, 1);
+    EXPECT_EQ(shot->stays, 0);
+}
