@@ -1,0 +1,11 @@
+#pragma once
+// One registration function per scene file; registerAllScenes calls them in order.
+#include <string>
+
+class Runtime;
+struct LevelFile;
+
+void registerBeginnerScene(Runtime& rt, const LevelFile& levels);
+// Reads content/earnings.json; false with the reason in *error when it is bad.
+bool registerGameOverScene(Runtime& rt, const std::string& contentDir, std::string* error);
+void registerPlaceholderScenes(Runtime& rt);

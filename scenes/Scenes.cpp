@@ -1,0 +1,18 @@
+#include "scenes/Scenes.hpp"
+
+#include "engine/Runtime.hpp"
+#include "scenes/LevelContent.hpp"
+#include "scenes/SceneList.hpp"
+#include "scenes/VehicleTemplates.hpp"
+
+bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* error) {
+    if (!registerVehicleTemplates(rt, contentDir, error)) return false;
+    LevelFile beginner;
+    if (!loadLevelFile(contentDir + "/levels/beginner.json", beginner, error)) return false;
+    registerBeginnerScene(rt, beginner);
+    if (!registerGameOverScene(rt, contentDir, error)) return false;
+
+    // Screens not laid out yet fall back to a titled panel; keep this last.
+    registerPlaceholderScenes(rt);
+    return true;
+}
