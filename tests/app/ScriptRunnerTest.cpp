@@ -1,0 +1,118 @@
+#include "app/ScriptRunner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameHost.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+HostOptions headless() {
+    HostOptions o;
+    o.contentDir = std::string(PARKLINE_SOURCE_DIR) + "/content";
+    return o;
+}
+
+struct Outcome {
+    int code;
+    int passed, failed;
+    bool aborted;
+    std::string err;
+};
+
+Outcome run(const std::string& text) {
+    GameHost host(headless());
+    ScriptRunner r(host);
+    r.loadText(text, "t.pls");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    int code = r.runHeadless();
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    return {code, r.passed(), r.failed(), r.aborted(), err + out};
+}
+}  // namespace
+
+TEST(ScriptRunner, TokenizerKeepsQuotedArgumentsAndDropsComments) {
+    std::string err;
+    auto t = ScriptRunner::tokenize(R"(boot "Splash New"  # the first scene)", &err);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1], "Splash New");
+    EXPECT_TRUE(err.empty());
+    t = ScriptRunner::tokenize(R"(expect GamePlayManager.levelText.text "")", &err);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2], "");
+    ScriptRunner::tokenize(R"(boot "Splash)", &err);
+    EXPECT_FALSE(err.empty());
+}
+
+TEST(ScriptRunner, ScriptErrorsAndFailuresCarryTheirLineNumbers) {
+    struct Case {
+        const char* script;
+        bool aborted;
+        int failed;
+        const char* mentions;
+    } cases[] = {
+        {"profile fresh\nboot Beginner\nfly away\n", true, 0, "t.pls:3: script error: unknown command \"fly\""},
+        {"profile fresh\nboot Beginner\nexpect GamePlayManager.noSuchField 1\n", false, 1, "t.pls:3: FAILED"},
+        {"profile fresh\nboot Beginner\ncall GamePlayManager.noSuchOp\n", true, 0, "t.pls:3: script error"},
+        {"wait 1\n", true, 0, "needs a running game"},
+        {"profile fresh\nboot Beginner\nexpect GamePlayManager.levelText.text \"LEVEL 2\"\nexpect scene Beginner\n",
+         false, 1, "t.pls:3: FAILED: GamePlayManager.levelText.text is \"LEVEL 1\""},
+        {"profile fresh\npref float Mode 1.0\nboot Beginner\nexpect GamePlayManager.modeValue 0\n", false, 0, "1 passed, 0 failed"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.script);
+        EXPECT_EQ(r.aborted, c.aborted) << c.script;
+        EXPECT_EQ(r.failed, c.failed) << c.script;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.script << "\n" << r.err;
+        EXPECT_EQ(r.code != 0, c.aborted || c.failed > 0) << c.script;
+    }
+}
+
+TEST(ScriptRunner, ClosingLineCountsPassesAndFailures) {
+    Outcome r = run("profile fresh\nboot Beginner\nexpect scene Beginner\nexpect scene GameOver\n");
+    EXPECT_NE(r.err.find("1 passed, 1 failed"), std::string::npos) << r.err;
+    EXPECT_EQ(r.code, 1);
+}
+
+TEST(GameHost, MalformedContentStopsWithFileAndEntry) {
+    fs::path dir = fs::temp_directory_path() / "parkline-badcontent";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "levels");
+    fs::copy_file(fs::path(PARKLINE_SOURCE_DIR) / "content" / "vehicles.json", dir / "vehicles.json");
+    for (auto& e : fs::directory_iterator(fs::path(PARKLINE_SOURCE_DIR) / "content"))
+        if (e.is_regular_file() && !fs::exists(dir / e.path().filename())) fs::copy_file(e.path(), dir / e.path().filename());
+    {
+        std::ofstream f(dir / "levels" / "beginner.json");
+        f << R"({"levels": [{"start": {"pos": [0, 0]}}, {"start": {"pos": [0, "far"]}}]})";
+    }
+    HostOptions o;
+    o.contentDir = dir.string();
+    GameHost host(o);
+    host.freshProfile();
+    EXPECT_FALSE(host.boot("Beginner"));
+    EXPECT_NE(host.lastError().find("beginner.json"), std::string::npos) << host.lastError();
+    EXPECT_NE(host.lastError().find("levels[1].start.pos[1]"), std::string::npos) << host.lastError();
+
+    fs::remove(dir / "levels" / "beginner.json");
+    EXPECT_FALSE(host.boot("Beginner"));
+    EXPECT_NE(host.lastError().find("cannot be read"), std::string::npos) << host.lastError();
+    fs::remove_all(dir);
+}
+
+TEST(GameHost, BootingAgainKeepsTheProfile) {
+    GameHost host(headless());
+    ASSERT_TRUE(host.freshProfile());
+    ASSERT_TRUE(host.boot("Beginner"));
+    host.frame(1.0f / 60);
+    ScriptRunner r(host);
+    r.loadText("call GamePlayManager.AfterCashRewardAd\nboot Beginner\nexpect pref float TotalEarning 500\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(r.runHeadless(), 0);
+    testing::internal::GetCapturedStdout();
+}
