@@ -5,8 +5,8 @@
 // rebuilt and moved at the start of step(), from what the components hold at that moment. The
 // contact listener only records; everything is dispatched after the step.
 //
-// Triggers are not left to Box2D's sensor contacts: Box2D makes no contact between a kinematic and a
-// static body, and a trigger volume must see a car that a cutscene or a platform moves. Trigger
+// Triggers are not left to Box2D's sensor contacts: Box2D makes no contact between a kinematic and
+// a static body, and a trigger volume must see a car that a cutscene or a platform moves. Trigger
 // overlaps are tested after each step against the broad phase instead (see findOverlaps).
 #include "engine/Physics.hpp"
 
@@ -34,9 +34,15 @@ constexpr float kKinematicTeleportAngle = 1.0f;
 constexpr float kMoveEps = 1e-4f;
 constexpr float kShapeEps = 1e-3f;
 
-b2Vec2 toB2(Vec3 v) { return {v.x, v.z}; }
-float yawToAngle(float yawDeg) { return -yawDeg * kDegToRad; }
-float angleToYaw(float a) { return -a / kDegToRad; }
+b2Vec2 toB2(Vec3 v) {
+    return {v.x, v.z};
+}
+float yawToAngle(float yawDeg) {
+    return -yawDeg * kDegToRad;
+}
+float angleToYaw(float a) {
+    return -a / kDegToRad;
+}
 float wrapRad(float a) {
     while (a > kPi) a -= 2 * kPi;
     while (a < -kPi) a += 2 * kPi;
@@ -58,13 +64,17 @@ Vec2 lossyScaleXZ(const Object* o) {
     return s;
 }
 
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
-class PhysicsWorld final : public PhysicsSystem, private b2ContactListener, private b2ContactFilter {
-public:
+class PhysicsWorld final : public PhysicsSystem,
+                           private b2ContactListener,
+                           private b2ContactFilter {
+  public:
     explicit PhysicsWorld(Runtime&) : world_(b2Vec2(0, 0)) {
         world_.SetContactListener(this);
         world_.SetContactFilter(this);
@@ -101,7 +111,7 @@ public:
     void addCollider(Collider* c);
     void removeCollider(Collider* c, bool destroying);
 
-private:
+  private:
     enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
     struct Event {
         Kind kind;
@@ -168,7 +178,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
     if (destroying) {
         // Contacts that would hand this body to a callback must not outlive it.
         for (Event& e : events_)
-            if ((e.a->owner_ == rb) || (e.b->owner_ == rb)) e.dead = true;
+            if (!e.dead && (e.a->owner_ == rb || e.b->owner_ == rb)) e.dead = true;
     }
     if (!rb->inWorld_ && !rb->body_) return;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
@@ -235,6 +245,7 @@ void PhysicsWorld::removeCollider(Collider* c, bool destroying) {
 }
 
 void PhysicsWorld::purgeCollider(Collider* c) {
+    // Only pointer comparisons here: a dead record may hold a collider that is already gone.
     for (Event& e : events_)
         if (e.a == c || e.b == c) e.dead = true;
     overlaps_.erase(std::remove_if(overlaps_.begin(), overlaps_.end(),
@@ -246,7 +257,7 @@ void PhysicsWorld::purgeCollider(Collider* c) {
         for (auto it = told.begin(); it != told.end();) {
             uint64_t lo = *it & 0xffffffffu, hi = *it >> 32;
             it = (lo == (c->seq_ & 0xffffffffu) || hi == (c->seq_ & 0xffffffffu)) ? told.erase(it)
-                                                                                   : std::next(it);
+                                                                                  : std::next(it);
         }
     };
     drop(toldTriggers_);
@@ -377,8 +388,8 @@ void PhysicsWorld::syncCollider(Collider* c) {
     if (owner) {
         Object* bo = owner->object();
         b2Transform bodyXf(toB2(bo->position()), b2Rot(yawToAngle(bo->rotation().yawDegrees())));
-        Vec3 centreWorld = selfPos + self->rotation().rotate({c->center.x * scale.x, 0,
-                                                              c->center.z * scale.y});
+        Vec3 centreWorld =
+            selfPos + self->rotation().rotate({c->center.x * scale.x, 0, c->center.z * scale.y});
         b2Vec2 local = b2MulT(bodyXf, toB2(centreWorld));
         lx = local.x;
         lz = local.y;
@@ -391,7 +402,8 @@ void PhysicsWorld::syncCollider(Collider* c) {
 
     bool rebuild = !c->fixture_ || owner != c->owner_ || c->isTrigger != c->builtTrigger_ ||
                    std::fabs(a - c->builtA_) > kShapeEps || std::fabs(b - c->builtB_) > kShapeEps ||
-                   std::fabs(lx - c->builtX_) > kShapeEps || std::fabs(lz - c->builtZ_) > kShapeEps ||
+                   std::fabs(lx - c->builtX_) > kShapeEps ||
+                   std::fabs(lz - c->builtZ_) > kShapeEps ||
                    std::fabs(wrapRad(angle - c->builtAngle_)) > kShapeEps;
     if (rebuild) {
         destroyFixture(c);
@@ -467,8 +479,9 @@ void PhysicsWorld::pushTransforms(float dt) {
             rb->writtenPos_ = p;
             rb->writtenYaw_ = yaw;
             rb->written_ = true;
-        } else if (!rb->written_ || Vec3::distance({p.x, 0, p.z}, {rb->writtenPos_.x, 0,
-                                                                   rb->writtenPos_.z}) > kMoveEps ||
+        } else if (!rb->written_ ||
+                   Vec3::distance({p.x, 0, p.z}, {rb->writtenPos_.x, 0, rb->writtenPos_.z}) >
+                       kMoveEps ||
                    std::fabs(wrapDeg(yaw - rb->writtenYaw_)) > 1e-3f) {
             // The game placed a dynamic body (spawn point, reset): teleport, keep the motion.
             b->SetTransform(target, targetAngle);
@@ -496,7 +509,7 @@ void PhysicsWorld::pullTransforms() {
 
 namespace {
 class FixtureQuery : public b2QueryCallback {
-public:
+  public:
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
@@ -597,11 +610,21 @@ void PhysicsWorld::deliver(size_t index, const Event& e, Collider* self, Collide
         if (events_[index].dead) return;
         if (!r->isActiveAndEnabled()) continue;
         switch (e.kind) {
-            case Kind::TriggerEnter: r->onTriggerEnter(*other); break;
-            case Kind::TriggerStay: r->onTriggerStay(*other); break;
-            case Kind::TriggerExit: r->onTriggerExit(*other); break;
-            case Kind::CollisionEnter: r->onCollisionEnter(col); break;
-            case Kind::CollisionExit: r->onCollisionExit(col); break;
+            case Kind::TriggerEnter:
+                r->onTriggerEnter(*other);
+                break;
+            case Kind::TriggerStay:
+                r->onTriggerStay(*other);
+                break;
+            case Kind::TriggerExit:
+                r->onTriggerExit(*other);
+                break;
+            case Kind::CollisionEnter:
+                r->onCollisionEnter(col);
+                break;
+            case Kind::CollisionExit:
+                r->onCollisionExit(col);
+                break;
         }
     }
 }

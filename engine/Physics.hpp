@@ -40,7 +40,7 @@ struct Collision {
 
 class Rigidbody : public Component {
     PL_COMPONENT(Rigidbody)
-public:
+  public:
     float mass = 1.0f;          // kilograms
     float drag = 0.0f;          // linear drag: the speed loses drag x dt of itself per second
     float angularDrag = 0.05f;  // the same for turning
@@ -75,7 +75,7 @@ public:
     void describe(Describe& d) override;
     ~Rigidbody() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -95,7 +95,7 @@ private:
 };
 
 class Collider : public Component {
-public:
+  public:
     bool isTrigger = false;
     Vec3 center{0, 0, 0};  // offset in the object's own axes (x and z used)
 
@@ -107,10 +107,10 @@ public:
     void onDestroy() override;
     ~Collider() override;
 
-protected:
+  protected:
     void describeCollider(Describe& d);
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsWorld* world_ = nullptr;
     bool inWorld_ = false;
@@ -127,14 +127,14 @@ private:
 
 class BoxCollider : public Collider {
     PL_COMPONENT(BoxCollider)
-public:
+  public:
     Vec2 size{1, 1};  // metres along the object's local x and z
     void describe(Describe& d) override;
 };
 
 class CircleCollider : public Collider {
     PL_COMPONENT(CircleCollider)
-public:
+  public:
     float radius = 0.5f;
     void describe(Describe& d) override;
 };

@@ -27,14 +27,14 @@ struct VehicleSpec {
     int index = 0;
     std::string name;
     int price = 0;
-    float length = 4.2f;         // metres
-    float width = 1.8f;          // metres
-    float mass = 1200.0f;        // kilograms
+    float length = 4.2f;   // metres
+    float width = 1.8f;    // metres
+    float mass = 1200.0f;  // kilograms
     float maxSpeedKmh = 90.0f;
     float maxReverseKmh = 20.0f;
-    float acceleration = 3.5f;   // m/s² at full throttle
-    float brake = 8.0f;          // m/s² at full brake
-    float steerLock = 35.0f;     // degrees of wheel lock at parking speed
+    float acceleration = 3.5f;  // m/s² at full throttle
+    float brake = 8.0f;         // m/s² at full brake
+    float steerLock = 35.0f;    // degrees of wheel lock at parking speed
     Color color = Color::white();
 };
 
@@ -58,7 +58,7 @@ struct VehicleControls {
 
 class Vehicle : public Component {
     PL_COMPONENT(Vehicle)
-public:
+  public:
     enum Indicator { IndicatorOff = 0, IndicatorRight = 1, IndicatorLeft = 2, IndicatorAll = 3 };
     enum InputMode { TouchButtons = 0, SteeringWheel = 1, JoystickMode = 2 };
 
@@ -67,11 +67,11 @@ public:
     float length = 4.2f, width = 1.8f;
     float maxSpeedKmh = 90.0f;
     float maxReverseKmh = 20.0f;
-    float acceleration = 3.5f;       // m/s²
-    float brakeDeceleration = 8.0f;  // m/s²
-    float steerLock = 35.0f;         // degrees at standstill; less at speed
+    float acceleration = 3.5f;         // m/s²
+    float brakeDeceleration = 8.0f;    // m/s²
+    float steerLock = 35.0f;           // degrees at standstill; less at speed
     float highSpeedLockFactor = 0.3f;  // share of the lock left at 100 km/h and above
-    float lateralGrip = 9.0f;        // m/s² of sideways slide the tyres can cancel
+    float lateralGrip = 9.0f;          // m/s² of sideways slide the tyres can cancel
     float handBrakeDeceleration = 9.0f;
     float rollingDeceleration = 0.8f;  // coasting with nothing pressed
     float steerSensitivity = 1.0f;     // 1.0 .. 5.0: how quickly input turns into steering
@@ -92,7 +92,7 @@ public:
     float steerAngle = 0;          // wheel angle in degrees (positive right)
     float speedKmh = 0;            // speed along the ground, kept for inspection and scripts
     bool reversing = false;
-    bool readPlayerInput = true;   // keyboard, gamepad and mouse, when this is the active vehicle
+    bool readPlayerInput = true;  // keyboard, gamepad and mouse, when this is the active vehicle
 
     // ---- the driving interface (UI objects) and parts of the car the game shows and hides
     Object* gauges = nullptr;          // dashboard: speed and gear
@@ -112,14 +112,15 @@ public:
     Object* seatBeltBackground = nullptr;
     Object* speedText = nullptr;  // Text inside the gauges
     Object* gearText = nullptr;
-    Object* leftIndicatorLights = nullptr;   // lamps on the car body
+    Object* leftIndicatorLights = nullptr;  // lamps on the car body
     Object* rightIndicatorLights = nullptr;
     Object* brakeLights = nullptr;
-    Object* chaseCamera = nullptr;           // the object carrying the VehicleCamera
+    Object* chaseCamera = nullptr;  // the object carrying the VehicleCamera
     AudioSource* engineSound = nullptr;
     // Pictures of the buttons that change with the state.
     std::string ignitionOffSprite = "ignitionOff", ignitionOnSprite = "ignitionOn";
-    std::string leftIndicatorOffSprite = "indicatorLeftOff", leftIndicatorOnSprite = "indicatorLeftOn";
+    std::string leftIndicatorOffSprite = "indicatorLeftOff",
+                leftIndicatorOnSprite = "indicatorLeftOn";
     std::string rightIndicatorOffSprite = "indicatorRightOff",
                 rightIndicatorOnSprite = "indicatorRightOn";
     std::string seatBeltOffSprite = "seatBeltOff", seatBeltOnSprite = "seatBeltOn";
@@ -157,7 +158,7 @@ public:
     void describe(Describe& d) override;
     ~Vehicle() override;
 
-private:
+  private:
     enum class Grab { None, Gas, Brake, Left, Right, HandBrake, Wheel, Joystick };
     void gatherInput(float& throttle, float& brake, float& steer, bool& handBrake);
     void handlePointer();
@@ -175,7 +176,7 @@ private:
 // the parked view), 2 top (straight above, north up).
 class VehicleCamera : public Component {
     PL_COMPONENT(VehicleCamera)
-public:
+  public:
     enum Mode { Chase = 0, ThirdPerson = 1, Top = 2 };
     Object* target = nullptr;
     int cameraMode = Chase;
@@ -184,7 +185,7 @@ public:
     float followRate = 6.0f;  // per second, exponential
     // A level box may ask the camera to swing round the car by an angle while the car is inside.
     bool turnRequest = false;
-    float turnAngle = 0;      // degrees
+    float turnAngle = 0;  // degrees
     float currentTurn = 0;
 
     static VehicleCamera* active();
@@ -198,7 +199,7 @@ public:
     void lateUpdate() override;
     void describe(Describe& d) override;
 
-private:
+  private:
     void place(float blend);
     Camera* cam() const;
 };

@@ -13,13 +13,15 @@ namespace {
 // Writes every contact callback into a shared log as "who:event:other".
 class ContactLog : public Component {
     PL_COMPONENT(ContactLog)
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     std::string who;
     int lastContactCount = -1;
     Vec3 lastRelativeVelocity{};
     ContactLog(std::vector<std::string>* l, std::string w) : log(l), who(std::move(w)) {}
-    void onTriggerEnter(Collider& o) override { log->push_back(who + ":enter:" + o.object()->name); }
+    void onTriggerEnter(Collider& o) override {
+        log->push_back(who + ":enter:" + o.object()->name);
+    }
     void onTriggerStay(Collider& o) override { log->push_back(who + ":stay:" + o.object()->name); }
     void onTriggerExit(Collider& o) override { log->push_back(who + ":exit:" + o.object()->name); }
     void onCollisionEnter(const Collision& c) override {
@@ -35,14 +37,14 @@ public:
 // Destroys its own object at once from inside a trigger callback.
 class SelfDestruct : public Component {
     PL_COMPONENT(SelfDestruct)
-public:
+  public:
     void onTriggerEnter(Collider&) override { rt().destroyImmediate(object()); }
 };
 
 // A gate that switches its own trigger off when first entered.
 class OneShotGate : public Component {
     PL_COMPONENT(OneShotGate)
-public:
+  public:
     int enters = 0, stays = 0;
     void onTriggerEnter(Collider&) override {
         ++enters;
@@ -154,8 +156,11 @@ TEST_F(PhysicsTest, DragSlowsABodyAndCanBeChangedAtAnyTime) {
         float minSpeed, maxSpeed;  // after 1 s from 10 m/s
     };
     // Box2D damping: v *= 1 / (1 + dt * drag) per 0.02 s step.
-    const Case cases[] = {{0.0f, 9.99f, 10.01f}, {0.05f, 9.45f, 9.56f}, {5, 0.05f, 0.12f},
-                          {30, 0.0f, 0.01f}, {50, 0.0f, 0.001f}};
+    const Case cases[] = {{0.0f, 9.99f, 10.01f},
+                          {0.05f, 9.45f, 9.56f},
+                          {5, 0.05f, 0.12f},
+                          {30, 0.0f, 0.01f},
+                          {50, 0.0f, 0.001f}};
     std::vector<Rigidbody*> bodies;
     for (size_t i = 0; i < std::size(cases); ++i) {
         Object* o = box("b" + std::to_string(i), {i * 10.0f, 0, 0}, {1, 1}, false);

@@ -1,0 +1,18 @@
+#pragma once
+// The player vehicles: object templates "VPC_Cars/Car_0" .. "VPC_Cars/Car_10", built from
+// content/vehicles.json.
+#include <string>
+
+class Object;
+class Runtime;
+struct VehicleSpec;
+
+// Reads contentDir/vehicles.json and registers one template per vehicle. On bad data registers
+// nothing and returns false with a message naming the file, the entry and the problem.
+bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir,
+                              std::string* error = nullptr);
+
+// Builds one vehicle (what the template does): the body with its Rigidbody, Vehicle and Shape,
+// the colliders tagged "Car" and "ReverseCollider", the sound holder tagged "allAudioSource", the
+// chase camera, the camera path "camLerpPostion", and the driving interface.
+Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent = nullptr);
