@@ -7,6 +7,7 @@
 
 #include "app/GameHost.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/ScriptServiceCommands.hpp"
 #include "app/Window.hpp"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     spdlog::set_level(spdlog::level::from_str(logLevel));
+    registerServiceScriptCommands();
     spdlog::set_pattern("[%l] %v");
 
     if (headless) {

@@ -1,0 +1,3 @@
+#pragma once
+// Adds the ad and analytics commands to the script interpreter.
+void registerServiceScriptCommands();

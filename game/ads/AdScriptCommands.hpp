@@ -1,0 +1,10 @@
+#pragma once
+// The headless script's ad and analytics commands, for the script interpreter to hook up:
+//   ad A|B fill FORMAT on|off      ad A|B finish|close|fail      ad A|B foreground|background
+//   expect event|no-event game-analytics|app-analytics|event-reporting|attribution NAME
+// `args` are the words after the command name. Each returns false with the reason in `error`.
+#include <string>
+#include <vector>
+
+bool runAdCommand(const std::vector<std::string>& args, std::string& error);
+bool checkEventExpectation(const std::vector<std::string>& args, std::string& error);

@@ -1,0 +1,90 @@
+#include "game/analytics/ConnectionWatcher.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/Object.hpp"
+#include "engine/Runtime.hpp"
+#include "game/ads/RemoteValues.hpp"
+
+namespace {
+bool checkOn() {
+    return RemoteValues::Instance && RemoteValues::Instance->CheckInternet;
+}
+}  // namespace
+
+ConnectionWatcher::ConnectionWatcher() = default;
+ConnectionWatcher::~ConnectionWatcher() = default;
+
+void ConnectionWatcher::awake() {
+    if (!Instance) {
+        Instance = this;
+        rt().setStaticInstance(kTypeName, this);
+        rt().addStaticReset([] { Instance = nullptr; });
+    } else if (Instance != this) {
+        // The older watcher goes; it clears the static reference as it does.
+        rt().destroy(Instance->object());
+    }
+    // The desktop has no captive-portal probe of its own: the device layer's reachability
+    // decides, and a walled garden can be pinned through the checker's override.
+    checker_ = std::make_unique<ReachabilityChecker>(
+        [] {
+            return rt().device().online() ? ReachabilityStatus::Connected
+                                          : ReachabilityStatus::NoDnsConnection;
+        },
+        checkIntervalSeconds);
+    checker_->setStatusChanged([this](ReachabilityStatus s) { statusChanged(s); });
+    CheckNow();
+}
+
+void ConnectionWatcher::onDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+        rt().clearStaticInstance(kTypeName, this);
+    }
+}
+
+void ConnectionWatcher::CheckNow() {
+    checker_->startChecks();
+}
+
+void ConnectionWatcher::update() {
+    checker_->tick(rt().clock.unscaledDeltaTime);
+    CheckAutoNetStatus();
+}
+
+bool ConnectionWatcher::deviceOnline() const {
+    Reachability reach = rt().device().reachability();
+    return checker_->status() == ReachabilityStatus::Connected &&
+           (reach == Reachability::ViaLocalAreaNetwork ||
+            reach == Reachability::ViaCarrierDataNetwork);
+}
+
+void ConnectionWatcher::CheckAutoNetStatus() {
+    if (!checkOn()) return;
+    if (!deviceOnline()) {
+        rt().clock.timeScale = 0;
+        InternetAccess = false;
+        if (NoInternet) NoInternet->setActive(true);
+    } else {
+        InternetAccess = true;
+        if (NoInternet) NoInternet->setActive(false);
+        rt().clock.timeScale = 1;
+    }
+}
+
+void ConnectionWatcher::statusChanged(ReachabilityStatus s) {
+    if (!checkOn()) return;
+    if (s == ReachabilityStatus::Connected) {
+        rt().clock.timeScale = 1;
+        InternetAccess = true;
+    } else {
+        InternetAccess = false;
+        rt().clock.timeScale = 0;
+    }
+}
+
+void ConnectionWatcher::describe(Describe& d) {
+    d.field("NoInternet", NoInternet);
+    d.field("InternetAccess", InternetAccess);
+    d.op("CheckNow", [this] { CheckNow(); });
+    d.op("CheckAutoNetStatus", [this] { CheckAutoNetStatus(); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Holds the game still behind the no-internet panel while the device is offline, when the ad
+// configuration asks for a connection ("Check_Device_Internet").
+#include <memory>
+
+#include "engine/Component.hpp"
+#include "services/ReachabilityChecker.hpp"
+
+class Object;
+
+class ConnectionWatcher : public Component {
+    PL_COMPONENT(ConnectionWatcher)
+  public:
+    static inline ConnectionWatcher* Instance = nullptr;
+
+    ConnectionWatcher();
+    ~ConnectionWatcher() override;
+
+    Object* NoInternet = nullptr;
+    bool InternetAccess = true;
+    float checkIntervalSeconds = 1.0f;  // how often the checker probes
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+    void describe(Describe& d) override;
+
+    void CheckNow();
+    void CheckAutoNetStatus();
+
+    // Online needs a connected verdict and a way onto a network.
+    bool deviceOnline() const;
+    ReachabilityChecker& checker() { return *checker_; }
+
+  private:
+    void statusChanged(ReachabilityStatus status);
+
+    std::unique_ptr<ReachabilityChecker> checker_;
+};
