@@ -9,9 +9,9 @@ class GameHost;
 struct WindowOptions {
     bool showFps = false;
     bool fullscreen = false;
-    std::string screenshotFile;   // write a PNG of the window after screenshotAfter seconds, quit
+    std::string screenshotFile;  // write a PNG of the window after screenshotAfter seconds, quit
     double screenshotAfter = 0;
-    std::string scriptFile;       // a script of commands played in the window (it boots the game)
+    std::string scriptFile;  // a script of commands played in the window (it boots the game)
     std::string startScene;
     std::string reportDrawnFile;  // on exit: the texts drawn in the last frame and all seen
 };

@@ -1,0 +1,652 @@
+#include "app/Renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "app/RendererSprites.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Shape.hpp"
+#include "engine/Widgets.hpp"
+
+namespace {
+constexpr float kRefW = 1280.0f, kRefH = 720.0f;
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color toSdl(Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+Color scaled(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color withAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, c.a * a};
+}
+
+int utf8Length(const std::string& s) {
+    int n = 0;
+    for (unsigned char ch : s)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+bool inside(const std::vector<Vec2>& pts, float x, float y) {
+    // Convex, either winding: the point lies on the same side of every edge.
+    int sign = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+        float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+        int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (s != 0 && sign != 0 && s != sign) return false;
+        if (s != 0) sign = s;
+    }
+    return true;
+}
+
+// Convex polygon as a triangle fan. The software rasteriser is slow on big triangles, so shapes
+// that are plain rectangles on screen, or that cover the whole output (the ground), are filled as
+// rectangles instead.
+void fan(SDL_Renderer* r, const std::vector<Vec2>& pts, Color c) {
+    if (pts.size() < 3 || c.a <= 0.001f) return;
+    SDL_Color col = toSdl(c);
+    if (pts.size() == 4) {
+        auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+        bool aligned = (same(pts[0].x, pts[3].x) && same(pts[1].x, pts[2].x) &&
+                        same(pts[0].y, pts[1].y) && same(pts[2].y, pts[3].y)) ||
+                       (same(pts[0].y, pts[3].y) && same(pts[1].y, pts[2].y) &&
+                        same(pts[0].x, pts[1].x) && same(pts[2].x, pts[3].x));
+        if (aligned) {
+            float x0 = std::min({pts[0].x, pts[1].x, pts[2].x, pts[3].x});
+            float x1 = std::max({pts[0].x, pts[1].x, pts[2].x, pts[3].x});
+            float y0 = std::min({pts[0].y, pts[1].y, pts[2].y, pts[3].y});
+            float y1 = std::max({pts[0].y, pts[1].y, pts[2].y, pts[3].y});
+            SDL_FRect f{x0, y0, x1 - x0, y1 - y0};
+            SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(r, &f);
+            return;
+        }
+    }
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
+    if (inside(pts, 0, 0) && inside(pts, fw, 0) && inside(pts, fw, fh) && inside(pts, 0, fh)) {
+        SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRect(r, nullptr);
+        return;
+    }
+    // Row by row: one span per pixel row, all filled in one call. Far cheaper than triangles on
+    // the software renderer and no dearer on the others.
+    float y0 = pts[0].y, y1 = pts[0].y;
+    for (const Vec2& p : pts) {
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    int top = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f)));
+    int bottom = std::min(oh - 1, static_cast<int>(std::floor(y1 - 0.5f)));
+    if (bottom < top) return;
+    std::vector<SDL_Rect> rows;
+    rows.reserve(static_cast<size_t>(bottom - top + 1));
+    for (int y = top; y <= bottom; ++y) {
+        float cy = y + 0.5f, lo = 1e30f, hi = -1e30f;
+        for (size_t k = 0; k < pts.size(); ++k) {
+            Vec2 a = pts[k], b = pts[(k + 1) % pts.size()];
+            if ((a.y <= cy && b.y > cy) || (b.y <= cy && a.y > cy)) {
+                float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        }
+        int x0 = std::max(0, static_cast<int>(std::lround(lo)));
+        int x1 = std::min(ow, static_cast<int>(std::lround(hi)));
+        if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
+    }
+    SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRects(r, rows.data(), static_cast<int>(rows.size()));
+}
+
+// A band between two closed outlines of the same point count (rings, outlines, arcs).
+void band(SDL_Renderer* r, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c,
+          bool closed) {
+    if (outer.size() < 2 || outer.size() != inner.size() || c.a <= 0.001f) return;
+    SDL_Color col = toSdl(c);
+    std::vector<SDL_Vertex> v;
+    v.reserve(outer.size() * 2);
+    for (size_t i = 0; i < outer.size(); ++i) {
+        v.push_back({{outer[i].x, outer[i].y}, col, {0, 0}});
+        v.push_back({{inner[i].x, inner[i].y}, col, {0, 0}});
+    }
+    std::vector<int> idx;
+    size_t n = outer.size(), segs = closed ? n : n - 1;
+    for (size_t i = 0; i < segs; ++i) {
+        int a = static_cast<int>(2 * i), b = a + 1;
+        int c2 = static_cast<int>(2 * ((i + 1) % n)), d = c2 + 1;
+        idx.insert(idx.end(), {a, c2, b, b, c2, d});
+    }
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+struct TextEntry {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+};
+}  // namespace
+
+Letterbox Letterbox::fit(int outW, int outH) {
+    Letterbox lb;
+    lb.outW = std::max(outW, 1);
+    lb.outH = std::max(outH, 1);
+    lb.scale = std::min(lb.outW / kRefW, lb.outH / kRefH);
+    lb.offsetX = (lb.outW - kRefW * lb.scale) * 0.5f;
+    lb.offsetY = (lb.outH - kRefH * lb.scale) * 0.5f;
+    return lb;
+}
+
+Vec2 Letterbox::toReference(float px, float py) const {
+    return {(px - offsetX) / scale, (py - offsetY) / scale};
+}
+
+Vec2 Letterbox::toOutput(float rx, float ry) const {
+    return {offsetX + rx * scale, offsetY + ry * scale};
+}
+
+struct Renderer::Impl {
+    SDL_Renderer* r = nullptr;
+    std::string fontDir;
+    bool ttfUp = false;
+    bool fontsOk = false;
+    std::string fontProblem;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    std::unordered_map<std::string, TextEntry> cache;
+    uint64_t frame = 0;
+    Letterbox lb;
+    DrawReport* report = nullptr;
+    bool fixedClear = false;
+    Color clear;
+
+    ~Impl() {
+        for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
+        for (auto& [_, f] : fonts) TTF_CloseFont(f);
+        if (ttfUp) TTF_Quit();
+    }
+
+    std::string fontPath(bool bold) const {
+        return fontDir + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    }
+
+    TTF_Font* font(int px, bool bold) {
+        if (!fontsOk) return nullptr;
+        auto key = std::make_pair(px, bold);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(fontPath(bold).c_str(), px);
+        if (!f && bold) f = TTF_OpenFont(fontPath(false).c_str(), px);  // regular will do
+        fonts[key] = f;
+        return f;
+    }
+
+    void updateLetterbox() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        lb = Letterbox::fit(w, h);
+    }
+
+    SDL_FRect out(const ScreenRect& rr) const {
+        return {lb.offsetX + rr.x * lb.scale, lb.offsetY + rr.y * lb.scale, rr.w * lb.scale,
+                rr.h * lb.scale};
+    }
+
+    void rect(const SDL_FRect& f, Color c) {
+        if (c.a <= 0.001f || f.w <= 0 || f.h <= 0) return;
+        SDL_Color s = toSdl(c);
+        SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
+        SDL_RenderFillRectF(r, &f);
+    }
+
+    void frameRect(const SDL_FRect& f, Color c, float t) {
+        rect({f.x, f.y, f.w, t}, c);
+        rect({f.x, f.y + f.h - t, f.w, t}, c);
+        rect({f.x, f.y + t, t, f.h - 2 * t}, c);
+        rect({f.x + f.w - t, f.y + t, t, f.h - 2 * t}, c);
+    }
+
+    TextEntry* textTexture(const std::string& s, int px, bool bold, int wrapPx, HAlign align) {
+        std::string key = s;
+        key += '\x1f';
+        key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapPx) +
+               std::to_string(static_cast<int>(align));
+        if (auto it = cache.find(key); it != cache.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        TTF_Font* f = font(px, bold);
+        if (!f) return nullptr;
+        TTF_SetFontWrappedAlign(f, align == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(
+            f, s.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapPx, 0)));
+        if (!surf) return nullptr;
+        TextEntry e;
+        e.tex = SDL_CreateTextureFromSurface(r, surf);
+        e.w = surf->w;
+        e.h = surf->h;
+        e.lastUsed = frame;
+        SDL_FreeSurface(surf);
+        if (!e.tex) return nullptr;
+        SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        return &(cache[key] = e);
+    }
+
+    // Texts change every frame (timers, speed); drop the ones nobody drew for a while.
+    void sweepCache() {
+        if (frame % 120 != 0) return;
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastUsed + 240 < frame) {
+                SDL_DestroyTexture(it->second.tex);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    // Text in output pixels inside box, vertically centred.
+    void drawText(const std::string& s, const SDL_FRect& box, int px, Color c, HAlign align,
+                  bool bold, bool wrap) {
+        if (s.empty() || px < 1 || c.a <= 0.001f) return;
+        if (report) report->texts.push_back(s);
+        int wrapPx = wrap ? std::max(1, static_cast<int>(box.w)) : 0;
+        if (TextEntry* e = textTexture(s, px, bold, wrapPx, align)) {
+            float x = box.x;
+            if (align == HAlign::Center) x = box.x + (box.w - e->w) * 0.5f;
+            if (align == HAlign::Right) x = box.x + box.w - e->w;
+            SDL_FRect dst{std::round(x), std::round(box.y + (box.h - e->h) * 0.5f),
+                          static_cast<float>(e->w), static_cast<float>(e->h)};
+            SDL_Color col = toSdl(c);
+            SDL_SetTextureColorMod(e->tex, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(e->tex, col.a);
+            SDL_RenderCopyF(r, e->tex, nullptr, &dst);
+            return;
+        }
+        // No font: one box per character, so the player still sees where text would be.
+        int n = utf8Length(s);
+        float cw = px * 0.55f, gap = px * 0.12f, ch = px * 0.7f;
+        float total = n * cw + (n - 1) * gap;
+        float x = box.x;
+        if (align == HAlign::Center) x = box.x + (box.w - total) * 0.5f;
+        if (align == HAlign::Right) x = box.x + box.w - total;
+        float y = box.y + (box.h - ch) * 0.5f;
+        float t = std::max(1.0f, px * 0.08f);
+        for (int i = 0; i < n; ++i) frameRect({x + i * (cw + gap), y, cw, ch}, c, t);
+    }
+
+    float lineWidth(const std::string& s, int px, bool bold) {
+        if (s.empty()) return 0;
+        int w = 0, h = 0;
+        if (TTF_Font* f = font(px, bold); f && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0)
+            return static_cast<float>(w);
+        int n = utf8Length(s);
+        return n * px * 0.55f + (n - 1) * px * 0.12f;
+    }
+
+    // ------------------------------------------------------------ world
+
+    void drawWorld(Runtime& rt, Camera& cam) {
+        Object& co = cam.obj();
+        Vec3 cp = co.position();
+        float yaw = cam.followYaw ? co.rotation().yawDegrees() * kPi / 180.0f : 0.0f;
+        float cs = std::cos(yaw), sn = std::sin(yaw);
+        float ppm = lb.scale * kRefH / std::max(cam.height, 0.01f);
+        float cx = lb.outW * 0.5f, cy = lb.outH * 0.5f;
+        float viewRadius = std::sqrt(cx * cx + cy * cy);
+        auto toOut = [&](float wx, float wz) {
+            float dx = wx - cp.x, dz = wz - cp.z;
+            float u = dx * cs - dz * sn, v = dx * sn + dz * cs;
+            return Vec2{cx + u * ppm, cy - v * ppm};
+        };
+
+        std::vector<Shape*> shapes;
+        for (Object* root : rt.roots())
+            if (!root->pendingDestroy()) root->getAllInChildren<Shape>(shapes, false);
+        std::stable_sort(shapes.begin(), shapes.end(),
+                         [](Shape* a, Shape* b) { return a->order < b->order; });
+
+        for (Shape* s : shapes) {
+            if (!s->enabled() || s->obj().pendingDestroy()) continue;
+            Object& o = s->obj();
+            Vec3 p0 = o.transformPoint({0, 0, 0});
+            Vec3 px3 = o.transformPoint({1, 0, 0}) - p0;
+            Vec3 pz3 = o.transformPoint({0, 0, 1}) - p0;
+            float hx = s->size.x * 0.5f, hz = s->size.y * 0.5f;
+            Vec2 ax{px3.x, px3.z}, az{pz3.x, pz3.z};
+            float reach = (ax.length() * hx + az.length() * hz) * ppm;
+            Vec2 centre = toOut(p0.x, p0.z);
+            if ((centre - Vec2{cx, cy}).length() - reach > viewRadius) continue;
+            auto local = [&](float lx, float lz) {
+                return toOut(p0.x + ax.x * lx + az.x * lz, p0.z + ax.y * lx + az.y * lz);
+            };
+            if (report) ++report->shapes;
+            drawShape(*s, local, hx, hz, ppm, centre);
+        }
+    }
+
+    template <class F>
+    std::vector<Vec2> ellipse(F& local, float rx, float rz, int n, float phase) {
+        std::vector<Vec2> pts(n);
+        for (int i = 0; i < n; ++i) {
+            float a = phase + 2 * kPi * i / n;
+            pts[i] = local(std::sin(a) * rx, std::cos(a) * rz);
+        }
+        return pts;
+    }
+
+    template <class F>
+    void drawShape(Shape& s, F& local, float hx, float hz, float ppm, Vec2 centre) {
+        using K = Shape::Kind;
+        Color c = s.color;
+        bool sign = !s.label.empty() &&
+                    (s.kind == K::Octagon || s.kind == K::Triangle || s.kind == K::Circle);
+        std::vector<Vec2> outline;
+        switch (s.kind) {
+            case K::Box:
+            case K::Line: {
+                // Markings stay visible when zoomed out: a line is never thinner than a pixel.
+                float w = hx;
+                if (s.kind == K::Line) w = std::max(hx, 0.5f / ppm);
+                outline = {local(-w, -hz), local(w, -hz), local(w, hz), local(-w, hz)};
+                fan(r, outline, c);
+                break;
+            }
+            case K::Circle:
+                outline = ellipse(local, hx, hz, 40, 0);
+                fan(r, outline, c);
+                break;
+            case K::Octagon:
+                outline = ellipse(local, hx, hz, 8, kPi / 8);
+                fan(r, outline, c);
+                break;
+            case K::Triangle:
+                outline = {local(0, hz), local(hx, -hz), local(-hx, -hz)};
+                fan(r, outline, c);
+                break;
+            case K::Arrow: {
+                float head = std::min(hz * 0.9f, hx * 1.2f);
+                float shaft = hx * 0.4f;
+                fan(r,
+                    {local(-shaft, -hz), local(shaft, -hz), local(shaft, hz - head),
+                     local(-shaft, hz - head)},
+                    c);
+                fan(r, {local(-hx, hz - head), local(hx, hz - head), local(0, hz)}, c);
+                break;
+            }
+            case K::Ring: {
+                float t = std::min(hx, hz) * 0.3f;
+                band(r, ellipse(local, hx, hz, 48, 0), ellipse(local, hx - t, hz - t, 48, 0), c,
+                     true);
+                break;
+            }
+            case K::Outline: {
+                float t = std::max(0.12f, 1.5f / ppm);
+                t = std::min(t, std::min(hx, hz));
+                band(r, {local(-hx, -hz), local(hx, -hz), local(hx, hz), local(-hx, hz)},
+                     {local(-hx + t, -hz + t), local(hx - t, -hz + t), local(hx - t, hz - t),
+                      local(-hx + t, hz - t)},
+                     c, true);
+                break;
+            }
+        }
+        if (sign && outline.size() >= 3) {
+            // A sign's rim in its text colour, as a stop sign's white border.
+            std::vector<Vec2> inner(outline.size());
+            for (size_t i = 0; i < outline.size(); ++i)
+                inner[i] = centre + (outline[i] - centre) * 0.86f;
+            band(r, outline, inner, s.labelColor, true);
+        }
+        if (!s.label.empty()) {
+            float w = 2 * std::min(hx, hz) * ppm;  // fits inside the shape whatever its turn
+            int px = static_cast<int>(std::lround(w * 0.42f));
+            float lw = lineWidth(s.label, std::max(px, 1), true);
+            if (lw > w * 0.8f && lw > 0) px = static_cast<int>(px * (w * 0.8f) / lw);
+            if (px >= 6)
+                drawText(s.label, {centre.x - w, centre.y - w * 0.5f, 2 * w, w}, px, s.labelColor,
+                         HAlign::Center, true, false);
+        }
+    }
+
+    // ------------------------------------------------------------ UI
+
+    void drawUi(Runtime& rt) {
+        Button* hovered = hitTestButton(rt, rt.input.mouse.x, rt.input.mouse.y);
+        for (Object* o : uiDrawList(rt)) {
+            float alpha = effectiveAlpha(*o);
+            if (alpha <= 0.001f) continue;
+            if (report) ++report->uiObjects;
+            ScreenRect sr = o->screenRect();
+            SDL_FRect f = out(sr);
+            Button* button = o->get<Button>();
+            if (button && !button->enabled()) button = nullptr;
+
+            auto* im = o->get<Image>();
+            if (im && im->enabled()) {
+                Color c = withAlpha(im->color, alpha);
+                if (button) {
+                    if (!button->canBePressed())
+                        c = withAlpha(scaled(c, 0.78f), 0.5f);
+                    else if (button == hovered)
+                        c = scaled(c, rt.input.mouseDown ? 0.78f : 0.92f);
+                }
+                bool drawnLook = drawImage(*im, *o, f, c);
+                if (button && !drawnLook)
+                    frameRect(f, withAlpha(scaled(c, 0.6f), 0.8f), std::max(1.0f, lb.scale * 2));
+            }
+            if (auto* sb = o->get<Scrollbar>(); sb && sb->enabled())
+                drawScrollbar(*sb, f, !im, alpha);
+            if (auto* in = o->get<InputField>(); in && in->enabled())
+                drawInputField(rt, *in, f, sr, !im, alpha);
+            if (auto* t = o->get<Text>(); t && t->enabled()) {
+                HAlign a = t->align == Text::Align::Left    ? HAlign::Left
+                           : t->align == Text::Align::Right ? HAlign::Right
+                                                            : HAlign::Center;
+                int px = std::max(1, static_cast<int>(std::lround(t->fontSize * lb.scale)));
+                drawText(t->text, f, px, withAlpha(t->color, alpha), a, t->bold, true);
+            }
+        }
+    }
+
+    SpritePainter painter() {
+        SpritePainter p;
+        p.polygon = [this](const std::vector<Vec2>& pts, Color c) { fan(r, pts, c); };
+        p.band = [this](const std::vector<Vec2>& a, const std::vector<Vec2>& b, Color c) {
+            band(r, a, b, c, true);
+        };
+        p.text = [this](const std::string& s, float x, float y, float w, float h, int px, Color c) {
+            DrawReport* keep = report;  // letters inside pictures are not the game's texts
+            report = nullptr;
+            drawText(s, {x, y, w, h}, px, c, HAlign::Center, true, false);
+            report = keep;
+        };
+        return p;
+    }
+
+    // Returns true when the picture had a drawn look of its own.
+    bool drawImage(Image& im, Object& o, const SDL_FRect& f, Color c) {
+        float fill = clamp01(im.fillAmount);
+        switch (im.fillMethod) {
+            case Image::FillMethod::None: {
+                if (!im.sprite.empty()) {
+                    const Quat& q = o.localRotation;
+                    float roll = q == Quat::identity() ? 0.0f : q.eulerDegrees().z;
+                    if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
+                }
+                rect(f, c);
+                break;
+            }
+            case Image::FillMethod::Horizontal: {
+                rect(f, withAlpha(c, 0.25f));  // the empty part of the bar
+                float w = f.w * fill;
+                bool fromRight = o.rect.scale.x < 0;  // a mirrored bar fills from its other end
+                rect({fromRight ? f.x + f.w - w : f.x, f.y, w, f.h}, c);
+                break;
+            }
+            case Image::FillMethod::Vertical: {
+                rect(f, withAlpha(c, 0.25f));
+                float h = f.h * fill;
+                rect({f.x, f.y + f.h - h, f.w, h}, c);
+                break;
+            }
+            case Image::FillMethod::Radial: {
+                // A ring filled clockwise from twelve o'clock.
+                Vec2 ctr{f.x + f.w * 0.5f, f.y + f.h * 0.5f};
+                float ro = std::min(f.w, f.h) * 0.5f, ri = ro * 0.72f;
+                auto arc = [&](float rad, float frac, int n) {
+                    std::vector<Vec2> p(n + 1);
+                    for (int i = 0; i <= n; ++i) {
+                        float a = 2 * kPi * frac * i / n;
+                        p[i] = {ctr.x + std::sin(a) * rad, ctr.y - std::cos(a) * rad};
+                    }
+                    return p;
+                };
+                band(r, arc(ro, 1, 64), arc(ri, 1, 64), withAlpha(c, 0.25f), false);
+                int n = std::max(2, static_cast<int>(64 * fill));
+                if (fill > 0) band(r, arc(ro, fill, n), arc(ri, fill, n), c, false);
+                break;
+            }
+        }
+        return false;
+    }
+
+    void drawScrollbar(Scrollbar& sb, const SDL_FRect& f, bool ownTrack, float alpha) {
+        if (ownTrack) rect(f, {0.15f, 0.15f, 0.18f, 0.6f * alpha});
+        float size = std::clamp(sb.size, 0.05f, 1.0f), v = clamp01(sb.value);
+        SDL_FRect h = f;
+        if (sb.vertical) {
+            h.h = f.h * size;
+            h.y = f.y + (1 - v) * (f.h - h.h);  // value 0 is the bottom
+        } else {
+            h.w = f.w * size;
+            h.x = f.x + v * (f.w - h.w);
+        }
+        Color hc{0.88f, 0.88f, 0.9f, alpha * (sb.interactable ? 1.0f : 0.5f)};
+        rect(h, hc);
+    }
+
+    void drawInputField(Runtime& rt, InputField& in, const SDL_FRect& f, const ScreenRect& sr,
+                        bool ownBox, float alpha) {
+        if (ownBox) rect(f, {1, 1, 1, 0.92f * alpha});
+        if (in.focused) frameRect(f, {0.2f, 0.55f, 1.0f, alpha}, std::max(1.0f, lb.scale * 2));
+        int px = std::max(1, static_cast<int>(std::lround(sr.h * 0.5f * lb.scale)));
+        float pad = 10 * lb.scale;
+        SDL_FRect box{f.x + pad, f.y, std::max(0.0f, f.w - 2 * pad), f.h};
+        bool empty = in.text.empty();
+        const std::string& shown = empty ? in.placeholder : in.text;
+        Color tc = empty ? Color{0.5f, 0.5f, 0.5f, alpha} : Color{0.1f, 0.1f, 0.12f, alpha};
+        drawText(shown, box, px, tc, HAlign::Left, false, false);
+        if (in.focused && std::fmod(rt.clock.realTime, 1.0) < 0.5) {
+            float x = box.x + (empty ? 0 : lineWidth(in.text, px, false)) + 1;
+            rect({x, f.y + f.h * 0.2f, std::max(1.0f, lb.scale * 2), f.h * 0.6f},
+                 {0.1f, 0.1f, 0.12f, alpha});
+        }
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* r, std::string fontDir) : impl_(std::make_unique<Impl>()) {
+    impl_->r = r;
+    impl_->fontDir = std::move(fontDir);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (TTF_Init() != 0) {
+        impl_->fontProblem = std::string("text engine failed to start: ") + TTF_GetError();
+    } else {
+        impl_->ttfUp = true;
+        std::string path = impl_->fontPath(false);
+        if (TTF_Font* probe = TTF_OpenFont(path.c_str(), 16)) {
+            TTF_CloseFont(probe);
+            impl_->fontsOk = true;
+        } else {
+            impl_->fontProblem = "font not found: " + path + " (install fonts-dejavu-core)";
+        }
+    }
+    if (!impl_->fontsOk) spdlog::error("[render] {}; texts are drawn as boxes", impl_->fontProblem);
+    impl_->updateLetterbox();
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::fontsLoaded() const {
+    return impl_->fontsOk;
+}
+const std::string& Renderer::fontProblem() const {
+    return impl_->fontProblem;
+}
+Letterbox Renderer::letterbox() const {
+    return impl_->lb;
+}
+
+Camera* Renderer::activeCamera(Runtime& rt) {
+    std::vector<Camera*> cams;
+    for (Object* root : rt.roots())
+        if (!root->pendingDestroy()) root->getAllInChildren<Camera>(cams, false);
+    Camera* best = nullptr;
+    for (Camera* c : cams)
+        if (c->enabled() && !c->obj().pendingDestroy() && (!best || c->depth > best->depth))
+            best = c;
+    return best;
+}
+
+void Renderer::draw(Runtime& rt) {
+    Impl& m = *impl_;
+    ++m.frame;
+    m.updateLetterbox();
+    report_ = {};
+    m.report = &report_;
+    Camera* cam = activeCamera(rt);
+    report_.camera = cam != nullptr;
+    SDL_Color bg = cam ? SDL_Color{58, 104, 56, 255} : SDL_Color{24, 27, 33, 255};
+    if (m.fixedClear) bg = toSdl(m.clear);
+    SDL_SetRenderDrawColor(m.r, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(m.r);
+    if (cam) m.drawWorld(rt, *cam);
+    m.drawUi(rt);
+    m.sweepCache();
+}
+
+void Renderer::setClearColor(Color c) {
+    impl_->fixedClear = true;
+    impl_->clear = c;
+}
+
+void Renderer::fillRect(const ScreenRect& r, Color c) {
+    impl_->rect(impl_->out(r), c);
+}
+
+void Renderer::outlineRect(const ScreenRect& r, Color c, float thickness) {
+    impl_->frameRect(impl_->out(r), c, std::max(1.0f, thickness * impl_->lb.scale));
+}
+
+void Renderer::fillPolygon(const std::vector<Vec2>& pts, Color c) {
+    std::vector<Vec2> o(pts.size());
+    for (size_t i = 0; i < pts.size(); ++i) o[i] = impl_->lb.toOutput(pts[i].x, pts[i].y);
+    fan(impl_->r, o, c);
+}
+
+void Renderer::text(const std::string& s, const ScreenRect& box, int fontSize, Color c,
+                    HAlign align, bool bold, bool wrap) {
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * impl_->lb.scale)));
+    // Overlay texts are not part of what the game showed: keep them out of the report.
+    DrawReport* keep = impl_->report;
+    impl_->report = nullptr;
+    impl_->drawText(s, impl_->out(box), px, c, align, bold, wrap);
+    impl_->report = keep;
+}
+
+float Renderer::textWidth(const std::string& s, int fontSize, bool bold) {
+    int px = std::max(1, static_cast<int>(std::lround(fontSize * impl_->lb.scale)));
+    return impl_->lineWidth(s, px, bold) / impl_->lb.scale;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Draws what the player sees: the ground plane from above through the active camera, every shown
+// Shape, then the UI widgets of the 1280 x 720 reference canvas, scaled into the output and
+// centred (the world fills the whole output; the canvas keeps its proportions).
+//
+// The renderer works on any SDL_Renderer: a window's, or a software renderer on a memory surface
+// (tests, the icon, benchmarks), and software rendering gives the same pixels everywhere.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.hpp"
+#include "engine/Object.hpp"
+
+struct SDL_Renderer;
+class Runtime;
+class Camera;
+
+// Where the reference canvas sits in an output of outW x outH pixels.
+struct Letterbox {
+    float scale = 1, offsetX = 0, offsetY = 0;
+    int outW = 1280, outH = 720;
+    static Letterbox fit(int outW, int outH);
+    Vec2 toReference(float px, float py) const;
+    Vec2 toOutput(float rx, float ry) const;
+};
+
+// What one frame drew, so tests and `--report-drawn` can tell what a player was shown.
+struct DrawReport {
+    std::vector<std::string> texts;  // UI texts, input-field texts and shape labels, in draw order
+    int shapes = 0;
+    int uiObjects = 0;
+    bool camera = false;
+};
+
+class Renderer {
+  public:
+    // fontDir holds DejaVuSans.ttf and DejaVuSans-Bold.ttf. Missing fonts are reported once and
+    // texts are then drawn as boxes, one per character.
+    explicit Renderer(SDL_Renderer* r, std::string fontDir = "/usr/share/fonts/truetype/dejavu");
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool fontsLoaded() const;
+    const std::string& fontProblem() const;
+
+    // Clears the output and draws the world and the UI of rt.
+    void draw(Runtime& rt);
+    const DrawReport& lastFrame() const { return report_; }
+    Letterbox letterbox() const;
+    static Camera* activeCamera(Runtime& rt);
+    // Draws every frame on this colour instead of the ground's (alpha 0 leaves the output clear).
+    void setClearColor(Color c);
+
+    // Drawing in reference pixels, for overlays (frame rate, inspector) and the icon.
+    void fillRect(const ScreenRect& r, Color c);
+    void outlineRect(const ScreenRect& r, Color c, float thickness);
+    void fillPolygon(const std::vector<Vec2>& pts, Color c);  // convex, reference pixels
+    enum class HAlign { Left, Center, Right };
+    // Text inside a box (wrapped to its width when wrap is set), vertically centred.
+    void text(const std::string& s, const ScreenRect& box, int fontSize, Color c, HAlign align,
+              bool bold = false, bool wrap = true);
+    // Width in reference pixels of one line of text.
+    float textWidth(const std::string& s, int fontSize, bool bold = false);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    DrawReport report_;
+};

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Writes the pictures in docs/screenshots/ from the built game:
+#   scripts/screenshots.sh [BUILD_DIR]      (default build/dev)
+# Each picture is a short script played in the window; the window is drawn by SDL's software
+# renderer on its offscreen driver, so no display is needed and the pixels are the same anywhere.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/dev}
+bin=$build/parkline
+out=$root/docs/screenshots
+if [ ! -x "$bin" ]; then
+    echo "screenshots: no game at $bin (build it first, or pass the build folder)" >&2
+    exit 2
+fi
+mkdir -p "$out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT INT TERM
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER=dummy
+
+shot() {
+    name=$1
+    shift
+    printf '%s\n' "$@" >"$tmp/$name.pls"
+    # The picture is taken when the script ends.
+    if ! "$bin" --script "$tmp/$name.pls" --screenshot "$out/$name.png" --after 100000 \
+        --log error >"$tmp/$name.log" 2>&1; then
+        cat "$tmp/$name.log" >&2
+        echo "screenshots: $name failed" >&2
+        exit 1
+    fi
+    echo "wrote $out/$name.png"
+}
+
+shot main-menu "profile fresh" "boot MainMenu" "wait 1.5"
+shot level-driving "profile fresh" "boot Beginner" "wait 1" "window-key up down" "wait 2.5"
+shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.levelComplete" "wait 2"

@@ -1,0 +1,198 @@
+// The game in a real window: these run the built program as a player would start it, on the
+// display the test was given (Xvfb in CI), or on SDL's dummy or offscreen video driver.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/RendererOffscreen.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs the game with args and the environment changes in env ("" unsets a variable). No shell.
+GameRun runGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                const fs::path& outFile, int timeoutSeconds = 120) {
+    GameRun r;
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (auto& [k, v] : env) {
+            if (v.empty())
+                unsetenv(k.c_str());
+            else
+                setenv(k.c_str(), v.c_str(), 1);
+        }
+        FILE* f = std::fopen(outFile.c_str(), "w");
+        if (f) {
+            dup2(fileno(f), 1);
+            dup2(fileno(f), 2);
+        }
+        std::vector<char*> argv;
+        std::string bin = PARKLINE_BINARY;
+        argv.push_back(bin.data());
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(bin.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            r.output = readFile(outFile) + "\n(killed after the time limit)";
+            return r;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.output = readFile(outFile);
+    return r;
+}
+
+struct WindowTest : ::testing::Test {
+    fs::path dir;
+    std::map<std::string, std::string> env;
+
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        std::string d = driver ? driver : "";
+        if (display && *display) {
+            env["SDL_VIDEODRIVER"] = "";  // the real display we were given, not a stand-in
+        } else if (d != "dummy" && d != "offscreen") {
+            GTEST_SKIP() << "no DISPLAY and no dummy or offscreen SDL video driver";
+        }
+        env["SDL_AUDIODRIVER"] = "dummy";
+        dir = fs::temp_directory_path() /
+              ("parkline-window-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
+    }
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+    std::vector<std::string> lines(const fs::path& p, const std::string& prefix) {
+        std::vector<std::string> out;
+        std::ifstream in(p);
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind(prefix, 0) == 0) out.push_back(l.substr(prefix.size()));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowTest, BootsALevelDrivesWithTheKeyboardAndShowsIt) {
+    // The keys go in as window events, through the same handling as a player's keyboard.
+    fs::path script = write("drive.pls",
+                            "profile fresh\n"
+                            "boot Beginner\n"
+                            "wait 1\n"
+                            "window-key up down\n"
+                            "wait 2.5\n"
+                            "print Vehicle.speedKmh\n"
+                            "window-key up up\n"
+                            "window-key left down\n"
+                            "wait 0.5\n"
+                            "window-key left up\n");
+    GameRun r = runGame({"--script", script.string(), "--screenshot", (dir / "shot.png").string(),
+                         "--after", "999", "--report-drawn", (dir / "drawn.txt").string()},
+                        env, dir / "out.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    // It drove: the speed the script read while the accelerator key was held.
+    auto pos = r.output.find("Vehicle.speedKmh = ");
+    ASSERT_NE(pos, std::string::npos) << r.output;
+    float speed = std::stof(r.output.substr(pos + 19));
+    EXPECT_GT(speed, 5.0f) << r.output;
+
+    // The screenshot is the whole window and not blank.
+    PngSummary png;
+    std::string err;
+    ASSERT_TRUE(summarizePng((dir / "shot.png").string(), png, &err)) << err;
+    EXPECT_EQ(png.width, 1280);
+    EXPECT_EQ(png.height, 720);
+    EXPECT_GT(png.colours, 8) << "a blank or single-colour window";
+
+    // What was drawn: the level scene, its level text, the world and the interface.
+    auto scene = lines(dir / "drawn.txt", "scene\t");
+    ASSERT_EQ(scene.size(), 1u);
+    EXPECT_EQ(scene[0], "Beginner");
+    auto seen = lines(dir / "drawn.txt", "seen\t");
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "LEVEL 1"), seen.end())
+        << readFile(dir / "drawn.txt");
+    auto shapes = lines(dir / "drawn.txt", "shapes\t");
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_GT(std::stoi(shapes[0]), 0) << "the world was drawn";
+}
+
+TEST_F(WindowTest, ScreenshotsAreTheSameEveryRun) {
+    // Fixed frame time and the software renderer: a screenshot can be compared to the last one.
+    std::vector<std::string> base = {
+        "--profile",   (dir / "profile").string(), "--scene", "Beginner", "--after", "1.5",
+        "--screenshot"};
+    auto a = base, b = base;
+    a.push_back((dir / "a.png").string());
+    b.push_back((dir / "b.png").string());
+    GameRun ra = runGame(a, env, dir / "a.txt");
+    ASSERT_EQ(ra.exitCode, 0) << ra.output;
+    fs::remove_all(dir / "profile");
+    GameRun rb = runGame(b, env, dir / "b.txt");
+    ASSERT_EQ(rb.exitCode, 0) << rb.output;
+    EXPECT_EQ(readFile(dir / "a.png"), readFile(dir / "b.png"));
+}
+
+TEST_F(WindowTest, NoAudioDeviceStillPlays) {
+    env["SDL_AUDIODRIVER"] = "no-such-audio";
+    GameRun r = runGame({"--profile", (dir / "profile").string(), "--after", "0.5", "--screenshot",
+                         (dir / "shot.png").string(), "--log", "warn"},
+                        env, dir / "out.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("plays silent"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
+}
+
+TEST(WindowNoDisplayTest, SaysSoAndExitsWithoutCrashing) {
+    fs::path out = fs::temp_directory_path() / ("parkline-nodisplay-" + std::to_string(getpid()));
+    GameRun r = runGame({"--profile", (out.string() + "-profile")},
+                        {{"DISPLAY", ""},
+                         {"WAYLAND_DISPLAY", ""},
+                         {"SDL_VIDEODRIVER", "x11"},
+                         {"SDL_AUDIODRIVER", "dummy"}},
+                        out, 60);
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("cannot open a window"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << "tells how to play without one";
+    fs::remove(out);
+    fs::remove_all(out.string() + "-profile");
+}
