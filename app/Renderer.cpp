@@ -302,6 +302,13 @@ struct Renderer::Impl {
     void drawWorld(Runtime& rt, Camera& cam) {
         Object& co = cam.obj();
         Vec3 cp = co.position();
+        // A tilted camera (the chase view) looks at the ground ahead of itself: centre the view
+        // on that point, so the car sits mid-screen instead of the road behind it.
+        Vec3 look = co.forward();
+        if (look.y < -0.05f && cp.y > 0) {
+            float t = cp.y / -look.y;
+            cp = {cp.x + look.x * t, 0, cp.z + look.z * t};
+        }
         float yaw = cam.followYaw ? co.rotation().yawDegrees() * kPi / 180.0f : 0.0f;
         float cs = std::cos(yaw), sn = std::sin(yaw);
         float ppm = lb.scale * kRefH / std::max(cam.height, 0.01f);

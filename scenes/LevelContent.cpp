@@ -1,19 +1,46 @@
 #include "scenes/LevelContent.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 using nlohmann::json;
 
 namespace {
+// A route keeps at least this much room (metres) between its line and any obstacle: half a
+// car's width and a little for the corners a driver cuts.
+constexpr float kRouteClearance = 1.1f;
+constexpr float kMaxRouteSpeed = 30.0f;  // km/h; parking levels are driven slowly
+constexpr float kMinLegLength = 0.5f;
+
 struct Bad {
     std::string where, what;
 };
 
+void knownKeys(const json& j, const std::string& where, std::initializer_list<const char*> keys) {
+    std::set<std::string> ok(keys.begin(), keys.end());
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!ok.count(it.key())) throw Bad{where, "unknown field \"" + it.key() + "\""};
+}
+
 float num(const json& j, const std::string& where) {
     if (!j.is_number()) throw Bad{where, "expected a number"};
-    return j.get<float>();
+    float v = j.get<float>();
+    if (!std::isfinite(v)) throw Bad{where, "expected a finite number"};
+    return v;
+}
+
+bool flag(const json& j, const std::string& where) {
+    if (!j.is_boolean()) throw Bad{where, "expected true or false"};
+    return j.get<bool>();
+}
+
+std::string text(const json& j, const std::string& where) {
+    if (!j.is_string()) throw Bad{where, "expected a text"};
+    return j.get<std::string>();
 }
 
 Vec3 vec(const json& j, const std::string& where) {
@@ -44,19 +71,260 @@ Color color(const json& j, const std::string& where) {
     Color c{num(j[0], where), num(j[1], where), num(j[2], where), j.size() == 4 ? num(j[3], where) : 1.0f};
     return c;
 }
+
+const json& arrayAt(const json& l, const char* key, const std::string& where) {
+    if (!l[key].is_array()) throw Bad{where, "expected an array"};
+    return l[key];
+}
+
+// ---- geometry on the ground plane (x, z), yaw 0 facing +z
+
+struct Box {
+    Vec3 centre;
+    float yaw;
+    Vec2 half;
+};
+
+// Offset of p from the box centre in the box's own axes (x right, y forward).
+Vec2 local(const Box& b, Vec3 p) {
+    float r = b.yaw * 3.14159265f / 180.0f;
+    float dx = p.x - b.centre.x, dz = p.z - b.centre.z;
+    return {dx * std::cos(r) - dz * std::sin(r), dx * std::sin(r) + dz * std::cos(r)};
+}
+
+float distanceToBox(const Box& b, Vec3 p) {
+    Vec2 l = local(b, p);
+    float ex = std::max(std::fabs(l.x) - b.half.x, 0.0f), ez = std::max(std::fabs(l.y) - b.half.y, 0.0f);
+    return std::sqrt(ex * ex + ez * ez);
+}
+
+bool insideBox(const Box& b, Vec3 p, float grow = 0) {
+    Vec2 l = local(b, p);
+    return std::fabs(l.x) <= b.half.x + grow && std::fabs(l.y) <= b.half.y + grow;
+}
+
+float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    float vx = b.x - a.x, vz = b.z - a.z;
+    float len2 = vx * vx + vz * vz;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.z - a.z) * vz) / len2, 0.0f, 1.0f) : 0.0f;
+    float dx = a.x + vx * t - p.x, dz = a.z + vz * t - p.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+void onGround(const Box& b, const std::string& where) {
+    for (float sx : {-1.0f, 1.0f})
+        for (float sz : {-1.0f, 1.0f}) {
+            float r = b.yaw * 3.14159265f / 180.0f;
+            float lx = sx * b.half.x, lz = sz * b.half.y;
+            float x = b.centre.x + lx * std::cos(r) + lz * std::sin(r);
+            float z = b.centre.z - lx * std::sin(r) + lz * std::cos(r);
+            if (std::fabs(x) > kGroundHalfSize || std::fabs(z) > kGroundHalfSize)
+                throw Bad{where, "lies outside the ground (x and z must stay within " +
+                                     std::to_string(static_cast<int>(kGroundHalfSize)) + " m of the centre)"};
+        }
+}
+
+TargetDef target(const json& j, const std::string& where, bool academy) {
+    if (!j.is_object()) throw Bad{where, "expected an object"};
+    if (academy)
+        knownKeys(j, where, {"pos", "yaw", "size", "parked"});
+    else
+        knownKeys(j, where, {"pos", "yaw", "size"});
+    TargetDef t;
+    t.present = true;
+    t.at = place(j, where);
+    if (j.contains("size")) t.size = size2(j["size"], where + ".size");
+    if (academy && j.contains("parked")) {
+        const json& list = arrayAt(j, "parked", where + ".parked");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string w = where + ".parked[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{w, "expected an object"};
+            knownKeys(list[i], w, {"vehicle", "pos", "yaw"});
+            if (!list[i].contains("vehicle") || !list[i]["vehicle"].is_number_integer())
+                throw Bad{w + ".vehicle", "expected a vehicle index"};
+            int v = list[i]["vehicle"].get<int>();
+            if (v < 0 || v >= kVehicleCount)
+                throw Bad{w + ".vehicle", "unknown vehicle index " + std::to_string(v) + " (0 to " +
+                                              std::to_string(kVehicleCount - 1) + ")"};
+            t.parked.emplace_back(v, place(list[i], w));
+        }
+    }
+    return t;
+}
+
+LevelDef level(const json& l, const std::string& w) {
+    if (!l.is_object()) throw Bad{w, "expected an object"};
+    knownKeys(l, w, {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes", "route"});
+    LevelDef def;
+    if (l.contains("name")) def.name = text(l["name"], w + ".name");
+    if (!l.contains("start")) throw Bad{w, "missing start"};
+    def.start = place(l["start"], w + ".start");
+    if (l.contains("spots")) {
+        const json& spots = arrayAt(l, "spots", w + ".spots");
+        for (size_t s = 0; s < spots.size(); ++s) {
+            std::string ws = w + ".spots[" + std::to_string(s) + "]";
+            const json& sj = spots[s];
+            if (!sj.is_object()) throw Bad{ws, "expected an object"};
+            knownKeys(sj, ws, {"pos", "yaw", "size", "reverse"});
+            SpotDef sd;
+            sd.at = place(sj, ws);
+            if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
+            if (sj.contains("reverse")) sd.reverse = flag(sj["reverse"], ws + ".reverse");
+            def.spots.push_back(sd);
+        }
+    }
+    if (l.contains("neon")) def.neon = target(l["neon"], w + ".neon", false);
+    if (l.contains("academy")) def.academy = target(l["academy"], w + ".academy", true);
+    int goals = (def.spots.empty() ? 0 : 1) + (def.neon.present ? 1 : 0) + (def.academy.present ? 1 : 0);
+    if (goals != 1) throw Bad{w, "needs exactly one goal: spots, neon or academy"};
+    if (l.contains("checkpoints")) {
+        const json& cps = arrayAt(l, "checkpoints", w + ".checkpoints");
+        for (size_t c = 0; c < cps.size(); ++c) {
+            std::string wc = w + ".checkpoints[" + std::to_string(c) + "]";
+            if (!cps[c].is_object()) throw Bad{wc, "expected an object"};
+            knownKeys(cps[c], wc, {"pos", "yaw", "width"});
+            CheckpointDef cd;
+            cd.at = place(cps[c], wc);
+            if (cps[c].contains("width")) cd.width = num(cps[c]["width"], wc + ".width");
+            if (cd.width < 3) throw Bad{wc + ".width", "a gate must be at least 3 m wide"};
+            def.checkpoints.push_back(cd);
+        }
+    }
+    if (l.contains("props")) {
+        static const std::set<std::string> kinds = {"box", "circle", "cone", "barrier", "car"};
+        static const std::set<std::string> tags = {"Prop", "TrafficCar", "Hurdle", "HardHurdles"};
+        static const std::set<std::string> voices = {"male", "female", "bus", "carPeople"};
+        const json& props = arrayAt(l, "props", w + ".props");
+        for (size_t p = 0; p < props.size(); ++p) {
+            std::string wp = w + ".props[" + std::to_string(p) + "]";
+            const json& pj = props[p];
+            if (!pj.is_object()) throw Bad{wp, "expected an object"};
+            knownKeys(pj, wp, {"kind", "tag", "pos", "yaw", "size", "color", "voice"});
+            PropDef pd;
+            pd.at = place(pj, wp);
+            if (pj.contains("kind")) pd.kind = text(pj["kind"], wp + ".kind");
+            if (!kinds.count(pd.kind)) throw Bad{wp + ".kind", "unknown kind \"" + pd.kind + "\""};
+            if (pj.contains("tag")) pd.tag = text(pj["tag"], wp + ".tag");
+            if (!tags.count(pd.tag))
+                throw Bad{wp + ".tag", "unknown tag \"" + pd.tag + "\" (Prop, TrafficCar, Hurdle or HardHurdles)"};
+            if (pj.contains("size")) pd.size = size2(pj["size"], wp + ".size");
+            if (pj.contains("color")) pd.color = color(pj["color"], wp + ".color");
+            if (pj.contains("voice")) pd.voice = text(pj["voice"], wp + ".voice");
+            if (!pd.voice.empty() && !voices.count(pd.voice))
+                throw Bad{wp + ".voice", "unknown voice \"" + pd.voice + "\""};
+            def.props.push_back(pd);
+        }
+    }
+    if (l.contains("angleBoxes")) {
+        const json& boxes = arrayAt(l, "angleBoxes", w + ".angleBoxes");
+        for (size_t b = 0; b < boxes.size(); ++b) {
+            std::string wb = w + ".angleBoxes[" + std::to_string(b) + "]";
+            if (!boxes[b].is_object()) throw Bad{wb, "expected an object"};
+            knownKeys(boxes[b], wb, {"pos", "yaw", "size", "angle"});
+            AngleBoxDef ad;
+            ad.at = place(boxes[b], wb);
+            if (boxes[b].contains("size")) ad.size = size2(boxes[b]["size"], wb + ".size");
+            if (boxes[b].contains("angle")) ad.angle = num(boxes[b]["angle"], wb + ".angle");
+            def.angleBoxes.push_back(ad);
+        }
+    }
+    if (!l.contains("route")) throw Bad{w, "missing route (the way a careful driver completes the level)"};
+    const json& route = arrayAt(l, "route", w + ".route");
+    for (size_t r = 0; r < route.size(); ++r) {
+        std::string wr = w + ".route[" + std::to_string(r) + "]";
+        const json& rj = route[r];
+        if (!rj.is_object()) throw Bad{wr, "expected an object"};
+        knownKeys(rj, wr, {"pos", "speed", "reverse"});
+        RoutePoint rp;
+        if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
+        rp.pos = vec(rj["pos"], wr + ".pos");
+        if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
+        if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
+            throw Bad{wr + ".speed", "must be above 0 and at most " + std::to_string(static_cast<int>(kMaxRouteSpeed)) + " km/h"};
+        if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
+        def.route.push_back(rp);
+    }
+    return def;
+}
+
+// Everything has to be on the ground, and the route has to be drivable.
+void check(const LevelDef& def, const std::string& w) {
+    onGround({def.start.pos, def.start.yaw, {1, 1}}, w + ".start");
+    for (size_t s = 0; s < def.spots.size(); ++s)
+        onGround({def.spots[s].at.pos, def.spots[s].at.yaw, def.spots[s].size * 0.5f},
+                 w + ".spots[" + std::to_string(s) + "]");
+    if (def.neon.present) onGround({def.neon.at.pos, def.neon.at.yaw, def.neon.size * 0.5f}, w + ".neon");
+    if (def.academy.present)
+        onGround({def.academy.at.pos, def.academy.at.yaw, def.academy.size * 0.5f}, w + ".academy");
+    for (size_t c = 0; c < def.checkpoints.size(); ++c)
+        onGround({def.checkpoints[c].at.pos, def.checkpoints[c].at.yaw, {def.checkpoints[c].width * 0.5f, 0.5f}},
+                 w + ".checkpoints[" + std::to_string(c) + "]");
+    for (size_t p = 0; p < def.props.size(); ++p)
+        onGround({def.props[p].at.pos, def.props[p].at.yaw, def.props[p].size * 0.5f},
+                 w + ".props[" + std::to_string(p) + "]");
+
+    const auto& route = def.route;
+    const std::string wr = w + ".route";
+    if (route.size() < 2) throw Bad{wr, "needs at least two way points"};
+    std::vector<Vec3> line;
+    line.push_back(def.start.pos);
+    for (size_t r = 0; r < route.size(); ++r) {
+        std::string wp = wr + "[" + std::to_string(r) + "]";
+        onGround({route[r].pos, 0, {0.5f, 0.5f}}, wp);
+        if (Vec3::distance(route[r].pos, line.back()) < kMinLegLength)
+            throw Bad{wp, "is too close to the point before it (a leg must be at least 0.5 m)"};
+        line.push_back(route[r].pos);
+    }
+    // Clear of every obstacle, leg by leg (line[0] is the start point).
+    for (size_t p = 0; p < def.props.size(); ++p) {
+        const PropDef& pd = def.props[p];
+        Box b{pd.at.pos, pd.at.yaw, pd.size * 0.5f};
+        for (size_t i = 1; i < line.size(); ++i) {
+            float len = Vec3::distance(line[i - 1], line[i]);
+            int steps = std::max(1, static_cast<int>(len / 0.25f));
+            for (int k = 0; k <= steps; ++k) {
+                Vec3 q = Vec3::lerp(line[i - 1], line[i], static_cast<float>(k) / steps);
+                if (distanceToBox(b, q) < kRouteClearance)
+                    throw Bad{wr + "[" + std::to_string(i - 1) + "]",
+                              "passes too close to props[" + std::to_string(p) + "] (" + pd.tag +
+                                  "): keep " + std::to_string(kRouteClearance).substr(0, 3) + " m clear"};
+            }
+        }
+    }
+    // Gates in order, then the goal.
+    size_t leg = 1;
+    for (size_t c = 0; c < def.checkpoints.size(); ++c) {
+        const CheckpointDef& cd = def.checkpoints[c];
+        bool passed = false;
+        for (; leg < line.size() && !passed; ++leg)
+            passed = distanceToSegment(cd.at.pos, line[leg - 1], line[leg]) <= cd.width * 0.5f - 1.0f;
+        if (!passed)
+            throw Bad{wr, "never passes checkpoints[" + std::to_string(c) + "] (after the ones before it)"};
+        --leg;
+    }
+    auto reaches = [&](const Box& goal, const std::string& what, size_t& from) {
+        for (size_t i = std::max<size_t>(from, 1); i < line.size(); ++i)
+            if (insideBox(goal, line[i], 0.25f)) {
+                from = i;
+                return;
+            }
+        throw Bad{wr, "never reaches the middle of " + what};
+    };
+    size_t at = leg;
+    for (size_t s = 0; s < def.spots.size(); ++s)
+        reaches({def.spots[s].at.pos, def.spots[s].at.yaw, innerZone(def.spots[s].size) * 0.5f},
+                "spots[" + std::to_string(s) + "]", at);
+    const TargetDef* t = def.neon.present ? &def.neon : def.academy.present ? &def.academy : nullptr;
+    if (t) reaches({t->at.pos, t->at.yaw, innerZone(t->size) * 0.5f}, def.neon.present ? "neon" : "academy", at);
+}
 }  // namespace
 
-bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) {
+Vec2 innerZone(Vec2 s) { return {std::max(0.4f, s.x * 0.17f), std::max(0.8f, s.y * 0.18f)}; }
+
+bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out, std::string* error) {
     out = {};
     out.path = path;
-    std::ifstream in(path);
-    if (!in) {
-        if (error) *error = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json doc = json::parse(ss.str(), nullptr, false);
+    json doc = json::parse(textIn, nullptr, false);
     if (doc.is_discarded()) {
         if (error) *error = path + ": not valid JSON";
         return false;
@@ -67,63 +335,32 @@ bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) 
         const json& levels = doc["levels"];
         for (size_t i = 0; i < levels.size(); ++i) {
             std::string w = "levels[" + std::to_string(i) + "]";
-            const json& l = levels[i];
-            if (!l.is_object()) throw Bad{w, "expected an object"};
-            LevelDef def;
-            def.name = l.value("name", "");
-            if (!l.contains("start")) throw Bad{w, "missing start"};
-            def.start = place(l["start"], w + ".start");
-            if (l.contains("spots")) {
-                if (!l["spots"].is_array()) throw Bad{w + ".spots", "expected an array"};
-                for (size_t s = 0; s < l["spots"].size(); ++s) {
-                    std::string ws = w + ".spots[" + std::to_string(s) + "]";
-                    const json& sj = l["spots"][s];
-                    SpotDef sd;
-                    sd.at = place(sj, ws);
-                    if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
-                    if (sj.contains("reverse")) {
-                        if (!sj["reverse"].is_boolean()) throw Bad{ws + ".reverse", "expected true or false"};
-                        sd.reverse = sj["reverse"].get<bool>();
-                    }
-                    def.spots.push_back(sd);
-                }
-            }
-            if (l.contains("props")) {
-                if (!l["props"].is_array()) throw Bad{w + ".props", "expected an array"};
-                for (size_t p = 0; p < l["props"].size(); ++p) {
-                    std::string wp = w + ".props[" + std::to_string(p) + "]";
-                    const json& pj = l["props"][p];
-                    PropDef pd;
-                    pd.at = place(pj, wp);
-                    if (pj.contains("kind")) pd.kind = pj["kind"].get<std::string>();
-                    if (pj.contains("tag")) pd.tag = pj["tag"].get<std::string>();
-                    if (pj.contains("size")) pd.size = size2(pj["size"], wp + ".size");
-                    if (pj.contains("color")) pd.color = color(pj["color"], wp + ".color");
-                    def.props.push_back(pd);
-                }
-            }
-            if (l.contains("route")) {
-                if (!l["route"].is_array()) throw Bad{w + ".route", "expected an array"};
-                for (size_t r = 0; r < l["route"].size(); ++r) {
-                    std::string wr = w + ".route[" + std::to_string(r) + "]";
-                    const json& rj = l["route"][r];
-                    if (!rj.is_object()) throw Bad{wr, "expected an object"};
-                    RoutePoint rp;
-                    if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
-                    rp.pos = vec(rj["pos"], wr + ".pos");
-                    if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
-                    if (rj.contains("reverse")) rp.reverse = rj["reverse"].get<bool>();
-                    def.route.push_back(rp);
-                }
-            }
+            if (levels[i].is_object() && levels[i].contains("name") && levels[i]["name"].is_string())
+                w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
+            LevelDef def = level(levels[i], w);
+            check(def, w);
             out.levels.push_back(std::move(def));
         }
     } catch (const Bad& b) {
         if (error) *error = path + ": " + b.where + ": " + b.what;
+        out.levels.clear();
         return false;
     } catch (const json::exception& e) {
         if (error) *error = path + ": " + e.what();
+        out.levels.clear();
         return false;
     }
     return true;
+}
+
+bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        out = {};
+        if (error) *error = path + ": cannot be read";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseLevelText(ss.str(), path, out, error);
 }

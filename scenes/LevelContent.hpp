@@ -1,9 +1,18 @@
 #pragma once
 // Level data of one level scene, read from content/levels/<file>.json and validated at load.
+//
+// A level has one goal: a sequence of parking spots, a neon target or a driving-academy target.
+// Checkpoints, when given, are a route driven first; the goal is then the route's parking zone.
+// Every level records the route a careful driver takes (the headless autopilot drives it), and
+// the loader checks that it can be driven: it stays on the ground, clear of every solid prop and
+// hard hurdle, passes the checkpoints in order and ends inside the goal.
 #include <string>
 #include <vector>
 
 #include "engine/Math.hpp"
+
+inline constexpr float kGroundHalfSize = 100.0f;  // the ground is 200 m square around the origin
+inline constexpr int kVehicleCount = 11;          // vehicle indices 0 to 10
 
 struct PlaceDef {
     Vec3 pos;
@@ -12,16 +21,36 @@ struct PlaceDef {
 
 struct PropDef {
     std::string kind = "box";  // box, circle, cone, barrier, car
-    std::string tag = "Prop";
+    std::string tag = "Prop";  // Prop, TrafficCar, Hurdle, HardHurdles
     PlaceDef at;
     Vec2 size{1, 1};
     Color color{0.6f, 0.6f, 0.6f, 1};
+    std::string voice;  // "", male, female, bus, carPeople: who cries out when it is hit
 };
 
 struct SpotDef {
     PlaceDef at;
     Vec2 size{3.0f, 5.5f};
     bool reverse = false;
+};
+
+struct TargetDef {  // neon or driving-academy target
+    bool present = false;
+    PlaceDef at;
+    Vec2 size{3.4f, 6.0f};
+    // Academy only: parked position by vehicle index (absent ones use the target's own place).
+    std::vector<std::pair<int, PlaceDef>> parked;
+};
+
+struct CheckpointDef {
+    PlaceDef at;
+    float width = 8.0f;  // across the road
+};
+
+struct AngleBoxDef {
+    PlaceDef at;
+    Vec2 size{6, 6};
+    float angle = 120.0f;
 };
 
 struct RoutePoint {
@@ -34,7 +63,11 @@ struct LevelDef {
     std::string name;
     PlaceDef start;
     std::vector<SpotDef> spots;
+    TargetDef neon;
+    TargetDef academy;
+    std::vector<CheckpointDef> checkpoints;
     std::vector<PropDef> props;
+    std::vector<AngleBoxDef> angleBoxes;
     std::vector<RoutePoint> route;
 };
 
@@ -43,6 +76,13 @@ struct LevelFile {
     std::vector<LevelDef> levels;
 };
 
+// The part of a spot (or target) whose touch counts: its middle, so that a vehicle that is
+// visibly outside never starts the bar.
+Vec2 innerZone(Vec2 spotSize);
+
 // Reads and validates a level file. On failure returns false and *error names the file, the entry
 // ("levels[3].spots[0].pos") and what is wrong.
 bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error);
+// The same checks on a document already read (tests; `path` only names it in messages).
+bool parseLevelText(const std::string& text, const std::string& path, LevelFile& out,
+                    std::string* error);

@@ -1,12 +1,35 @@
 #include "scenes/LevelScene.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Animator.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
+#include "game/play/AngleBox.hpp"
+#include "game/play/ArrowManager.hpp"
+#include "game/play/ArrowTilling.hpp"
 #include "game/play/CamAnimationClassicParking.hpp"
+#include "game/play/CamLerp.hpp"
+#include "game/play/CheckpointChecker.hpp"
+#include "game/play/ClassicParkingSpot.hpp"
+#include "game/play/DrivingAcademyParkingSpot.hpp"
+#include "game/play/DrivingGameplayMission.hpp"
+#include "game/play/EnvHitSoundManager.hpp"
+#include "game/play/HitAi.hpp"
+#include "game/play/HitReceive.hpp"
+#include "game/play/HurdleScript.hpp"
+#include "game/play/LevelRoute.hpp"
+#include "game/play/NeonFinish.hpp"
+#include "game/play/ParkingCutsceneManager.hpp"
+#include "game/play/Parking.hpp"
+#include "game/play/checkpointAnimate.hpp"
 #include "game/play/GamePlayManager.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "scenes/PauseMenu.hpp"
 #include "scenes/UiBuild.hpp"
 
 namespace {
@@ -42,6 +65,272 @@ void buildLoadingPanel(Runtime& rt, GamePlayManager* gpm) {
     lp->splashLogo = uiPanel(rt, "splashLogo", lp->dialouge, logo);
     logo.color = {0.2f, 0.6f, 0.95f, 1};
     lp->otherThanSplashLogo = uiPanel(rt, "otherThanSplashLogo", lp->dialouge, logo);
+}
+
+// ---------------------------------------------------------------- level objects
+
+constexpr Color kSpotWhite{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kGuideYellow{1.0f, 0.85f, 0.1f, 1};
+constexpr Color kNeonCyan{0.2f, 0.95f, 1.0f, 1};
+constexpr Color kGateGreen{0.2f, 0.9f, 0.3f, 0.9f};
+constexpr Color kGateYellow{1.0f, 0.85f, 0.1f, 0.9f};
+
+PlaceDef here(Vec3 pos, float yaw = 0) { return {pos, yaw}; }
+
+BoxCollider* boxTrigger(Object* o, Vec2 size, bool enabled = true) {
+    auto* box = o->add<BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+    if (!enabled) box->setEnabled(false);
+    return box;
+}
+
+// Lights around the frame of a target, switched on in turn by its chase.
+std::vector<Object*> chaseSegments(Runtime& rt, Object* parent, Vec2 size, Color c, int perSide) {
+    std::vector<Object*> out;
+    const float hw = size.x * 0.5f, hl = size.y * 0.5f;
+    // Round the frame: up the right side, across the front, down the left, across the back.
+    auto add = [&](Vec3 p) {
+        Object* seg = shapeObject(rt, "segment" + std::to_string(out.size()), parent, here(p), Shape::Kind::Box,
+                                  {0.35f, 0.35f}, c, 2);
+        seg->setActive(false);
+        out.push_back(seg);
+    };
+    for (int k = 0; k < perSide; ++k) add({hw, 0, -hl + size.y * (k + 0.5f) / perSide});
+    for (int k = 0; k < perSide; ++k) add({hw - size.x * (k + 0.5f) / perSide, 0, hl});
+    for (int k = 0; k < perSide; ++k) add({-hw, 0, hl - size.y * (k + 0.5f) / perSide});
+    for (int k = 0; k < perSide; ++k) add({-hw + size.x * (k + 0.5f) / perSide, 0, -hl});
+    return out;
+}
+
+// A ground strip of arrows from one point to another.
+Object* groundArrows(Runtime& rt, const std::string& name, Object* parent, Vec3 from, Vec3 to) {
+    Vec3 d = to - from;
+    float len = std::max(1.0f, std::sqrt(d.x * d.x + d.z * d.z) - 4.0f);
+    float yaw = std::atan2(d.x, d.z) * 57.2957795f;
+    Vec3 mid = from + d * 0.5f;
+    Object* o = shapeObject(rt, name, parent, here(mid, yaw), Shape::Kind::Arrow, {1.0f, len},
+                            {1.0f, 0.85f, 0.1f, 0.35f}, 1);
+    auto* strip = o->add<ArrowTilling>();
+    strip->rend = o->get<Shape>();
+    return o;
+}
+
+Object* buildSpot(Runtime& rt, Object* parent, const SpotDef& sd, size_t index, size_t count) {
+    Object* spot = shapeObject(rt, "spot" + std::to_string(index), parent, sd.at, Shape::Kind::Outline, sd.size,
+                               kSpotWhite, 1);
+    spot->get<Shape>()->label = count > 1 ? std::to_string(index + 1) : "P";
+    auto* cps = spot->add<ClassicParkingSpot>();
+    cps->isReverseParkingSpot = sd.reverse;
+    boxTrigger(spot, innerZone(sd.size), false);  // the sequence switches the current one on
+    cps->square = shapeObject(rt, "square", spot, {}, Shape::Kind::Box, sd.size, {1, 1, 1, 0.12f}, 1);
+    // The painted arrow shows which way in: backwards for a reverse spot.
+    cps->arrow = shapeObject(rt, "arrow", spot, here({0, 0, 0}, sd.reverse ? 180.0f : 0.0f), Shape::Kind::Arrow,
+                             {0.8f, 1.6f}, {1, 1, 1, 0.5f}, 1);
+    cps->animateArrow = shapeObject(rt, "animateArrow", spot, here({0, 0.5f, 0}, 180.0f), Shape::Kind::Arrow,
+                                    {1.2f, 1.8f}, kGuideYellow, 4);
+    cps->animateArrow->setActive(false);
+    if (sd.reverse) {
+        cps->reverseParkingCheckingCollider =
+            shapeObject(rt, "reverseParkingCheckingCollider", spot, here({0, 0, -sd.size.y * 0.5f + 0.4f}),
+                        Shape::Kind::Box, {sd.size.x * 0.8f, 0.3f}, {0.9f, 0.2f, 0.2f, 0.8f}, 1);
+        cps->reverseParkingCheckingCollider->get<Shape>()->label = "R";
+        cps->reverseParkingCheckingCollider->setActive(false);
+    }
+    if (index > 0) spot->setActive(false);  // shown when the spot before it is done
+    return spot;
+}
+
+Object* buildSpotSequence(Runtime& rt, Object* parent, const LevelDef& l) {
+    Object* seq = rt.create("Parking", parent);
+    auto* parking = seq->add<Parking>();
+    Vec3 from = l.start.pos;
+    for (size_t s = 0; s < l.spots.size(); ++s) {
+        parking->parkingSpot.push_back(buildSpot(rt, seq, l.spots[s], s, l.spots.size()));
+        Object* strip = groundArrows(rt, "parkingArrows" + std::to_string(s), seq, from, l.spots[s].at.pos);
+        if (s > 0) strip->setActive(false);
+        parking->parkingArrows.push_back(strip);
+        from = l.spots[s].at.pos;
+    }
+    return seq;
+}
+
+Object* buildNeon(Runtime& rt, Object* parent, const TargetDef& t) {
+    Object* o = shapeObject(rt, "neon", parent, t.at, Shape::Kind::Outline, t.size, kNeonCyan, 1);
+    auto* neon = o->add<NeonFinish>();
+    // The first child is the marker the target hides once parked.
+    Object* marker = shapeObject(rt, "parkHereSprite", o, {}, Shape::Kind::Box, {t.size.x * 0.6f, t.size.x * 0.6f},
+                                 {0.2f, 0.95f, 1.0f, 0.3f}, 1);
+    marker->get<Shape>()->label = "P";
+    neon->neonObject = chaseSegments(rt, o, t.size, kNeonCyan, 3);
+    boxTrigger(o, innerZone(t.size));
+    return o;
+}
+
+Object* buildAcademy(Runtime& rt, Object* parent, const TargetDef& t) {
+    Object* o = shapeObject(rt, "academy", parent, t.at, Shape::Kind::Outline, t.size, kGuideYellow, 1);
+    o->get<Shape>()->label = "P";
+    auto* academy = o->add<DrivingAcademyParkingSpot>();
+    academy->neon = chaseSegments(rt, o, t.size, kGuideYellow, 3);
+    Object* parkedAt = rt.create("lerpTransfoms", o);
+    for (int v = 0; v < kVehicleCount; ++v) {
+        // By default every vehicle ends in the middle, facing the target's way; the data may give
+        // a vehicle its own place (in world terms).
+        Object* point = rt.create("lerpTransfoms" + std::to_string(v), parkedAt);
+        for (const auto& [index, place] : t.parked)
+            if (index == v) {
+                point->setPosition(place.pos);
+                point->setRotation(Quat::yaw(place.yaw));
+            }
+        academy->lerpTransfoms.push_back(point);
+    }
+    boxTrigger(o, innerZone(t.size));
+    // The layout steps the border chase; the target has no clock of its own.
+    rt.scheduler.invokeRepeating(academy, "animateBoders", 0.15f, 0.15f, [academy] { academy->animateBoders(); });
+    return o;
+}
+
+void buildCheckpointRoute(Runtime& rt, Object* parent, const LevelDef& l, Object* parkingZone) {
+    Object* o = rt.create("DrivingGameplayMission", parent);
+    auto* mission = o->add<DrivingGameplayMission>();
+    mission->checkpointsParent = rt.create("checkpoints", o);
+    mission->parkingZone = parkingZone;
+    for (size_t c = 0; c < l.checkpoints.size(); ++c) {
+        const CheckpointDef& cd = l.checkpoints[c];
+        Object* cp = rt.create("checkpoint" + std::to_string(c), mission->checkpointsParent);
+        cp->localPosition = cd.at.pos;
+        cp->localRotation = Quat::yaw(cd.at.yaw);
+        boxTrigger(cp, {cd.width, 2.0f}, false);
+        auto* look = cp->add<checkpointAnimate>();
+        look->yellow = shapeObject(rt, "yellow", cp, {}, Shape::Kind::Box, {cd.width, 0.6f}, kGateYellow, 1);
+        look->green = shapeObject(rt, "green", cp, {}, Shape::Kind::Box, {cd.width, 0.6f}, kGateGreen, 1);
+        look->green->get<Shape>()->label = std::to_string(c + 1);
+        for (int a = 0; a < 3; ++a)
+            look->arrows.push_back(shapeObject(rt, "arrow" + std::to_string(a), cp, here({0, 0, -3.0f + a * 1.5f}),
+                                               Shape::Kind::Arrow, {1.0f, 1.0f}, kGateGreen, 1));
+        for (Object* a : look->arrows) a->setActive(false);
+        auto* gate = cp->add<CheckpointChecker>();
+        gate->onPassed = [] {
+            if (auto* route = DrivingGameplayMission::instance()) route->incrementCheckpoint();
+        };
+        rt.scheduler.invokeRepeating(look, "animate", 0.2f, 0.2f, [look] { look->animate(); });
+    }
+}
+
+HitSoundType voiceOf(const std::string& v) {
+    if (v == "female") return HitSoundType::female;
+    if (v == "bus") return HitSoundType::BusPessenger;
+    if (v == "carPeople") return HitSoundType::CarPeople;
+    return HitSoundType::male;
+}
+
+void buildProp(Runtime& rt, Object* parent, const PropDef& pd, size_t index) {
+    const bool round = pd.kind == "circle" || pd.kind == "cone";
+    Shape::Kind k = round ? Shape::Kind::Circle : Shape::Kind::Box;
+    Object* o = shapeObject(rt, "prop" + std::to_string(index), parent, pd.at, k, pd.size, pd.color, 2);
+    o->tag = pd.tag;
+    if (pd.tag == "Hurdle" || pd.tag == "HardHurdles") {
+        // The obstacle's animation sits on it; its trigger is a child so the hit can find the parent.
+        auto* anim = o->add<Animator>();
+        anim->setEnabled(false);
+        o->add<HurdleScript>()->anim = anim;
+        Object* trigger = rt.create("trigger", o);
+        trigger->tag = pd.tag;
+        boxTrigger(trigger, pd.size);
+        if (pd.tag == "HardHurdles") o->get<Shape>()->label = "X";
+        return;
+    }
+    if (round)
+        o->add<CircleCollider>()->radius = std::max(pd.size.x, pd.size.y) * 0.5f;
+    else
+        o->add<BoxCollider>()->size = pd.size;
+    auto* mark = o->add<HitReceive>();
+    Object* burst = rt.create("particle", o);
+    burst->add<ParticleEffect>()->color = {1, 0.6f, 0.1f, 1};
+    burst->setActive(false);
+    mark->particle = burst;
+    if (!pd.voice.empty() || pd.tag == "TrafficCar")
+        o->add<HitAi>()->hitType = pd.voice.empty() ? HitSoundType::CarPeople : voiceOf(pd.voice);
+}
+
+Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
+    Object* m = rt.create(name, world);
+    m->setActive(false);
+    Object* goal = nullptr;
+    if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
+    if (l.neon.present) goal = buildNeon(rt, m, l.neon);
+    if (l.academy.present) goal = buildAcademy(rt, m, l.academy);
+    if (!l.checkpoints.empty()) buildCheckpointRoute(rt, m, l, goal);
+    for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
+    for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
+        Object* box = rt.create("angleBox" + std::to_string(b), m);
+        box->localPosition = l.angleBoxes[b].at.pos;
+        box->localRotation = Quat::yaw(l.angleBoxes[b].at.yaw);
+        boxTrigger(box, l.angleBoxes[b].size);
+        box->add<AngleBox>()->angleValue = l.angleBoxes[b].angle;
+    }
+    auto* route = m->add<LevelRoute>();
+    for (const RoutePoint& rp : l.route) route->points.push_back({rp.pos, rp.speedKmh, rp.reverse});
+    return m;
+}
+
+AudioSource* voiceSource(Runtime& rt, Object* parent, const std::string& name) {
+    return rt.create(name, parent)->add<AudioSource>();
+}
+
+// What every level scene shares: guide arrow, cutscene camera, hit voices and the intro flight.
+void buildLevelServices(Runtime& rt, GamePlayManager* gpm, Object* canvas, Object* introCam) {
+    Object* arrowObj = rt.create("ArrowManager");
+    auto* arrows = arrowObj->add<ArrowManager>();
+    arrows->arrowTargetSmooth = 2.0f;
+    shapeObject(rt, "waypointArrow", arrowObj, {}, Shape::Kind::Arrow, {1.2f, 2.4f}, kGuideYellow, 4);
+
+    Object* camObj = rt.create("camLerp");
+    auto* camera = camObj->add<Camera>();
+    camera->depth = 10;
+    camera->height = 18;
+    camera->followYaw = true;
+    auto* cam = camObj->add<CamLerp>();
+    Object* particles = rt.create("particles", camObj);
+    particles->add<ParticleEffect>()->color = {1, 0.85f, 0.2f, 1};
+    particles->setActive(false);
+    cam->particles = particles;
+    camObj->setActive(false);
+    gpm->camLerp = cam;
+
+    Object* soundObj = rt.create("EnvHitSoundManager");
+    auto* sounds = soundObj->add<EnvHitSoundManager>();
+    sounds->maleHitSoundClips = {"hitMale0", "hitMale1", "hitMale2"};
+    sounds->femaleHitSoundClips = {"hitFemale0", "hitFemale1"};
+    sounds->busHitSoundClips = {"hitBus0", "hitBus1"};
+    sounds->carPeopleHitSoundClips = {"hitCarPeople0", "hitCarPeople1", "hitCarPeople2"};
+    sounds->male_Hit_AudioSource = voiceSource(rt, soundObj, "male_Hit_AudioSource");
+    sounds->female_Hit_AudioSource = voiceSource(rt, soundObj, "female_Hit_AudioSource");
+    sounds->bus_Hit_AudioSource = voiceSource(rt, soundObj, "bus_Hit_AudioSource");
+    sounds->carPeople_Hit_AudioSource = voiceSource(rt, soundObj, "carPeople_Hit_AudioSource");
+    sounds->checkpoint_AudioSource = voiceSource(rt, soundObj, "checkpoint_AudioSource");
+    sounds->checkpoint_AudioSource->clip = "checkpoint";
+
+    Object* introObj = rt.create("ParkingCutsceneManager");
+    auto* intro = introObj->add<ParkingCutsceneManager>();
+    Object* flight = rt.create("animationCamera");
+    auto* flightCam = flight->add<Camera>();
+    flightCam->depth = 8;
+    flightCam->height = 60;
+    flight->localPosition = {0, 60, 0};
+    flight->setActive(false);
+    intro->animationCamera = flight;
+    intro->anim = (introCam ? introCam : flight)->add<Animator>();
+    intro->fadeScreen = uiFullscreen(rt, "fadeScreen", canvas, {0, 0, 0, 1});
+    intro->fadeScreen->add<CanvasGroup>()->alpha = 0;
+    UiDef skip;
+    skip.anchor = kBottomRight;
+    skip.pivot = {1, 1};
+    skip.pos = {-20, -20};
+    skip.size = {160, 60};
+    skip.color = {0.9f, 0.9f, 0.9f, 1};
+    skip.active = false;
+    intro->skipButton = uiButton(rt, "skipButton", canvas, "SKIP", "", skip)->object();
 }
 }  // namespace
 
@@ -154,6 +443,8 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     auto* camAnim = intro->add<CamAnimationClassicParking>();
     camAnim->cam = cam;
 
+    buildLevelServices(rt, gpm, parts.canvas, cam);
+
     auto& spawns = mode == 0 ? gpm->spawnPosBeginner : mode == 1 ? gpm->spawnPos : gpm->spawnPosExpert;
     auto& missions = mode == 0 ? gpm->missionsBeginner : mode == 1 ? gpm->missions : gpm->missionsExpert;
     for (size_t i = 0; i < file.levels.size(); ++i) {
@@ -163,22 +454,11 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
         sp->localRotation = Quat::yaw(l.start.yaw);
         spawns.push_back(sp);
 
-        Object* m = rt.create("mission" + std::to_string(i), parts.world);
-        m->setActive(false);
-        for (size_t s = 0; s < l.spots.size(); ++s) {
-            Object* spot = shapeObject(rt, "spot" + std::to_string(s), m, l.spots[s].at, Shape::Kind::Outline,
-                                       l.spots[s].size, {1, 1, 1, 1}, 1);
-            spot->get<Shape>()->label = std::to_string(s + 1);
-        }
-        for (size_t p = 0; p < l.props.size(); ++p) {
-            const PropDef& pd = l.props[p];
-            Shape::Kind k = pd.kind == "circle" || pd.kind == "cone" ? Shape::Kind::Circle : Shape::Kind::Box;
-            Object* prop = shapeObject(rt, "prop" + std::to_string(p), m, pd.at, k, pd.size, pd.color, 2);
-            prop->tag = pd.tag;
-        }
+        Object* m = buildMission(rt, "mission" + std::to_string(i), parts.world, l);
         missions.push_back(m);
         parts.missions.push_back(m);
     }
     buildLoadingPanel(rt, gpm);
+    buildPauseMenu(rt, parts.canvas);
     return parts;
 }

@@ -17,6 +17,5 @@ void placeholder(Runtime& rt, const std::string& title) {
 }  // namespace
 
 void registerPlaceholderScenes(Runtime& rt) {
-    if (!rt.hasScene("MainMenu")) rt.registerScene("MainMenu", [](Runtime& r) { placeholder(r, "PARKLINE"); });
     if (!rt.hasScene("GameOver")) rt.registerScene("GameOver", [](Runtime& r) { placeholder(r, "RESULT"); });
 }

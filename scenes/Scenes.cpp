@@ -3,6 +3,7 @@
 #include "engine/Runtime.hpp"
 #include "scenes/LevelContent.hpp"
 #include "scenes/SceneList.hpp"
+#include "scenes/ShellScenes.hpp"
 #include "scenes/VehicleTemplates.hpp"
 
 bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* error) {
@@ -11,6 +12,7 @@ bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* 
     if (!loadLevelFile(contentDir + "/levels/beginner.json", beginner, error)) return false;
     registerBeginnerScene(rt, beginner);
     if (!registerGameOverScene(rt, contentDir, error)) return false;
+    if (!registerShellScenes(rt, contentDir, error)) return false;
 
     // Screens not laid out yet fall back to a titled panel; keep this last.
     registerPlaceholderScenes(rt);

@@ -11,6 +11,7 @@
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
+#include "game/play/TriggeringManager.hpp"
 
 namespace {
 
@@ -192,6 +193,9 @@ Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent) {
         p->localPosition = points[i].pos;
         p->localRotation = Quat::euler(points[i].pitch, points[i].yaw, 0);
     }
+
+    // Hits, hurdles and the crash camera of a level run.
+    car->add<TriggeringManager>()->camLerpPostion = path;
 
     Object* camObj = rt.create("VehicleCamera", car);
     auto* cam = camObj->add<Camera>();

@@ -51,6 +51,8 @@ const std::vector<Entry>& table() {
             {"adSimA.currency", S("USD")},
             {"adSimB.revenue", N(0.00125)},
             {"adSimB.networkName", S("SimulatedNetwork")},
+            // How long a full-screen ad runs in the window before it counts as watched.
+            {"adOverlay.videoSeconds", N(5)},
             // Network A's published test identifiers, used when the game runs with test ads.
             {"adNetworkA.testBannerId", S("test-banner")},
             {"adNetworkA.testInterstitialId", S("test-interstitial")},

@@ -9,3 +9,9 @@ const Settings& gameSettings() {
     static const Settings builtIn;
     return builtIn;
 }
+
+std::string gameDataFolder() {
+    if (Runtime* r = Runtime::current())
+        if (DataFolder* f = r->service<DataFolder>(); f && !f->path.empty()) return f->path;
+    return Settings::dataDir();
+}

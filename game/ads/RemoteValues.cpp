@@ -133,7 +133,7 @@ void RemoteValues::FetchRemoteConfiguration() {
     RemoteConfigService::Options o;
     o.url = s.getString("remoteConfigUrl");
     o.timeoutSeconds = s.getNumber("remoteConfigTimeoutSeconds");
-    o.cacheFile = RemoteConfigService::defaultCacheFile(Settings::dataDir());
+    o.cacheFile = RemoteConfigService::defaultCacheFile(gameDataFolder());
     config_ = std::make_unique<RemoteConfigService>(o);
     config_->fetch([this](const RemoteConfigResult& r) { ApplyRemoteSettings(r); });
     spdlog::info("Fetched Settings");

@@ -22,7 +22,7 @@ AnalyticsHub::~AnalyticsHub() = default;
 
 std::string AnalyticsHub::folderFromSettings() {
     std::string dir = gameSettings().getString("analyticsDir");
-    return dir.empty() ? Settings::dataDir() : dir;
+    return dir.empty() ? gameDataFolder() : dir;
 }
 
 AnalyticsHub* AnalyticsHub::current() {

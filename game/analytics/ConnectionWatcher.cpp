@@ -36,6 +36,7 @@ void ConnectionWatcher::awake() {
 }
 
 void ConnectionWatcher::onDestroy() {
+    releaseGame();  // a watcher that goes never leaves the game frozen behind it
     if (Instance == this) {
         Instance = nullptr;
         rt().clearStaticInstance(kTypeName, this);
@@ -61,25 +62,40 @@ bool ConnectionWatcher::deviceOnline() const {
 void ConnectionWatcher::CheckAutoNetStatus() {
     if (!checkOn()) return;
     if (!deviceOnline()) {
-        rt().clock.timeScale = 0;
+        holdGame();
         InternetAccess = false;
         if (NoInternet) NoInternet->setActive(true);
     } else {
         InternetAccess = true;
         if (NoInternet) NoInternet->setActive(false);
-        rt().clock.timeScale = 1;
+        releaseGame();
     }
 }
 
 void ConnectionWatcher::statusChanged(ReachabilityStatus s) {
     if (!checkOn()) return;
     if (s == ReachabilityStatus::Connected) {
-        rt().clock.timeScale = 1;
+        releaseGame();
         InternetAccess = true;
     } else {
         InternetAccess = false;
-        rt().clock.timeScale = 0;
+        holdGame();
     }
+}
+
+void ConnectionWatcher::holdGame() {
+    float& scale = rt().clock.timeScale;
+    // Someone (a pause menu's resume behind the panel) set the clock while we held it: that is
+    // the speed to return to.
+    if (!holding_ || scale != 0) heldScale_ = scale;
+    holding_ = true;
+    scale = 0;
+}
+
+void ConnectionWatcher::releaseGame() {
+    if (!holding_) return;
+    holding_ = false;
+    rt().clock.timeScale = heldScale_;
 }
 
 void ConnectionWatcher::describe(Describe& d) {

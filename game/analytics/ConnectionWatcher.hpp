@@ -1,6 +1,7 @@
 #pragma once
 // Holds the game still behind the no-internet panel while the device is offline, when the ad
-// configuration asks for a connection ("Check_Device_Internet").
+// configuration asks for a connection ("Check_Device_Internet"). Back online, the game clock
+// returns to the speed it had when the watcher stopped it.
 #include <memory>
 
 #include "engine/Component.hpp"
@@ -34,6 +35,12 @@ class ConnectionWatcher : public Component {
 
   private:
     void statusChanged(ReachabilityStatus status);
+    // The watcher survives every load, so it must give the clock back as it found it: a pause
+    // menu (0) or a slowed parking finish must not be forced back to full speed.
+    void holdGame();
+    void releaseGame();
 
     std::unique_ptr<ReachabilityChecker> checker_;
+    bool holding_ = false;
+    float heldScale_ = 1;
 };

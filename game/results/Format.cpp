@@ -10,7 +10,8 @@ std::string floatText(float value) {
     char buf[64];
     // Fixed notation up to 1e15, as balances and prices are shown; beyond that the exponent form
     // keeps the text short instead of printing dozens of digits.
-    const auto fmt = std::fabs(value) < 1e15f ? std::chars_format::fixed : std::chars_format::general;
+    const auto fmt =
+        std::fabs(value) < 1e15f ? std::chars_format::fixed : std::chars_format::general;
     auto res = std::to_chars(buf, buf + sizeof buf, value, fmt);
     return std::string(buf, res.ptr);
 }
