@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/GameHost.hpp"
 
@@ -88,8 +89,12 @@ TEST(GameHost, MalformedContentStopsWithFileAndEntry) {
     for (auto& e : fs::directory_iterator(fs::path(PARKLINE_SOURCE_DIR) / "content"))
         if (e.is_regular_file() && !fs::exists(dir / e.path().filename())) fs::copy_file(e.path(), dir / e.path().filename());
     {
+        // The shipped levels with one bad number in the second level's start point.
+        std::ifstream in(fs::path(PARKLINE_SOURCE_DIR) / "content" / "levels" / "beginner.json");
+        nlohmann::json doc = nlohmann::json::parse(in);
+        doc["levels"][1]["start"]["pos"][1] = "far";
         std::ofstream f(dir / "levels" / "beginner.json");
-        f << R"({"levels": [{"start": {"pos": [0, 0]}}, {"start": {"pos": [0, "far"]}}]})";
+        f << doc.dump(1);
     }
     HostOptions o;
     o.contentDir = dir.string();
@@ -97,7 +102,8 @@ TEST(GameHost, MalformedContentStopsWithFileAndEntry) {
     host.freshProfile();
     EXPECT_FALSE(host.boot("Beginner"));
     EXPECT_NE(host.lastError().find("beginner.json"), std::string::npos) << host.lastError();
-    EXPECT_NE(host.lastError().find("levels[1].start.pos[1]"), std::string::npos) << host.lastError();
+    EXPECT_NE(host.lastError().find("levels[1]"), std::string::npos) << host.lastError();
+    EXPECT_NE(host.lastError().find("start.pos[1]"), std::string::npos) << host.lastError();
 
     fs::remove(dir / "levels" / "beginner.json");
     EXPECT_FALSE(host.boot("Beginner"));

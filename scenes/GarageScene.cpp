@@ -1,0 +1,411 @@
+// The garage "RACING_GAME_GARAGE_demo_02": the screen manager with every garage panel, the
+// profile bar, the first-visit profile panel and the profile dialog, the daily reward, the coins
+// panel, settings and the purchase fade. The garage screens fill their panels in.
+#include <string>
+#include <vector>
+
+#include "engine/Animator.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Shape.hpp"
+#include "engine/Widgets.hpp"
+#include "game/shell/DailyRewardCalendar.hpp"
+#include "game/shell/DailyRewardClaim.hpp"
+#include "game/shell/FadeInFadeOutManger.hpp"
+#include "game/shell/PlayerProfileCustomizationScreen.hpp"
+#include "game/shell/PlayerProfileManager.hpp"
+#include "game/shell/UIManager.hpp"
+#include "game/shell/UnlockStatic.hpp"
+#include "scenes/ShellContent.hpp"
+#include "scenes/ShellScenes.hpp"
+#include "scenes/ShellUi.hpp"
+#include "scenes/UiBuild.hpp"
+
+namespace {
+constexpr Color kGreen{0.2f, 0.8f, 0.3f, 1};
+constexpr Color kGrey{0.6f, 0.6f, 0.6f, 1};
+constexpr Color kTick{0.2f, 0.85f, 0.3f, 1};
+
+Object* picture(Runtime& rt, const std::string& name, Object* parent, const std::string& sprite,
+                Vec2 pos, Vec2 size, bool active = true) {
+    UiDef d;
+    d.pos = pos;
+    d.size = size;
+    d.color = {0.8f, 0.8f, 0.85f, 1};
+    d.active = active;
+    Object* o = uiPanel(rt, name, parent, d);
+    o->get<Image>()->sprite = sprite;
+    return o;
+}
+
+Object* tickMark(Runtime& rt, const std::string& name, Object* parent, Vec2 size) {
+    UiDef d;
+    d.anchor = {1, 0};
+    d.pivot = {1, 0};
+    d.size = size;
+    d.color = kTick;
+    d.active = false;
+    Object* t = uiPanel(rt, name, parent, d);
+    t->get<Image>()->raycastTarget = false;
+    return t;
+}
+
+// The first-visit panel: default name, avatar browsing, flags, Okay.
+void buildProfilePanel(Runtime& rt, UIManager* ui, Object* canvas, const ShellContent& content,
+                       const std::vector<Object*>& profileBarAvatars, Text* profileBarName) {
+    ui->playerProfilePanel =
+        shellPanel(rt, "playerProfilePanel", canvas, "YOUR PROFILE", {900, 560});
+    Object* panel = ui->playerProfilePanel;
+    // The manager runs from the start, while its panel waits hidden.
+    auto* ppm = rt.create("PlayerProfileManager")->add<PlayerProfileManager>();
+    for (size_t i = 0; i < content.avatars.size(); ++i)
+        ppm->avatarImages.push_back(picture(rt, "avatarImage" + std::to_string(i), panel,
+                                            content.avatars[i], {0, -120}, {160, 160}, i == 0));
+    ppm->leftButton = shellButton(rt, "leftButton", panel, "<", "PlayerProfileManager.leftBtnFun",
+                                  {-140, -120}, {70, 70});
+    ppm->rightButton = shellButton(rt, "rightButton", panel, ">",
+                                   "PlayerProfileManager.rightBtnFun", {140, -120}, {70, 70});
+    ppm->leftButton->interactable = false;
+    UiDef name;
+    name.pos = {0, 0};
+    name.size = {500, 50};
+    ppm->playerNameText = uiText(rt, "playerNameText", panel, "", name, 34);
+    const int n = static_cast<int>(content.flagSprites.size());
+    for (int i = 0; i < n; ++i) {
+        float x = (i % 5 - 2) * 130.0f, y = 90.0f + (i / 5) * 80.0f;
+        Button* b = shellButton(rt, "flag" + std::to_string(i), panel, "",
+                                "PlayerProfileManager.BtnOnSelectCountry " + std::to_string(i),
+                                {x, y}, {110, 66}, {0.8f, 0.8f, 0.85f, 1});
+        b->object()->get<Image>()->sprite = content.flagSprites[i];
+        tickMark(rt, "flagTick" + std::to_string(i), b->object(), {26, 26});
+        UiDef label;
+        label.anchor = kBottom;
+        label.pivot = {0.5f, 0};
+        label.size = {110, 22};
+        label.color = Color::black();
+        uiText(rt, "flagName" + std::to_string(i), b->object(), content.countryNames[i], label, 14);
+        ppm->flags.push_back(b->object());
+    }
+    ppm->avatarsProfileBar = profileBarAvatars;
+    ppm->avatarNameProfileBarTxt = profileBarName;
+    shellButton(rt, "okay", panel, "OKAY", "PlayerProfileManager.okay", {0, 240}, {220, 60},
+                kGreen);
+}
+
+// The profile dialog: name field, avatar chooser, flag list with names, terms tick box.
+PlayerProfileCustomizationScreen* buildProfileDialog(Runtime& rt, Object* canvas,
+                                                     const ShellContent& content, Text* outsideName,
+                                                     Image* outsideFlag, Image* outsideAvatar,
+                                                     Object* cameraObj) {
+    UiDef screenDef;
+    screenDef.anchor = {0, 0};
+    screenDef.pivot = {0, 0};
+    screenDef.size = {1280, 720};
+    screenDef.color = {0, 0, 0, 0};
+    screenDef.active = false;  // the profile screen opens from the profile bar
+    Object* screen = uiPanel(rt, "profileScreen", canvas, screenDef);
+    screen->get<Image>()->raycastTarget = false;
+    auto* pcs = screen->add<PlayerProfileCustomizationScreen>();
+    pcs->CameraObj = cameraObj;
+    pcs->playerIcon = content.avatars;
+    pcs->countryNames = content.countryNames;
+    pcs->CountryFlags = content.flagSprites;
+    pcs->PlayerNameTxt = outsideName;
+    pcs->SelectedFlag = outsideFlag;
+    pcs->selectedAvatar = outsideAvatar;
+
+    pcs->ProfileDialoge = shellPanel(rt, "ProfileDialoge", screen, "PROFILE", {1000, 620});
+    Object* dlg = pcs->ProfileDialoge;
+    pcs->pPlayerIcon =
+        picture(rt, "pPlayerIcon", dlg, content.avatars.front(), {-330, -140}, {150, 150})
+            ->get<Image>();
+    pcs->orgProfileBtnHandlers.push_back(
+        shellButton(rt, "previousAvatar", dlg, "<",
+                    "PlayerProfileCustomizationScreen.SetPlayerAvatar 0", {-450, -140}, {60, 60})
+            ->object());
+    pcs->orgProfileBtnHandlers.push_back(
+        shellButton(rt, "nextAvatar", dlg, ">",
+                    "PlayerProfileCustomizationScreen.SetPlayerAvatar 1", {-210, -140}, {60, 60})
+            ->object());
+    UiDef label;
+    label.pos = {150, -200};
+    label.size = {500, 44};
+    pcs->PlayerName =
+        uiText(rt, "PlayerName", dlg, PlayerProfileCustomizationScreen::kDefaultName, label, 28);
+    UiDef field;
+    field.pos = {150, -140};
+    field.size = {500, 56};
+    field.color = {0.95f, 0.95f, 0.95f, 1};
+    Object* fieldObj = uiPanel(rt, "playerNameIF", dlg, field);
+    pcs->playerNameIF = fieldObj->add<InputField>();
+    pcs->playerNameIF->placeholder = "ENTER YOUR NAME";
+
+    const int n = static_cast<int>(content.flagSprites.size());
+    for (int i = 0; i < n; ++i) {
+        float x = (i % 5 - 2) * 185.0f, y = 0.0f + (i / 5) * 90.0f;
+        Button* entry =
+            shellButton(rt, "flagHolder" + std::to_string(i), dlg, "",
+                        "PlayerProfileCustomizationScreen.BtnOnSelectCountry " + std::to_string(i),
+                        {x, y}, {175, 80}, {0.25f, 0.3f, 0.4f, 1});
+        Object* e = entry->object();
+        tickMark(rt, "tick", e, {24, 24});  // child 0
+        UiDef bg;
+        bg.size = {0, 0};
+        bg.color = {0, 0, 0, 0};
+        uiPanel(rt, "frame", e, bg);  // child 1
+        UiDef flag;
+        flag.anchor = {0, 0.5f};
+        flag.pivot = {0, 0.5f};
+        flag.pos = {8, 0};
+        flag.size = {60, 40};
+        uiPanel(rt, "flag", e, flag)->get<Image>()->raycastTarget = false;  // child 2
+        UiDef name;
+        name.anchor = {0, 0.5f};
+        name.pivot = {0, 0.5f};
+        name.pos = {72, 0};
+        name.size = {100, 60};
+        uiText(rt, "countryName", e, "", name, 16);  // child 3
+        pcs->flagHolder.push_back(e);
+    }
+
+    Button* check =
+        shellButton(rt, "CheckBtn", dlg, "", "PlayerProfileCustomizationScreen.checkFunc",
+                    {-400, 240}, {50, 50}, {0.95f, 0.95f, 0.95f, 1});
+    pcs->CheckBtn = check->object();
+    tickMark(rt, "checkTick", pcs->CheckBtn, {50, 50});  // the box's first child
+    shellButton(rt, "VisitWeb", dlg, "TERMS", "PlayerProfileCustomizationScreen.VisitWeb",
+                {-250, 240}, {180, 50}, kGrey);
+    pcs->AcceptBtn =
+        shellButton(rt, "AcceptBtn", dlg, "ACCEPT",
+                    "PlayerProfileCustomizationScreen.AcceptProfile", {60, 240}, {200, 60}, kGreen);
+    pcs->AcceptBtn->interactable = false;
+    shellButton(rt, "AcceptProfileCustom", dlg, "SAVE",
+                "PlayerProfileCustomizationScreen.AcceptProfileCustom", {300, 240}, {200, 60},
+                kGreen);
+    return pcs;
+}
+
+// The garage's screens, laid out empty for their own screens to fill.
+Object* hiddenPanel(Runtime& rt, const std::string& name, Object* canvas,
+                    const std::string& title) {
+    return shellPanel(rt, name, canvas, title, {900, 520}, false, false);
+}
+
+// The garage's pop-ups hold off the screen below them.
+Object* popup(Runtime& rt, const std::string& name, Object* canvas, const std::string& title) {
+    return shellPanel(rt, name, canvas, title, {900, 520});
+}
+
+void buildGarage(Runtime& rt, const ShellContent& content) {
+    // Camera rig: the object two levels above the garage camera is the whole rig.
+    Object* rigRoot = rt.create("garageCamRig");
+    Object* pivot = rt.create("garageCamPivot", rigRoot);
+    Object* garageCam = rt.create("garageCam", pivot);
+    garageCam->localPosition = {0, 20, 0};
+    garageCam->add<Camera>()->height = 18;
+    Object* carRig = rt.create("carCameraRig");
+    Object* turntable = rt.create("turntable");
+    auto* shape = turntable->add<Shape>();
+    shape->kind = Shape::Kind::Circle;
+    shape->size = {9, 9};
+    shape->color = {0.3f, 0.3f, 0.35f, 1};
+
+    Object* canvas = uiCanvas(rt, "GarageCanvas", 0);
+    auto* group = canvas->add<CanvasGroup>();
+    Object* uiObj = rt.create("UIManager");
+    auto* ui = uiObj->add<UIManager>();
+    uiObj->add<UnlockStatic>();
+    ui->uiCanvasGroup = group;
+    ui->garageCam = garageCam;
+    ui->carCameraRig = carRig;
+
+    // Top bar: profile, coins, settings, shop, back to the menu.
+    UiDef bar;
+    bar.anchor = kTopLeft;
+    bar.pivot = {0, 0};
+    bar.pos = {16, 12};
+    bar.size = {360, 80};
+    bar.color = {0, 0, 0, 0.5f};
+    Object* profileBar = uiPanel(rt, "profileBar", canvas, bar);
+    std::vector<Object*> barAvatars;
+    for (size_t i = 0; i < content.avatars.size(); ++i) {
+        UiDef a;
+        a.anchor = {0, 0.5f};
+        a.pivot = {0, 0.5f};
+        a.pos = {8, 0};
+        a.size = {64, 64};
+        a.active = i == 0;
+        Object* av = uiPanel(rt, "avatarsProfileBar" + std::to_string(i), profileBar, a);
+        av->get<Image>()->sprite = content.avatars[i];
+        barAvatars.push_back(av);
+    }
+    UiDef nameDef;
+    nameDef.anchor = {0, 0.5f};
+    nameDef.pivot = {0, 0.5f};
+    nameDef.pos = {84, -14};
+    nameDef.size = {200, 36};
+    Text* barName = uiText(rt, "avatarNameProfileBarTxt", profileBar, "", nameDef, 24);
+    nameDef.pos = {84, 18};
+    Text* playerNameTxt = uiText(rt, "PlayerNameTxt", profileBar, "", nameDef, 18);
+    UiDef flagDef;
+    flagDef.anchor = {1, 0.5f};
+    flagDef.pivot = {1, 0.5f};
+    flagDef.pos = {-8, 0};
+    flagDef.size = {56, 36};
+    Image* selectedFlag = uiImage(rt, "SelectedFlag", profileBar, flagDef);
+    Image* selectedAvatar = barAvatars.empty() ? nullptr : barAvatars.front()->get<Image>();
+    shellButton(rt, "profileButton", profileBar, "", "PlayerProfileCustomizationScreen.ShowScreen",
+                {0, 0}, {360, 80}, {0, 0, 0, 0});
+
+    UiDef coins;
+    coins.anchor = kTopRight;
+    coins.pivot = {1, 0};
+    coins.pos = {-20, 12};
+    coins.size = {240, 56};
+    coins.color = {0, 0, 0, 0.5f};
+    Object* coinBar = uiPanel(rt, "coinBar", canvas, coins);
+    UiDef ct;
+    ct.anchor = {0, 0};
+    ct.pivot = {0, 0};
+    ct.size = coins.size;
+    ct.color = {0.95f, 0.75f, 0.1f, 1};
+    ui->earning = uiText(rt, "earning", coinBar, "0", ct, 30);
+    ui->settingButton = shellButton(rt, "settingButton", canvas, "SETTINGS",
+                                    "SettingPanelManager.OpenSettingPanel", {330, -310}, {180, 56})
+                            ->object();
+    ui->shopBtn = shellButton(rt, "shopBtn", canvas, "SHOP", "UnlockStatic.openShopPanel",
+                              {140, -310}, {160, 56})
+                      ->object();
+    shellButton(rt, "backButton", canvas, "MENU", "LoadingPanel.LoadScene MainMenu", {-40, -310},
+                {160, 56}, kGrey);
+    ui->playButton =
+        shellButton(rt, "playButton", canvas, "PLAY", "", {470, 300}, {260, 80}, kGreen)->object();
+
+    // The garage screens' panels, laid out empty: each is filled by its own screen.
+    ui->selectVehiclePanel = hiddenPanel(rt, "selectVehiclePanel", canvas, "");
+    ui->selectVehiclePanel->setActive(true);
+    ui->selectVehiclePanel->get<Image>()->color = {0, 0, 0, 0};
+    ui->selectVehiclePanel->get<Image>()->raycastTarget = false;
+    ui->upgradePlusCustomizationPanel =
+        hiddenPanel(rt, "upgradePlusCustomizationPanel", canvas, "GARAGE");
+    ui->customizePanel = hiddenPanel(rt, "customizePanel", canvas, "CUSTOMIZE");
+    ui->upgradPanel = hiddenPanel(rt, "upgradPanel", canvas, "UPGRADE");
+    ui->playerStatsPanel = hiddenPanel(rt, "playerStatsPanel", canvas, "STATS");
+    ui->spoilerPanel = hiddenPanel(rt, "spoilerPanel", canvas, "SPOILERS");
+    ui->wheelPanel = hiddenPanel(rt, "wheelPanel", canvas, "WHEELS");
+    ui->screenColorPanel = hiddenPanel(rt, "screenColorPanel", canvas, "PAINT");
+    ui->frontBumperPanel = hiddenPanel(rt, "frontBumperPanel", canvas, "FRONT BUMPERS");
+    ui->rearBumperPanel = hiddenPanel(rt, "rearBumperPanel", canvas, "REAR BUMPERS");
+    ui->ModePanel = hiddenPanel(rt, "ModePanel", canvas, "MODES");
+    ui->modeSelectionPanel = hiddenPanel(rt, "modeSelectionPanel", canvas, "SELECT MODE");
+    ui->lessonPanel = hiddenPanel(rt, "lessonPanel", canvas, "LESSONS");
+    ui->parkingLevelsPanel = hiddenPanel(rt, "parkingLevelsPanel", canvas, "PARKING LEVELS");
+    ui->licensePanel = hiddenPanel(rt, "licensePanel", canvas, "LICENSE");
+    ui->notEnoughPanel = popup(rt, "notEnoughPanel", canvas, "NOT ENOUGH COINS");
+    ui->watchVideoUnlockLevelPanel =
+        popup(rt, "watchVideoUnlockLevelPanel", canvas, "UNLOCK LEVEL");
+    ui->exitPanel = popup(rt, "exitPanel", canvas, "LEAVE THE GARAGE?");
+    ui->privacyPolicyPanel = popup(rt, "privacyPolicyPanel", canvas, "PRIVACY POLICY");
+    shellButton(rt, "privacyLink", ui->privacyPolicyPanel, "READ POLICY",
+                "UnlockStatic.applyPrivacyPolicy", {0, 120}, {240, 60}, kGrey);
+    ui->cutscenePanel = hiddenPanel(rt, "cutscenePanel", canvas, "WELCOME TO THE GARAGE");
+
+    UiDef scroll;
+    scroll.anchor = kBottom;
+    scroll.pivot = {0.5f, 1};
+    scroll.pos = {0, -12};
+    scroll.size = {700, 20};
+    scroll.color = {0.2f, 0.2f, 0.25f, 1};
+    ui->horizontalScrollBar = uiPanel(rt, "horizontalScrollBar", canvas, scroll);
+    ui->horizontalScroll = ui->horizontalScrollBar->add<Scrollbar>();
+    UiDef demo;
+    demo.size = {1, 1};
+    demo.active = true;
+    demo.color = {0, 0, 0, 0};
+    ui->demoImage = uiImage(rt, "demoImage", canvas, demo);
+    ui->demoImage->fillMethod = Image::FillMethod::Horizontal;
+    ui->demoImage->fillAmount = 0;
+    ui->demoImage->raycastTarget = false;
+
+    // Coins panel with the free-coins video.
+    ui->shopPanel = popup(rt, "shopPanel", canvas, "COINS");
+    shellButton(rt, "showVideo", ui->shopPanel, "FREE 300 (VIDEO)", "UnlockStatic.showVideo",
+                {0, 0}, {320, 70}, kGreen);
+    shellButton(rt, "closeShopPanel", ui->shopPanel, "BACK", "UnlockStatic.closeShopPanel",
+                {0, 140}, {220, 60}, kGrey);
+
+    // Daily reward, opened by the cadence of the screen manager.
+    Object* overCanvas = uiCanvas(rt, "GarageOverlayCanvas", 10);
+    ui->dailyRewardPanel =
+        shellPanel(rt, "dailyRewardPanel", overCanvas, "DAILY REWARD", {980, 520});
+    auto* calendar = ui->dailyRewardPanel->add<DailyRewardCalendar>();
+    calendar->prizes = content.dailyPrizes;
+    auto* claim = ui->dailyRewardPanel->add<DailyRewardClaim>();
+    claim->calendar = calendar;
+    claim->dailyRewardPanel = ui->dailyRewardPanel;
+    const int days = static_cast<int>(content.dailyPrizes.size());
+    for (int d = 0; d < days; ++d) {
+        UiDef cell;
+        cell.pos = {(d - (days - 1) / 2.0f) * 128.0f, -40};
+        cell.size = {120, 150};
+        cell.color = {0.25f, 0.3f, 0.4f, 1};
+        Object* c = uiPanel(rt, "day" + std::to_string(d + 1), ui->dailyRewardPanel, cell);
+        UiDef t;
+        t.size = {120, 40};
+        uiText(rt, "dayAmount" + std::to_string(d + 1), c, std::to_string(content.dailyPrizes[d]),
+               t, 24);
+        UiDef mark;
+        mark.size = {110, 140};
+        mark.color = {0.2f, 0.8f, 0.3f, 0.55f};
+        mark.active = false;
+        claim->dayMarkers.push_back(uiPanel(rt, "dayMarker" + std::to_string(d + 1), c, mark));
+    }
+    calendar->claimButton = shellButton(rt, "claimButton", ui->dailyRewardPanel, "CLAIM",
+                                        "DailyRewardClaim.Claim", {-130, 190}, {220, 64}, kGreen);
+    UiDef timer;
+    timer.pos = {-130, 130};
+    timer.size = {300, 40};
+    calendar->timerText = uiText(rt, "timerText", ui->dailyRewardPanel, "", timer, 24);
+    Button* close = shellButton(rt, "closeDailyReward", ui->dailyRewardPanel, "CLOSE", "",
+                                {130, 190}, {220, 64}, kGrey);
+    Object* dailyPanel = ui->dailyRewardPanel;
+    close->addListener([dailyPanel] { dailyPanel->setActive(false); });
+    claim->coinRewardPanel = shellPanel(rt, "coinRewardPanel", overCanvas, "REWARD", {420, 260});
+    UiDef amt;
+    amt.size = {380, 80};
+    claim->rewardAmountText = uiText(rt, "rewardAmountText", claim->coinRewardPanel, "0", amt, 56);
+    claim->collectEffect =
+        rt.createUi("collectEffect", claim->coinRewardPanel)->add<ParticleEffect>();
+
+    // Profile: the profile bar opens the dialog's screen; the first visit opens the panel.
+    Object* profileCam = rt.create("CameraObj");
+    profileCam->add<Animator>();
+    PlayerProfileCustomizationScreen* dialog = buildProfileDialog(
+        rt, overCanvas, content, playerNameTxt, selectedFlag, selectedAvatar, profileCam);
+    dialog->DailyReward = ui->dailyRewardPanel;
+    buildProfilePanel(rt, ui, overCanvas, content, barAvatars, barName);
+
+    // Settings and the loading picture.
+    Object* settingsCanvas = uiCanvas(rt, "SettingsCanvas", 20);
+    buildSettingsDialog(rt, settingsCanvas);
+    ui->settingPanel = settingsCanvas->findChild("dialouge");
+    ui->loadingPanel = uiFullscreen(rt, "loadingPanel", settingsCanvas, {0.05f, 0.07f, 0.1f, 1});
+
+    // The purchase fade, above everything but the scene-change overlay.
+    Object* fadeCanvas = uiCanvas(rt, "FadeCanvas", 50);
+    Object* faderObj = rt.create("FadeInFadeOutManger");
+    auto* fader = faderObj->add<FadeInFadeOutManger>();
+    fader->fadeIn = uiFullscreen(rt, "fadeIn", fadeCanvas, {0, 0, 0, 0})->get<Image>();
+    fader->fadeOut = uiFullscreen(rt, "fadeOut", fadeCanvas, {0, 0, 0, 1})->get<Image>();
+    Object* purchaseCutscene = rt.create("purchaseCutscene");
+    rt.create("purchaseCutsceneCamera", purchaseCutscene)->setActive(false);
+    fader->purchaseCutscene = purchaseCutscene;
+
+    buildLoadingOverlay(rt);
+    buildAudioManager(rt, "garageMusic");
+}
+}  // namespace
+
+void registerGarageScene(Runtime& rt, const ShellContent& content) {
+    rt.registerScene("RACING_GAME_GARAGE_demo_02",
+                     [content](Runtime& r) { buildGarage(r, content); });
+}

@@ -1,0 +1,151 @@
+#include "scenes/PauseMenu.hpp"
+
+#include <string>
+
+#include "engine/Runtime.hpp"
+#include "engine/Widgets.hpp"
+#include "game/shell/AudioManager.hpp"
+#include "game/shell/DrivingControls.hpp"
+#include "game/shell/PauseSettings.hpp"
+#include "game/shell/SettingManager.hpp"
+#include "game/shell/SettingPanelManager.hpp"
+#include "scenes/ShellUi.hpp"
+#include "scenes/UiBuild.hpp"
+
+namespace {
+constexpr Color kGreen{0.2f, 0.8f, 0.3f, 1};
+constexpr Color kRed{0.85f, 0.3f, 0.25f, 1};
+constexpr Color kGrey{0.6f, 0.6f, 0.6f, 1};
+
+Object* sidePanel(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
+                  float x) {
+    UiDef d;
+    d.pos = {x, 52};
+    d.size = {180, 36};
+    d.color = {0, 0, 0, 0};
+    d.active = false;
+    Object* o = uiPanel(rt, name, parent, d);
+    UiDef t;
+    t.anchor = {0, 0};
+    t.pivot = {0, 0};
+    t.size = d.size;
+    t.color = {1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    uiText(rt, name + "Text", o, label, t, 18);
+    return o;
+}
+}  // namespace
+
+Object* buildPauseMenu(Runtime& rt, Object* canvas) {
+    (void)canvas;  // the menu draws above the level interface on a canvas of its own
+    Object* menuCanvas = uiCanvas(rt, "PauseCanvas", 30);
+    Object* holder = rt.createUi("SettingPanelManager", menuCanvas);
+    auto* spm = holder->add<SettingPanelManager>();
+    spm->dialouge = shellPanel(rt, "dialouge", menuCanvas, "PAUSED", {1000, 640});
+    Object* dlg = spm->dialouge;
+
+    auto* controls = rt.findObjectOfType<DrivingControls>(true);
+    if (!controls) controls = rt.create("MobileButtons")->add<DrivingControls>();
+    spm->MobileButtons = controls;
+
+    UiDef coins;
+    coins.anchor = kTopRight;
+    coins.pivot = {1, 0};
+    coins.pos = {-24, 20};
+    coins.size = {200, 44};
+    coins.color = {0.95f, 0.75f, 0.1f, 1};
+    spm->gamePlayPauseEarning = uiText(rt, "gamePlayPauseEarning", dlg, "0", coins, 28);
+
+    // The pause settings live on an object that is shown from the start, so they evaluate when
+    // the level starts even though their panel waits inside the hidden menu.
+    Object* psObj = rt.create("PauseSettings");
+    auto* ps = psObj->add<PauseSettings>();
+    psObj->add<SettingManager>();
+    ps->MobileButtons = controls;
+
+    const char* schemes[] = {"BUTTONS", "WHEEL", "JOYSTICK"};
+    for (int k = 0; k < 3; ++k) {
+        Button* b = shellButton(rt, "controlsButtons" + std::to_string(k), dlg, schemes[k],
+                                "PauseSettings.SetControls " + std::to_string(k),
+                                {-300.0f + k * 200, -170}, {180, 70}, {0.8f, 0.8f, 0.85f, 1});
+        ps->controlsButtons.push_back(b->object());
+        ps->ControlNormal.push_back("controlNormal" + std::to_string(k));
+        ps->ControlHighLighted.push_back("controlHighlighted" + std::to_string(k));
+    }
+    ps->LeftHandButton =
+        shellButton(rt, "LeftHandButton", dlg, "LEFT HAND", "PauseSettings.LeftSideSelect",
+                    {-150, 10}, {220, 60}, {1, 1, 1, 1})
+            ->object()
+            ->get<Image>();
+    ps->RightHandButton =
+        shellButton(rt, "RightHandButton", dlg, "RIGHT HAND", "PauseSettings.RightSideSelect",
+                    {150, 10}, {220, 60}, {1, 1, 1, 1})
+            ->object()
+            ->get<Image>();
+    ps->LeftSidePanel = sidePanel(rt, "LeftSidePanel", dlg, "LEFT-HAND LAYOUT", -150);
+    ps->RightSidePanel = sidePanel(rt, "RightSidePanel", dlg, "RIGHT-HAND LAYOUT", 150);
+    ps->leftSideJetControl = sidePanel(rt, "leftSideJetControl", dlg, "", -150);
+    ps->rightSideJetControl = sidePanel(rt, "rightSideJetControl", dlg, "", 150);
+
+    // Steering sensitivity: a bar between two press-and-hold buttons.
+    UiDef barBg;
+    barBg.pos = {0, 125};
+    barBg.size = {400, 30};
+    barBg.color = {0.2f, 0.2f, 0.25f, 1};
+    Object* bar = uiPanel(rt, "SteeringBar", dlg, barBg);
+    UiDef fill;
+    fill.anchor = {0, 0};
+    fill.pivot = {0, 0};
+    fill.size = barBg.size;
+    fill.color = {0.95f, 0.75f, 0.1f, 1};
+    ps->SteeringFill = uiImage(rt, "SteeringFill", bar, fill);
+    ps->SteeringFill->fillMethod = Image::FillMethod::Horizontal;
+    ps->SteeringFill->raycastTarget = false;
+    ps->SteerLeft = shellButton(rt, "SteerLeft", dlg, "-", "", {-250, 125}, {60, 60});
+    ps->SteerRight = shellButton(rt, "SteerRight", dlg, "+", "", {250, 125}, {60, 60});
+    UiDef sensLabel;
+    sensLabel.pos = {0, 92};
+    sensLabel.size = {400, 30};
+    uiText(rt, "sensitivityLabel", dlg, "STEERING SENSITIVITY", sensLabel, 18);
+
+    // Toggle looks: each is the button that switches to the other state.
+    ps->SoundOn = shellButton(rt, "SoundOn", dlg, "SOUND: ON", "PauseSettings.soundOff",
+                              {-380, 190}, {200, 56})
+                      ->object();
+    ps->SoundOff = shellButton(rt, "SoundOff", dlg, "SOUND: OFF", "PauseSettings.soundOn",
+                               {-380, 190}, {200, 56}, kGrey)
+                       ->object();
+    ps->MusicOn = shellButton(rt, "MusicOn", dlg, "MUSIC: ON", "PauseSettings.musicOff",
+                              {-170, 190}, {200, 56})
+                      ->object();
+    ps->MusicOff = shellButton(rt, "MusicOff", dlg, "MUSIC: OFF", "PauseSettings.musicOn",
+                               {-170, 190}, {200, 56}, kGrey)
+                       ->object();
+    ps->SoundOff->setActive(false);
+    ps->MusicOff->setActive(false);
+    shellButton(rt, "ShopShow", dlg, "COINS", "PauseSettings.ShopShow", {40, 190}, {180, 56});
+    shellButton(rt, "VisitWeb", dlg, "PRIVACY", "PauseSettings.VisitWeb", {230, 190}, {170, 56},
+                kGrey);
+    shellButton(rt, "moreApps", dlg, "MORE GAMES", "PauseSettings.moreApps", {410, 190}, {170, 56},
+                kGrey);
+
+    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-260, 270}, {220, 64},
+                kGreen);
+    shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {0, 270},
+                {220, 64});
+    shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {260, 270}, {220, 64},
+                kRed);
+
+    ps->ShopPanel = shellPanel(rt, "ShopPanel", menuCanvas, "COINS", {600, 360});
+    UiDef earn;
+    earn.pos = {0, -40};
+    earn.size = {400, 60};
+    earn.color = {0.95f, 0.75f, 0.1f, 1};
+    ps->earningDisplayText = uiText(rt, "earningDisplayText", ps->ShopPanel, "0", earn, 40);
+    shellButton(rt, "FreeCashAd", ps->ShopPanel, "FREE CASH", "PauseSettings.FreeCashAd",
+                {-120, 100});
+    shellButton(rt, "ShopClose", ps->ShopPanel, "BACK", "PauseSettings.ShopClose", {120, 100},
+                {200, 60}, kGrey);
+
+    if (!rt.findObjectOfType<AudioManager>(true)) buildAudioManager(rt, "levelMusic");
+    return dlg;
+}

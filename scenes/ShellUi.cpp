@@ -1,0 +1,141 @@
+#include "scenes/ShellUi.hpp"
+
+#include "engine/Audio.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Widgets.hpp"
+#include "game/shell/AudioManager.hpp"
+#include "game/shell/LoadingPanel.hpp"
+#include "game/shell/SettingPanelManager.hpp"
+#include "game/ui/ActivationEvent.hpp"
+#include "game/ui/DeactivationEvent.hpp"
+#include "scenes/UiBuild.hpp"
+
+LoadingPanel* buildLoadingOverlay(Runtime& rt) {
+    Object* canvas = uiCanvas(rt, "LoadingCanvas", 100);
+    auto* lp = canvas->add<LoadingPanel>();
+    lp->dialouge = uiFullscreen(rt, "dialouge", canvas, {0.05f, 0.07f, 0.1f, 1});
+    UiDef logo;
+    logo.size = {420, 180};
+    logo.pos = {0, -40};
+    logo.active = false;
+    logo.color = {0.95f, 0.75f, 0.1f, 1};
+    lp->splashLogo = uiPanel(rt, "splashLogo", lp->dialouge, logo);
+    lp->splashLogo->get<Image>()->sprite = "splashLogo";
+    logo.color = {0.2f, 0.6f, 0.95f, 1};
+    lp->otherThanSplashLogo = uiPanel(rt, "otherThanSplashLogo", lp->dialouge, logo);
+    lp->otherThanSplashLogo->get<Image>()->sprite = "loadingLogo";
+    UiDef t;
+    t.pos = {0, 160};
+    t.size = {600, 60};
+    uiText(rt, "loadingText", lp->dialouge, "LOADING...", t, 36);
+    return lp;
+}
+
+AudioManager* buildAudioManager(Runtime& rt, const std::string& musicClip, bool resultJingles) {
+    Object* o = rt.create("AudioManager");
+    auto* am = o->add<AudioManager>();
+    Object* click = rt.create("soundAudioSource", o);
+    am->soundAudioSource = click->add<AudioSource>();
+    am->soundAudioSource->clip = "click";
+    if (!musicClip.empty()) {
+        Object* music = rt.create("musicAudioSource", o);
+        am->musicAudioSource = music->add<AudioSource>();
+        am->musicAudioSource->clip = musicClip;
+        am->musicAudioSource->loop = true;
+        am->musicAudioSource->playOnAwake = true;
+    }
+    if (resultJingles) {
+        am->winClip = rt.create("winClip", o)->add<AudioSource>();
+        am->winClip->clip = "win";
+        am->loseClip = rt.create("loseClip", o)->add<AudioSource>();
+        am->loseClip->clip = "lose";
+    }
+    return am;
+}
+
+Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const std::string& title,
+                   Vec2 size, bool active, bool modal) {
+    Object* blocker = nullptr;
+    if (modal) blocker = uiFullscreen(rt, name + "Blocker", parent, {0, 0, 0, 0.35f}, active);
+    UiDef d;
+    d.size = size;
+    d.color = {0.1f, 0.12f, 0.16f, 1};
+    d.active = active;
+    Object* panel = uiPanel(rt, name, parent, d);
+    if (!title.empty()) {
+        UiDef t;
+        t.anchor = kTop;
+        t.pivot = {0.5f, 0};
+        t.pos = {0, 16};
+        t.size = {size.x - 40, 50};
+        uiText(rt, name + "Title", panel, title, t, 34);
+    }
+    if (blocker) {
+        // The blocker goes with its panel, whoever shows or hides the panel.
+        uint64_t id = blocker->id();
+        auto setBlocker = [id](bool on) {
+            if (Object* b = Runtime::get().byId(id)) b->setActive(on);
+        };
+        panel->add<ActivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(true); });
+        panel->add<DeactivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(false); });
+    }
+    return panel;
+}
+
+Button* shellButton(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
+                    const std::string& op, Vec2 pos, Vec2 size, Color color) {
+    UiDef d;
+    d.pos = pos;
+    d.size = size;
+    d.color = color;
+    return uiButton(rt, name, parent, label, op, d);
+}
+
+SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas) {
+    Object* holder = rt.createUi("SettingPanelManager", canvas);
+    auto* spm = holder->add<SettingPanelManager>();
+    spm->dialouge = shellPanel(rt, "dialouge", canvas, "SETTINGS", {760, 520});
+    Object* dlg = spm->dialouge;
+
+    // One preview per scheme, shown one at a time between the arrows.
+    const char* schemes[] = {"BUTTONS", "STEERING WHEEL", "JOYSTICK"};
+    for (int k = 0; k < 3; ++k) {
+        UiDef p;
+        p.pos = {0, -110};
+        p.size = {300, 110};
+        p.color = {0.25f, 0.3f, 0.4f, 1};
+        Object* prev = uiPanel(rt, "controls" + std::to_string(k), dlg, p);
+        prev->get<Image>()->sprite = std::string("controlsPreview") + std::to_string(k);
+        UiDef t;
+        t.anchor = {0, 0};
+        t.pivot = {0, 0};
+        t.size = p.size;
+        uiText(rt, "controlsLabel" + std::to_string(k), prev, schemes[k], t, 26);
+        spm->controls.push_back(prev);
+    }
+    shellButton(rt, "LeftClick", dlg, "<", "SettingPanelManager.LeftClick", {-220, -110}, {70, 70});
+    shellButton(rt, "RightClick", dlg, ">", "SettingPanelManager.RightClick", {220, -110},
+                {70, 70});
+
+    // Each toggle look is a button that switches to the other state.
+    spm->musicOn = shellButton(rt, "musicOn", dlg, "MUSIC: ON", "SettingPanelManager.MusicOFF",
+                               {-170, 30}, {280, 60})
+                       ->object();
+    spm->musicOff = shellButton(rt, "musicOff", dlg, "MUSIC: OFF", "SettingPanelManager.MusicON",
+                                {-170, 30}, {280, 60}, {0.6f, 0.6f, 0.6f, 1})
+                        ->object();
+    spm->flipOffBtn = shellButton(rt, "flipOffBtn", dlg, "SIDE: LEFT",
+                                  "SettingPanelManager.FlipControlOn", {170, 30}, {280, 60})
+                          ->object();
+    spm->flipOnBtn = shellButton(rt, "flipOnBtn", dlg, "SIDE: RIGHT",
+                                 "SettingPanelManager.FlipControlOFF", {170, 30}, {280, 60})
+                         ->object();
+    spm->flipOnBtn->setActive(false);
+    spm->musicOff->setActive(false);
+
+    shellButton(rt, "SaveSettings", dlg, "SAVE", "SettingPanelManager.SaveSettings", {-130, 180},
+                {220, 64}, {0.2f, 0.8f, 0.3f, 1});
+    shellButton(rt, "CancelSettings", dlg, "CANCEL", "SettingPanelManager.CancelSettings",
+                {130, 180}, {220, 64}, {0.85f, 0.3f, 0.25f, 1});
+    return spm;
+}

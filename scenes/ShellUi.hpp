@@ -1,0 +1,31 @@
+#pragma once
+// Pieces the menu scenes and the level scenes share: the scene-change overlay, the sound
+// player, the settings dialog and small panel builders.
+#include <string>
+
+#include "engine/Math.hpp"
+
+class Runtime;
+class Object;
+class Button;
+class AudioManager;
+class LoadingPanel;
+class SettingPanelManager;
+
+// The overlay LoadingPanel shows while a scene change waits, on its own canvas above the rest.
+LoadingPanel* buildLoadingOverlay(Runtime& rt);
+// The sound player with its click and a looping music source (music empty: none). The result
+// scene passes resultJingles for its win and lose clips.
+AudioManager* buildAudioManager(Runtime& rt, const std::string& musicClip,
+                                bool resultJingles = false);
+// The menus' settings dialog: scheme previews, music and side toggles, Save and Cancel.
+SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas);
+
+// A centred dialog panel with a title, hidden unless active. A modal panel dims and holds off
+// everything below it on its canvas and lower ones while it is shown.
+Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const std::string& title,
+                   Vec2 size, bool active = false, bool modal = true);
+// A button laid out at a position of its parent (centre anchor).
+Button* shellButton(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
+                    const std::string& op, Vec2 pos, Vec2 size = {220, 60},
+                    Color color = {0.95f, 0.75f, 0.1f, 1});
