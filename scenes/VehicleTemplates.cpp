@@ -99,7 +99,7 @@ void buildInterface(Runtime& rt, Object* car, Vehicle& v) {
         uiButton(rt, controls, "brakeButton", {1, 1}, {-250, -100}, {120, 110}, "btnBrake");
     v.gasButton = uiButton(rt, controls, "gasButton", {1, 1}, {-100, -120}, {110, 170}, "btnGas");
     v.handBrakeButton =
-        uiButton(rt, controls, "handBrakeButton", {1, 1}, {-380, -80}, {90, 90}, "btnHandBrake");
+        uiButton(rt, controls, "handBrakeButton", {1, 1}, {-270, -215}, {90, 90}, "btnHandBrake");
     v.leftIndicatorButton = uiButton(rt, controls, "leftIndicatorButton", {0.5f, 1}, {-200, -60},
                                      {80, 80}, v.leftIndicatorOffSprite);
     v.rightIndicatorButton = uiButton(rt, controls, "rightIndicatorButton", {0.5f, 1}, {200, -60},
