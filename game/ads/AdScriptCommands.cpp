@@ -30,7 +30,7 @@ AdNetworkSimulator* simulatorFor(const std::string& network) {
 
 bool runAdCommand(const std::vector<std::string>& args, std::string& error) {
     if (args.size() < 2)
-        return error = "usage: ad A|B fill|finish|close|fail|foreground|background", false;
+        return error = "usage: ad A|B fill|finish|close|fail|foreground|background|...", false;
     AdNetworkSimulator* sim = simulatorFor(args[0]);
     if (!sim) return error = "no ad network \"" + args[0] + "\" in the running game", false;
     const std::string& what = args[1];
@@ -48,6 +48,17 @@ bool runAdCommand(const std::vector<std::string>& args, std::string& error) {
                                       : sim->failShow();
         if (!done) error = "network " + args[0] + " has no full-screen ad showing";
         return done;
+    }
+    // Test knobs for a misbehaving network: reward and paid notices sent twice for one ad, or
+    // no paid notices at all.
+    if (what == "duplicate-rewards" || what == "paid-notices") {
+        if (args.size() != 3 || (args[2] != "on" && args[2] != "off"))
+            return error = "usage: ad A|B " + what + " on|off", false;
+        if (what == "duplicate-rewards")
+            sim->setDuplicateRewardNotices(args[2] == "on");
+        else
+            sim->setPaidNotices(args[2] == "on");
+        return true;
     }
     if (what == "foreground" || what == "background") {
         sim->setAppState(what == "foreground");

@@ -31,6 +31,8 @@ std::string revenueText(double revenue) {
 
 }  // namespace
 
+// Until the ad configuration switches the controller on it has woken without an SDK, and
+// every request (from the dispatcher, before or without a configuration) does nothing.
 GoogleAdMobController::GoogleAdMobController() = default;
 
 GoogleAdMobController::~GoogleAdMobController() {
@@ -169,6 +171,7 @@ void GoogleAdMobController::createBanner(bool square, BannerSize size, AdAnchor 
 }
 
 void GoogleAdMobController::RequestBannerAd(BannerSize size, AdAnchor position) {
+    if (!sdk_) return;
     spdlog::info("Requesting Admob Banner ad.");
     // Once made, the banner keeps its first size and position.
     if (bannerView_) {
@@ -179,10 +182,12 @@ void GoogleAdMobController::RequestBannerAd(BannerSize size, AdAnchor position) 
 }
 
 void GoogleAdMobController::DestroyBannerAd() {
+    if (!sdk_) return;
     if (bannerView_) sdk_->hide(bannerView_);
 }
 
 void GoogleAdMobController::RequestSquareBannerAd(AdAnchor position) {
+    if (!sdk_) return;
     spdlog::info("Requesting Admob Square Banner ad.");
     if (squareBannerView_) {
         sdk_->show(squareBannerView_);
@@ -192,12 +197,14 @@ void GoogleAdMobController::RequestSquareBannerAd(AdAnchor position) {
 }
 
 void GoogleAdMobController::DestroySquareBannerAd() {
+    if (!sdk_) return;
     if (squareBannerView_) sdk_->hide(squareBannerView_);
 }
 
 // ---- interstitial
 
 void GoogleAdMobController::loadInterstitial(int slot) {
+    if (!sdk_) return;
     spdlog::info("Requesting Admob Interstitial ad{}.", slot);
     DestroyInterstitialAd();
     const std::string& id = slot == 1   ? Admob_Interstitial_Id
@@ -232,6 +239,7 @@ void GoogleAdMobController::loadInterstitial(int slot) {
 }
 
 void GoogleAdMobController::ShowInterstitialAd() {
+    if (!sdk_) return;
     if (interstitialAd_ && sdk_->isLoaded(interstitialAd_)) {
         adEvent(AdEventAction::Shown, AdEventType::Interstitial, "Interstitial");
         // Set before the show: a failure the simulator reports at once must be able to clear it.
@@ -245,6 +253,7 @@ void GoogleAdMobController::ShowInterstitialAd() {
 }
 
 void GoogleAdMobController::DestroyInterstitialAd() {
+    if (!sdk_) return;
     if (interstitialAd_) sdk_->destroy(interstitialAd_);
     interstitialAd_ = 0;
 }
@@ -252,6 +261,7 @@ void GoogleAdMobController::DestroyInterstitialAd() {
 // ---- rewarded
 
 void GoogleAdMobController::loadRewarded(int slot) {
+    if (!sdk_) return;
     if (slot == 1)
         spdlog::info("Requesting Admob Rewarded ad.");
     else
@@ -301,6 +311,7 @@ void GoogleAdMobController::loadRewarded(int slot) {
 }
 
 void GoogleAdMobController::ShowRewardedAd(std::function<void()> RewardCallback) {
+    if (!sdk_) return;
     RewardedCallBack = std::move(RewardCallback);
     if (!rewardedAd_) {
         spdlog::info("Admob Rewarded ad is not ready yet.");
@@ -316,6 +327,7 @@ void GoogleAdMobController::ShowRewardedAd(std::function<void()> RewardCallback)
 // ---- app-open
 
 void GoogleAdMobController::RequestAndLoadAppOpenAd() {
+    if (!sdk_) return;
     spdlog::info("Requesting Admob App Open ad.");
     auto holder = std::make_shared<Handle>(0);
     AdNetworkASimulator::Listener l;
@@ -354,6 +366,7 @@ bool GoogleAdMobController::IsAppOpenAdAvailable() const {
 }
 
 void GoogleAdMobController::ShowAppOpenAd() {
+    if (!sdk_) return;
     if (IsAppOpenAdAvailable() && !ShowingAd) {
         isShowingAppOpenAd = true;
         sdk_->show(appOpenAd_);

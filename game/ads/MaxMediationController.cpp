@@ -15,6 +15,8 @@
 
 using Info = AdNetworkBSimulator::AdInfo;
 
+// Until the ad configuration switches the controller on it has no SDK, and every request does
+// nothing.
 MaxMediationController::MaxMediationController() = default;
 
 MaxMediationController::~MaxMediationController() {
@@ -148,13 +150,16 @@ void MaxMediationController::initialised() {
 }
 
 void MaxMediationController::loadInterstitial() {
+    if (!sdk_) return;
     sdk_->loadInterstitial(InterstitialAdUnitId);
 }
 void MaxMediationController::loadRewarded() {
+    if (!sdk_) return;
     sdk_->loadRewarded(RewardedAdUnitId);
 }
 
 void MaxMediationController::Show_MAX_Banner(MRECBannerPosition position) {
+    if (!sdk_) return;
     sdk_->setBannerPosition(BannerAdUnitId, toAnchor(position));
     // Once adaptive, always adaptive: the parameter is never set back.
     if (position == MRECBannerPosition::BottomCenter || position == MRECBannerPosition::TopCenter)
@@ -163,19 +168,23 @@ void MaxMediationController::Show_MAX_Banner(MRECBannerPosition position) {
 }
 
 void MaxMediationController::Hide_MAX_Banner() {
+    if (!sdk_) return;
     sdk_->hideBanner(BannerAdUnitId);
 }
 
 void MaxMediationController::ShowMaxSqaureBanner(MRECBannerPosition position) {
+    if (!sdk_) return;
     sdk_->updateMRecPosition(MRecAdUnitId, toAnchor(position));
     sdk_->showMRec(MRecAdUnitId);
 }
 
 void MaxMediationController::HideMaxSqaureBanner() {
+    if (!sdk_) return;
     sdk_->hideMRec(MRecAdUnitId);
 }
 
 void MaxMediationController::ShowInterstitial() {
+    if (!sdk_) return;
     if (sdk_->isInterstitialReady(InterstitialAdUnitId)) {
         if (auto* a = GoogleAdMobController::Instance) a->ShowingAd = true;
         sdk_->showInterstitial(InterstitialAdUnitId);
@@ -186,6 +195,7 @@ void MaxMediationController::ShowInterstitial() {
 }
 
 void MaxMediationController::ShowRewardedAd(std::function<void()> RewardCallback) {
+    if (!sdk_) return;
     RewardedCallBack = std::move(RewardCallback);
     auto* a = GoogleAdMobController::Instance;
     if (a) a->ShowingAd = true;

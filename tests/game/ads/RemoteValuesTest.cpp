@@ -358,3 +358,28 @@ TEST_F(RemoteValuesTest, NetworkBRewardNoticeTwiceGrantsOnce) {
 }
 
 }  // namespace
+
+// Screens may ask for ads before the configuration has switched the networks on (a slow server,
+// a document that does not parse): nothing is shown and nothing breaks.
+TEST_F(AdsFixture, PlacementsBeforeTheNetworksAreOnDoNothing) {
+    boot();
+    bool granted = false;
+    rv->Show_GamePlay_Banner_Ad();
+    rv->Hide_GamePlay_Banner_Ad();
+    rv->Show_LoadingScreen_SquareBanner_Ad();
+    rv->Show_ExitPanel_SquareBanner_Ad();
+    rv->PauseButton_Interstitial_Ad();
+    rv->Show_Admob_Direct_Interstitial();
+    rv->MissionComplete2xReward_Rewarded_Ad([&] { granted = true; });
+    rv->Show_Rewarded_Video([&] { granted = true; });
+    rv->OnPause_AppOpen_Ad();
+    EXPECT_FALSE(a->obj().activeSelf());
+    EXPECT_FALSE(b->obj().activeSelf());
+    EXPECT_TRUE(simA.visibleBanners().empty());
+    EXPECT_TRUE(simB.visibleBanners().empty());
+    EXPECT_EQ(simA.adCount(), 0u);
+    run(2);  // the built-in defaults switch the networks on; the early requests stay unanswered
+    EXPECT_FALSE(granted);
+    EXPECT_FALSE(simA.showing().has_value());
+    EXPECT_FALSE(simB.showing().has_value());
+}
