@@ -425,7 +425,9 @@ void Runtime::clearStaticInstance(const std::string& typeName, Component* c) {
     if (it != staticInstances_.end() && it->second == c) staticInstances_.erase(it);
 }
 
-void Runtime::addStaticReset(std::function<void()> reset) { staticResets_.push_back(std::move(reset)); }
+void Runtime::addStaticReset(const std::string& key, std::function<void()> reset) {
+    staticResets_[key] = std::move(reset);
+}
 
 // ---------------------------------------------------------------- misc
 
@@ -456,7 +458,7 @@ void Runtime::shutdown() {
     routines.clear();
     tweens.clear();
     staticInstances_.clear();
-    for (auto& r : staticResets_) r();
+    for (auto& [key, reset] : staticResets_) reset();
     staticResets_.clear();
     pendingScene_.clear();
     activeScene_.clear();

@@ -86,8 +86,9 @@ public:
     Component* resolve(const std::string& typeName) const;
     void setStaticInstance(const std::string& typeName, Component* c);
     void clearStaticInstance(const std::string& typeName, Component* c);
-    // Called at shutdown so that class-level instance pointers never outlive their runtime.
-    void addStaticReset(std::function<void()> reset);
+    // Called at shutdown so that class-level instance pointers never outlive their runtime. One
+    // reset per key: a class that claims its instance in every scene registers it once.
+    void addStaticReset(const std::string& key, std::function<void()> reset);
 
     // Object templates by resource path ("VPC_Cars/Car_3").
     using TemplateFn = std::function<Object*(Runtime&, Object* parent)>;
@@ -147,7 +148,7 @@ private:
     static inline Runtime* current_ = nullptr;
     Prefs* prefs_ = nullptr;
     std::unique_ptr<Prefs> ownPrefs_;
-    std::vector<std::function<void()>> staticResets_;
+    std::map<std::string, std::function<void()>> staticResets_;
     Device* device_ = nullptr;
     std::unique_ptr<Device> ownDevice_;
     std::unique_ptr<PhysicsSystem> physics_;
@@ -181,7 +182,7 @@ inline void claimFirstInstance(T* self) {
     if (!FirstInstance<T>::instance) {
         FirstInstance<T>::instance = self;
         rt().setStaticInstance(T::kTypeName, self);
-        rt().addStaticReset([] { FirstInstance<T>::instance = nullptr; });
+        rt().addStaticReset(T::kTypeName, [] { FirstInstance<T>::instance = nullptr; });
     }
 }
 template <class T>
@@ -199,7 +200,7 @@ template <class T>
 inline void claimNewestInstance(T* self) {
     NewestInstance<T>::instance = self;
     rt().setStaticInstance(T::kTypeName, self);
-    rt().addStaticReset([] { NewestInstance<T>::instance = nullptr; });
+    rt().addStaticReset(T::kTypeName, [] { NewestInstance<T>::instance = nullptr; });
 }
 template <class T>
 inline void releaseNewestInstance(T* self) {

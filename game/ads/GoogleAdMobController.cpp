@@ -51,7 +51,7 @@ void GoogleAdMobController::awake() {
     }
     Instance = this;
     rt().setStaticInstance(kTypeName, this);
-    rt().addStaticReset([] { Instance = nullptr; });
+    rt().addStaticReset(kTypeName, [] { Instance = nullptr; });
     // Reached through RemoteValues for the whole run, so it goes wherever RemoteValues goes.
     object()->root()->dontDestroyOnLoad = true;
 

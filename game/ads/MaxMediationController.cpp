@@ -31,7 +31,7 @@ void MaxMediationController::awake() {
     if (!Instance) {
         Instance = this;
         rt().setStaticInstance(kTypeName, this);
-        rt().addStaticReset([] { Instance = nullptr; });
+        rt().addStaticReset(kTypeName, [] { Instance = nullptr; });
     }
     object()->root()->dontDestroyOnLoad = true;
     sdk_ = rt().service<AdNetworkBSimulator>();

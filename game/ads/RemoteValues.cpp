@@ -73,7 +73,7 @@ void RemoteValues::awake() {
     if (!Instance) {
         Instance = this;
         rt().setStaticInstance(kTypeName, this);
-        rt().addStaticReset([] { Instance = nullptr; });
+        rt().addStaticReset(kTypeName, [] { Instance = nullptr; });
     }
     if (!rt().service<AnalyticsHub>()) {
         ownHub_ = std::make_unique<AnalyticsHub>(AnalyticsHub::folderFromSettings());

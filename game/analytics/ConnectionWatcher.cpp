@@ -18,7 +18,7 @@ void ConnectionWatcher::awake() {
     if (!Instance) {
         Instance = this;
         rt().setStaticInstance(kTypeName, this);
-        rt().addStaticReset([] { Instance = nullptr; });
+        rt().addStaticReset(kTypeName, [] { Instance = nullptr; });
     } else if (Instance != this) {
         // The older watcher goes; it clears the static reference as it does.
         rt().destroy(Instance->object());

@@ -11,7 +11,7 @@ void DeviceRamCheck::awake() {
     if (!Instance) {
         Instance = this;
         rt().setStaticInstance(kTypeName, this);
-        rt().addStaticReset([] { Instance = nullptr; });
+        rt().addStaticReset(kTypeName, [] { Instance = nullptr; });
     }
     deviceMem = rt().device().systemMemoryMB();
     deviceGpu = rt().device().graphicsMemoryMB();

@@ -8,7 +8,7 @@ void FpsCount::awake() {
     if (!instance_) {
         instance_ = this;
         rt().setStaticInstance(kTypeName, this);
-        rt().addStaticReset([] { instance_ = nullptr; });
+        rt().addStaticReset(kTypeName, [] { instance_ = nullptr; });
         Device& dev = rt().device();
         // Fixed at 0.75 whatever resolutionScale says, as the game always has.
         renderWidth = static_cast<int>(static_cast<float>(dev.screenWidth()) * 0.75f);

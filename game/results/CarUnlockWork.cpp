@@ -35,7 +35,7 @@ CarUnlockWork* CarUnlockWork::instance() {
 
 void CarUnlockWork::awake() {
     claimFirstInstance(this);
-    rt().addStaticReset([] {
+    rt().addStaticReset("CarUnlockWork.unlocked", [] {
         IsUnlocked = false;
         CarNum = 0;
     });
