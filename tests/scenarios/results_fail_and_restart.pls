@@ -107,3 +107,22 @@ click randomCarButton
 call Win_Lose_Canvas.DoubleCashAd
 expect Win_Lose_Canvas.lastAdRequest ""
 expect scene GameOver
+
+# After a fail the earnings panel's decline pays once more and opens the end menu with its next
+# control locked.
+profile fresh
+pref int Mode 1
+pref float selectedLevel 6.0
+pref float LevelMode0Cleared 9.0
+pref int SaveLevelNumber 4
+pref int GameStatus 1
+pref int PlayOneLoop 1
+pref int UNlockOneTime 1
+boot GameOver
+wait 1.1
+expect Win_Lose_Canvas.filler.fill 0.5 within 0.001
+expect pref float TotalEarning 110
+click Win_Lose_Canvas.noThanksLevelComplete
+expect pref float TotalEarning 220
+expect Win_Lose_Canvas.restartMainNext.active true
+expect object.restartMainNextNext.interactable false

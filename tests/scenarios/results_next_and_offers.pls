@@ -204,3 +204,23 @@ expect pref float TotalEarning 360
 expect pref int PlayOneLoop 1
 expect pref int GameStatus 0
 expect LoadingPanel.sceneName "MainMenu"
+
+# A result outside the three modes (the self-made level): level index 0, so the decline control is
+# pressed by itself; no counter of any mode moves.
+profile fresh
+pref int Mode 4
+pref float selectedLevel0 6.0
+pref float LevelModeCleared 6.0
+pref int SaveLevelNumberBeginner 3
+pref int GameStatus 0
+pref int PlayOneLoop 1
+pref float LevelEarning 30
+boot GameOver
+frames 2
+expect Win_Lose_Canvas.currentMissionID 0
+expect pref float TotalEarning 30
+expect pref float LevelEarning 200
+expect Win_Lose_Canvas.victoryLosePanel.active false
+expect pref float selectedLevel0 6
+expect pref float LevelModeCleared 6
+expect pref int SaveLevelNumberBeginner 3
