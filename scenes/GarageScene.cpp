@@ -101,7 +101,9 @@ PlayerProfileCustomizationScreen* buildProfileDialog(Runtime& rt, Object* canvas
     screenDef.pivot = {0, 0};
     screenDef.size = {1280, 720};
     screenDef.color = {0, 0, 0, 0};
-    screenDef.active = false;  // the profile screen opens from the profile bar
+    // Shown with the garage: each start fills the profile bar from the stored profile and
+    // brings the dialog up by itself until it has been accepted once.
+    screenDef.active = true;
     Object* screen = uiPanel(rt, "profileScreen", canvas, screenDef);
     screen->get<Image>()->raycastTarget = false;
     auto* pcs = screen->add<PlayerProfileCustomizationScreen>();
@@ -253,7 +255,7 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     flagDef.size = {56, 36};
     Image* selectedFlag = uiImage(rt, "SelectedFlag", profileBar, flagDef);
     Image* selectedAvatar = barAvatars.empty() ? nullptr : barAvatars.front()->get<Image>();
-    shellButton(rt, "profileButton", profileBar, "", "PlayerProfileCustomizationScreen.ShowScreen",
+    shellButton(rt, "profileButton", profileBar, "", "PlayerProfileCustomizationScreen.OpenProfile",
                 {0, 0}, {360, 80}, {0, 0, 0, 0});
 
     UiDef coins;

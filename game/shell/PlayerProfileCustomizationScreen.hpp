@@ -42,7 +42,7 @@ class PlayerProfileCustomizationScreen : public Component {
     void onEnable() override;
     void describe(Describe& d) override;
 
-    // Shows the dialog's screen (the profile bar's button): each showing counts as a new one.
+    // Shows the dialog's screen afresh: each showing counts as a new one.
     void ShowScreen();
     void OpenProfile();
     void SetPlayerAvatar(int type);

@@ -35,11 +35,14 @@ expect UIManager.playerProfilePanel.active false
 expect PlayerProfileManager.avatarsProfileBar[2].active true
 expect PlayerProfileManager.avatarsProfileBar[0].active false
 
-# Later visits show the stored profile and do not open the panel.
+# Later visits show the stored profile and do not open the panel; the profile bar keeps it and
+# the dialog comes up by itself until it has been accepted.
 load RACING_GAME_GARAGE_demo_02
 frames 10
 expect UIManager.playerProfilePanel.active false
 expect PlayerProfileManager.playerNameText.text JESSIE
+expect PlayerProfileCustomizationScreen.PlayerNameTxt.text JESSIE
+expect PlayerProfileCustomizationScreen.ProfileDialoge.active true
 
 # The profile dialog opens by itself until accepted; Accept Custom with an empty field keeps
 # the label's name.
@@ -55,6 +58,10 @@ expect PlayerProfileCustomizationScreen.ProfileDialoge.active false
 expect PlayerProfileCustomizationScreen.PlayerNameTxt.text "JOHN DOE"
 call PlayerProfileCustomizationScreen.ShowScreen
 expect PlayerProfileCustomizationScreen.ProfileDialoge.active false
+load RACING_GAME_GARAGE_demo_02
+frames 10
+expect PlayerProfileCustomizationScreen.ProfileDialoge.active false
+expect PlayerProfileCustomizationScreen.PlayerNameTxt.text "JOHN DOE"
 
 # Accept needs a flag other than the first, a name and the tick.
 call PlayerProfileCustomizationScreen.OpenProfile

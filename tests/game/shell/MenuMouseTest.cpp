@@ -104,12 +104,18 @@ TEST_F(MenuMouseTest, GarageProfilePanelAndDialogArePressable) {
     EXPECT_EQ(rt.prefs().getInt(PrefKeys::First), 1);
     EXPECT_EQ(rt.prefs().getInt(PrefKeys::SelectedFlagID), 2);
 
-    press("profileButton");
+    // The profile dialog came up by itself beneath the panel and is the next thing to answer.
+    EXPECT_FALSE(pressable("profileButton"));
     EXPECT_TRUE(pressable("AcceptProfileCustom"));
+    // It browses on from the avatar it came up with (0), and stores the step at once.
     press("nextAvatar");
-    EXPECT_EQ(rt.prefs().getInt(PrefKeys::playerIconID), 2);
+    EXPECT_EQ(rt.prefs().getInt(PrefKeys::playerIconID), 1);
     press("AcceptProfileCustom");
     EXPECT_EQ(rt.prefs().getString(PrefKeys::PlayerName), "JOHN DOE");
+    // Once accepted, the profile bar opens the dialog again for changes.
+    press("profileButton");
+    EXPECT_TRUE(pressable("AcceptProfileCustom"));
+    press("AcceptProfileCustom");
     EXPECT_TRUE(pressable("shopBtn"));
     press("shopBtn");
     EXPECT_TRUE(pressable("showVideo"));
