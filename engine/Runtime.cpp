@@ -250,6 +250,9 @@ void Runtime::runStarts() {
 void Runtime::fixedStep() {
     clock.fixedTime += Clock::kFixedDelta;
     ++clock.fixedStepCount;
+    // A delay asked for by a physics callback counts from the step's own time.
+    scheduler.setNow(clock.fixedTime, clock.realTime);
+    routines.setNow(clock.fixedTime, clock.realTime, clock.frameCount);
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -266,6 +269,9 @@ void Runtime::frame(float realDt) {
     clock.realTime += realDt;
     clock.time += clock.deltaTime;
     ++clock.frameCount;
+    // Delays asked for during this frame count from this frame's time.
+    scheduler.setNow(clock.time, clock.realTime);
+    routines.setNow(clock.time, clock.realTime, clock.frameCount);
 
     runStarts();
 
@@ -279,6 +285,8 @@ void Runtime::frame(float realDt) {
     }
     if (steps == 8) fixedAccumulator_ = 0;  // a long hitch: drop the backlog rather than spiral
 
+    scheduler.setNow(clock.time, clock.realTime);
+    routines.setNow(clock.time, clock.realTime, clock.frameCount);
     runStarts();
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {

@@ -260,3 +260,31 @@ TEST_F(RuntimeTest, ButtonsCallBoundOperationsOnlyWhenPressable) {
     ScreenRect r = bo->screenRect();
     EXPECT_EQ(hitTestButton(rt, r.x + 1, r.y + 1), b);
 }
+
+namespace {
+// Asks for a delayed call from inside a fixed step, as a trigger callback would.
+class StepCaller : public Component {
+    PL_COMPONENT(StepCaller)
+public:
+    bool asked = false;
+    int ranAtFrame = -1;
+    void fixedUpdate() override {
+        if (asked) return;
+        asked = true;
+        rt().scheduler.invoke(this, "late", 0.05f, [this] { ranAtFrame = static_cast<int>(rt().clock.frameCount); });
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, DelaysAskedForInAFixedStepCountFromThatStep) {
+    rt.frame(1.0f / 60);  // the step clock starts
+    rt.clock.timeScale = 0.2f;
+    auto* c = rt.create("c")->add<StepCaller>();
+    uint64_t start = rt.clock.frameCount;
+    frames(40);
+    ASSERT_TRUE(c->asked);
+    // At 0.2, a fixed step comes every 6 frames and 0.05 s takes 15 frames after it.
+    int steps = static_cast<int>(c->ranAtFrame - start);
+    EXPECT_GE(steps, 15);
+    EXPECT_LE(steps, 15 + 6);
+}
