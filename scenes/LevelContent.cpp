@@ -45,7 +45,8 @@ std::string text(const json& j, const std::string& where) {
 
 Vec3 vec(const json& j, const std::string& where) {
     // [x, z] on the ground or [x, y, z]
-    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) throw Bad{where, "expected [x, z] or [x, y, z]"};
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3))
+        throw Bad{where, "expected [x, z] or [x, y, z]"};
     if (j.size() == 2) return {num(j[0], where + "[0]"), 0, num(j[1], where + "[1]")};
     return {num(j[0], where + "[0]"), num(j[1], where + "[1]"), num(j[2], where + "[2]")};
 }
@@ -67,8 +68,10 @@ PlaceDef place(const json& j, const std::string& where) {
 }
 
 Color color(const json& j, const std::string& where) {
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) throw Bad{where, "expected [r, g, b] or [r, g, b, a]"};
-    Color c{num(j[0], where), num(j[1], where), num(j[2], where), j.size() == 4 ? num(j[3], where) : 1.0f};
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        throw Bad{where, "expected [r, g, b] or [r, g, b, a]"};
+    Color c{num(j[0], where), num(j[1], where), num(j[2], where),
+            j.size() == 4 ? num(j[3], where) : 1.0f};
     return c;
 }
 
@@ -94,7 +97,8 @@ Vec2 local(const Box& b, Vec3 p) {
 
 float distanceToBox(const Box& b, Vec3 p) {
     Vec2 l = local(b, p);
-    float ex = std::max(std::fabs(l.x) - b.half.x, 0.0f), ez = std::max(std::fabs(l.y) - b.half.y, 0.0f);
+    float ex = std::max(std::fabs(l.x) - b.half.x, 0.0f),
+          ez = std::max(std::fabs(l.y) - b.half.y, 0.0f);
     return std::sqrt(ex * ex + ez * ez);
 }
 
@@ -106,7 +110,8 @@ bool insideBox(const Box& b, Vec3 p, float grow = 0) {
 float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
     float vx = b.x - a.x, vz = b.z - a.z;
     float len2 = vx * vx + vz * vz;
-    float t = len2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.z - a.z) * vz) / len2, 0.0f, 1.0f) : 0.0f;
+    float t =
+        len2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.z - a.z) * vz) / len2, 0.0f, 1.0f) : 0.0f;
     float dx = a.x + vx * t - p.x, dz = a.z + vz * t - p.z;
     return std::sqrt(dx * dx + dz * dz);
 }
@@ -120,7 +125,8 @@ void onGround(const Box& b, const std::string& where) {
             float z = b.centre.z - lx * std::sin(r) + lz * std::cos(r);
             if (std::fabs(x) > kGroundHalfSize || std::fabs(z) > kGroundHalfSize)
                 throw Bad{where, "lies outside the ground (x and z must stay within " +
-                                     std::to_string(static_cast<int>(kGroundHalfSize)) + " m of the centre)"};
+                                     std::to_string(static_cast<int>(kGroundHalfSize)) +
+                                     " m of the centre)"};
         }
 }
 
@@ -154,7 +160,9 @@ TargetDef target(const json& j, const std::string& where, bool academy) {
 
 LevelDef level(const json& l, const std::string& w) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
-    knownKeys(l, w, {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes", "route"});
+    knownKeys(l, w,
+              {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
+               "route"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     if (!l.contains("start")) throw Bad{w, "missing start"};
@@ -175,7 +183,8 @@ LevelDef level(const json& l, const std::string& w) {
     }
     if (l.contains("neon")) def.neon = target(l["neon"], w + ".neon", false);
     if (l.contains("academy")) def.academy = target(l["academy"], w + ".academy", true);
-    int goals = (def.spots.empty() ? 0 : 1) + (def.neon.present ? 1 : 0) + (def.academy.present ? 1 : 0);
+    int goals =
+        (def.spots.empty() ? 0 : 1) + (def.neon.present ? 1 : 0) + (def.academy.present ? 1 : 0);
     if (goals != 1) throw Bad{w, "needs exactly one goal: spots, neon or academy"};
     if (l.contains("checkpoints")) {
         const json& cps = arrayAt(l, "checkpoints", w + ".checkpoints");
@@ -206,7 +215,8 @@ LevelDef level(const json& l, const std::string& w) {
             if (!kinds.count(pd.kind)) throw Bad{wp + ".kind", "unknown kind \"" + pd.kind + "\""};
             if (pj.contains("tag")) pd.tag = text(pj["tag"], wp + ".tag");
             if (!tags.count(pd.tag))
-                throw Bad{wp + ".tag", "unknown tag \"" + pd.tag + "\" (Prop, TrafficCar, Hurdle or HardHurdles)"};
+                throw Bad{wp + ".tag", "unknown tag \"" + pd.tag +
+                                           "\" (Prop, TrafficCar, Hurdle or HardHurdles)"};
             if (pj.contains("size")) pd.size = size2(pj["size"], wp + ".size");
             if (pj.contains("color")) pd.color = color(pj["color"], wp + ".color");
             if (pj.contains("voice")) pd.voice = text(pj["voice"], wp + ".voice");
@@ -228,7 +238,8 @@ LevelDef level(const json& l, const std::string& w) {
             def.angleBoxes.push_back(ad);
         }
     }
-    if (!l.contains("route")) throw Bad{w, "missing route (the way a careful driver completes the level)"};
+    if (!l.contains("route"))
+        throw Bad{w, "missing route (the way a careful driver completes the level)"};
     const json& route = arrayAt(l, "route", w + ".route");
     for (size_t r = 0; r < route.size(); ++r) {
         std::string wr = w + ".route[" + std::to_string(r) + "]";
@@ -240,7 +251,9 @@ LevelDef level(const json& l, const std::string& w) {
         rp.pos = vec(rj["pos"], wr + ".pos");
         if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
         if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
-            throw Bad{wr + ".speed", "must be above 0 and at most " + std::to_string(static_cast<int>(kMaxRouteSpeed)) + " km/h"};
+            throw Bad{wr + ".speed", "must be above 0 and at most " +
+                                         std::to_string(static_cast<int>(kMaxRouteSpeed)) +
+                                         " km/h"};
         if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
         def.route.push_back(rp);
     }
@@ -253,11 +266,14 @@ void check(const LevelDef& def, const std::string& w) {
     for (size_t s = 0; s < def.spots.size(); ++s)
         onGround({def.spots[s].at.pos, def.spots[s].at.yaw, def.spots[s].size * 0.5f},
                  w + ".spots[" + std::to_string(s) + "]");
-    if (def.neon.present) onGround({def.neon.at.pos, def.neon.at.yaw, def.neon.size * 0.5f}, w + ".neon");
+    if (def.neon.present)
+        onGround({def.neon.at.pos, def.neon.at.yaw, def.neon.size * 0.5f}, w + ".neon");
     if (def.academy.present)
         onGround({def.academy.at.pos, def.academy.at.yaw, def.academy.size * 0.5f}, w + ".academy");
     for (size_t c = 0; c < def.checkpoints.size(); ++c)
-        onGround({def.checkpoints[c].at.pos, def.checkpoints[c].at.yaw, {def.checkpoints[c].width * 0.5f, 0.5f}},
+        onGround({def.checkpoints[c].at.pos,
+                  def.checkpoints[c].at.yaw,
+                  {def.checkpoints[c].width * 0.5f, 0.5f}},
                  w + ".checkpoints[" + std::to_string(c) + "]");
     for (size_t p = 0; p < def.props.size(); ++p)
         onGround({def.props[p].at.pos, def.props[p].at.yaw, def.props[p].size * 0.5f},
@@ -287,7 +303,8 @@ void check(const LevelDef& def, const std::string& w) {
                 if (distanceToBox(b, q) < kRouteClearance)
                     throw Bad{wr + "[" + std::to_string(i - 1) + "]",
                               "passes too close to props[" + std::to_string(p) + "] (" + pd.tag +
-                                  "): keep " + std::to_string(kRouteClearance).substr(0, 3) + " m clear"};
+                                  "): keep " + std::to_string(kRouteClearance).substr(0, 3) +
+                                  " m clear"};
             }
         }
     }
@@ -297,9 +314,11 @@ void check(const LevelDef& def, const std::string& w) {
         const CheckpointDef& cd = def.checkpoints[c];
         bool passed = false;
         for (; leg < line.size() && !passed; ++leg)
-            passed = distanceToSegment(cd.at.pos, line[leg - 1], line[leg]) <= cd.width * 0.5f - 1.0f;
+            passed =
+                distanceToSegment(cd.at.pos, line[leg - 1], line[leg]) <= cd.width * 0.5f - 1.0f;
         if (!passed)
-            throw Bad{wr, "never passes checkpoints[" + std::to_string(c) + "] (after the ones before it)"};
+            throw Bad{wr, "never passes checkpoints[" + std::to_string(c) +
+                              "] (after the ones before it)"};
         --leg;
     }
     auto reaches = [&](const Box& goal, const std::string& what, size_t& from) {
@@ -314,14 +333,21 @@ void check(const LevelDef& def, const std::string& w) {
     for (size_t s = 0; s < def.spots.size(); ++s)
         reaches({def.spots[s].at.pos, def.spots[s].at.yaw, innerZone(def.spots[s].size) * 0.5f},
                 "spots[" + std::to_string(s) + "]", at);
-    const TargetDef* t = def.neon.present ? &def.neon : def.academy.present ? &def.academy : nullptr;
-    if (t) reaches({t->at.pos, t->at.yaw, innerZone(t->size) * 0.5f}, def.neon.present ? "neon" : "academy", at);
+    const TargetDef* t = def.neon.present      ? &def.neon
+                         : def.academy.present ? &def.academy
+                                               : nullptr;
+    if (t)
+        reaches({t->at.pos, t->at.yaw, innerZone(t->size) * 0.5f},
+                def.neon.present ? "neon" : "academy", at);
 }
 }  // namespace
 
-Vec2 innerZone(Vec2 s) { return {std::max(0.4f, s.x * 0.17f), std::max(0.8f, s.y * 0.18f)}; }
+Vec2 innerZone(Vec2 s) {
+    return {std::max(0.4f, s.x * 0.17f), std::max(0.8f, s.y * 0.18f)};
+}
 
-bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out, std::string* error) {
+bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out,
+                    std::string* error) {
     out = {};
     out.path = path;
     json doc = json::parse(textIn, nullptr, false);
@@ -335,7 +361,8 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
         const json& levels = doc["levels"];
         for (size_t i = 0; i < levels.size(); ++i) {
             std::string w = "levels[" + std::to_string(i) + "]";
-            if (levels[i].is_object() && levels[i].contains("name") && levels[i]["name"].is_string())
+            if (levels[i].is_object() && levels[i].contains("name") &&
+                levels[i]["name"].is_string())
                 w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
             LevelDef def = level(levels[i], w);
             check(def, w);

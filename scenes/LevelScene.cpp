@@ -19,22 +19,22 @@
 #include "game/play/DrivingAcademyParkingSpot.hpp"
 #include "game/play/DrivingGameplayMission.hpp"
 #include "game/play/EnvHitSoundManager.hpp"
+#include "game/play/GamePlayManager.hpp"
 #include "game/play/HitAi.hpp"
 #include "game/play/HitReceive.hpp"
 #include "game/play/HurdleScript.hpp"
 #include "game/play/LevelRoute.hpp"
 #include "game/play/NeonFinish.hpp"
-#include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/Parking.hpp"
+#include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
-#include "game/play/GamePlayManager.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/UiBuild.hpp"
 
 namespace {
-Object* shapeObject(Runtime& rt, const std::string& name, Object* parent, const PlaceDef& at, Shape::Kind kind,
-                    Vec2 size, Color color, int order) {
+Object* shapeObject(Runtime& rt, const std::string& name, Object* parent, const PlaceDef& at,
+                    Shape::Kind kind, Vec2 size, Color color, int order) {
     Object* o = rt.create(name, parent);
     o->localPosition = at.pos;
     o->localRotation = Quat::yaw(at.yaw);
@@ -75,7 +75,9 @@ constexpr Color kNeonCyan{0.2f, 0.95f, 1.0f, 1};
 constexpr Color kGateGreen{0.2f, 0.9f, 0.3f, 0.9f};
 constexpr Color kGateYellow{1.0f, 0.85f, 0.1f, 0.9f};
 
-PlaceDef here(Vec3 pos, float yaw = 0) { return {pos, yaw}; }
+PlaceDef here(Vec3 pos, float yaw = 0) {
+    return {pos, yaw};
+}
 
 BoxCollider* boxTrigger(Object* o, Vec2 size, bool enabled = true) {
     auto* box = o->add<BoxCollider>();
@@ -91,8 +93,8 @@ std::vector<Object*> chaseSegments(Runtime& rt, Object* parent, Vec2 size, Color
     const float hw = size.x * 0.5f, hl = size.y * 0.5f;
     // Round the frame: up the right side, across the front, down the left, across the back.
     auto add = [&](Vec3 p) {
-        Object* seg = shapeObject(rt, "segment" + std::to_string(out.size()), parent, here(p), Shape::Kind::Box,
-                                  {0.35f, 0.35f}, c, 2);
+        Object* seg = shapeObject(rt, "segment" + std::to_string(out.size()), parent, here(p),
+                                  Shape::Kind::Box, {0.35f, 0.35f}, c, 2);
         seg->setActive(false);
         out.push_back(seg);
     };
@@ -117,23 +119,25 @@ Object* groundArrows(Runtime& rt, const std::string& name, Object* parent, Vec3 
 }
 
 Object* buildSpot(Runtime& rt, Object* parent, const SpotDef& sd, size_t index, size_t count) {
-    Object* spot = shapeObject(rt, "spot" + std::to_string(index), parent, sd.at, Shape::Kind::Outline, sd.size,
-                               kSpotWhite, 1);
+    Object* spot = shapeObject(rt, "spot" + std::to_string(index), parent, sd.at,
+                               Shape::Kind::Outline, sd.size, kSpotWhite, 1);
     spot->get<Shape>()->label = count > 1 ? std::to_string(index + 1) : "P";
     auto* cps = spot->add<ClassicParkingSpot>();
     cps->isReverseParkingSpot = sd.reverse;
     boxTrigger(spot, innerZone(sd.size), false);  // the sequence switches the current one on
-    cps->square = shapeObject(rt, "square", spot, {}, Shape::Kind::Box, sd.size, {1, 1, 1, 0.12f}, 1);
+    cps->square =
+        shapeObject(rt, "square", spot, {}, Shape::Kind::Box, sd.size, {1, 1, 1, 0.12f}, 1);
     // The painted arrow shows which way in: backwards for a reverse spot.
-    cps->arrow = shapeObject(rt, "arrow", spot, here({0, 0, 0}, sd.reverse ? 180.0f : 0.0f), Shape::Kind::Arrow,
-                             {0.8f, 1.6f}, {1, 1, 1, 0.5f}, 1);
-    cps->animateArrow = shapeObject(rt, "animateArrow", spot, here({0, 0.5f, 0}, 180.0f), Shape::Kind::Arrow,
-                                    {1.2f, 1.8f}, kGuideYellow, 4);
+    cps->arrow = shapeObject(rt, "arrow", spot, here({0, 0, 0}, sd.reverse ? 180.0f : 0.0f),
+                             Shape::Kind::Arrow, {0.8f, 1.6f}, {1, 1, 1, 0.5f}, 1);
+    cps->animateArrow =
+        shapeObject(rt, "animateArrow", spot, here({0, 0.5f, 0}, sd.reverse ? 180.0f : 0.0f),
+                    Shape::Kind::Arrow, {1.2f, 1.8f}, kGuideYellow, 4);
     cps->animateArrow->setActive(false);
     if (sd.reverse) {
-        cps->reverseParkingCheckingCollider =
-            shapeObject(rt, "reverseParkingCheckingCollider", spot, here({0, 0, -sd.size.y * 0.5f + 0.4f}),
-                        Shape::Kind::Box, {sd.size.x * 0.8f, 0.3f}, {0.9f, 0.2f, 0.2f, 0.8f}, 1);
+        cps->reverseParkingCheckingCollider = shapeObject(
+            rt, "reverseParkingCheckingCollider", spot, here({0, 0, -sd.size.y * 0.5f + 0.4f}),
+            Shape::Kind::Box, {sd.size.x * 0.8f, 0.3f}, {0.9f, 0.2f, 0.2f, 0.8f}, 1);
         cps->reverseParkingCheckingCollider->get<Shape>()->label = "R";
         cps->reverseParkingCheckingCollider->setActive(false);
     }
@@ -142,12 +146,19 @@ Object* buildSpot(Runtime& rt, Object* parent, const SpotDef& sd, size_t index, 
 }
 
 Object* buildSpotSequence(Runtime& rt, Object* parent, const LevelDef& l) {
+    // The sequence sits on its first spot, so that a route's guide arrow pointing at the whole
+    // parking zone points somewhere sensible.
     Object* seq = rt.create("Parking", parent);
+    const Vec3 origin = l.spots.front().at.pos;
+    seq->localPosition = origin;
     auto* parking = seq->add<Parking>();
     Vec3 from = l.start.pos;
     for (size_t s = 0; s < l.spots.size(); ++s) {
-        parking->parkingSpot.push_back(buildSpot(rt, seq, l.spots[s], s, l.spots.size()));
-        Object* strip = groundArrows(rt, "parkingArrows" + std::to_string(s), seq, from, l.spots[s].at.pos);
+        SpotDef local = l.spots[s];
+        local.at.pos = local.at.pos - origin;
+        parking->parkingSpot.push_back(buildSpot(rt, seq, local, s, l.spots.size()));
+        Object* strip = groundArrows(rt, "parkingArrows" + std::to_string(s), seq, from - origin,
+                                     l.spots[s].at.pos - origin);
         if (s > 0) strip->setActive(false);
         parking->parkingArrows.push_back(strip);
         from = l.spots[s].at.pos;
@@ -159,8 +170,8 @@ Object* buildNeon(Runtime& rt, Object* parent, const TargetDef& t) {
     Object* o = shapeObject(rt, "neon", parent, t.at, Shape::Kind::Outline, t.size, kNeonCyan, 1);
     auto* neon = o->add<NeonFinish>();
     // The first child is the marker the target hides once parked.
-    Object* marker = shapeObject(rt, "parkHereSprite", o, {}, Shape::Kind::Box, {t.size.x * 0.6f, t.size.x * 0.6f},
-                                 {0.2f, 0.95f, 1.0f, 0.3f}, 1);
+    Object* marker = shapeObject(rt, "parkHereSprite", o, {}, Shape::Kind::Box,
+                                 {t.size.x * 0.6f, t.size.x * 0.6f}, {0.2f, 0.95f, 1.0f, 0.3f}, 1);
     marker->get<Shape>()->label = "P";
     neon->neonObject = chaseSegments(rt, o, t.size, kNeonCyan, 3);
     boxTrigger(o, innerZone(t.size));
@@ -168,7 +179,8 @@ Object* buildNeon(Runtime& rt, Object* parent, const TargetDef& t) {
 }
 
 Object* buildAcademy(Runtime& rt, Object* parent, const TargetDef& t) {
-    Object* o = shapeObject(rt, "academy", parent, t.at, Shape::Kind::Outline, t.size, kGuideYellow, 1);
+    Object* o =
+        shapeObject(rt, "academy", parent, t.at, Shape::Kind::Outline, t.size, kGuideYellow, 1);
     o->get<Shape>()->label = "P";
     auto* academy = o->add<DrivingAcademyParkingSpot>();
     academy->neon = chaseSegments(rt, o, t.size, kGuideYellow, 3);
@@ -186,14 +198,15 @@ Object* buildAcademy(Runtime& rt, Object* parent, const TargetDef& t) {
     }
     boxTrigger(o, innerZone(t.size));
     // The layout steps the border chase; the target has no clock of its own.
-    rt.scheduler.invokeRepeating(academy, "animateBoders", 0.15f, 0.15f, [academy] { academy->animateBoders(); });
+    rt.scheduler.invokeRepeating(academy, "animateBoders", 0.15f, 0.15f,
+                                 [academy] { academy->animateBoders(); });
     return o;
 }
 
 void buildCheckpointRoute(Runtime& rt, Object* parent, const LevelDef& l, Object* parkingZone) {
     Object* o = rt.create("DrivingGameplayMission", parent);
     auto* mission = o->add<DrivingGameplayMission>();
-    mission->checkpointsParent = rt.create("checkpoints", o);
+    mission->checkpointsParent = rt.create("checkpointsParent", o);
     mission->parkingZone = parkingZone;
     for (size_t c = 0; c < l.checkpoints.size(); ++c) {
         const CheckpointDef& cd = l.checkpoints[c];
@@ -202,12 +215,15 @@ void buildCheckpointRoute(Runtime& rt, Object* parent, const LevelDef& l, Object
         cp->localRotation = Quat::yaw(cd.at.yaw);
         boxTrigger(cp, {cd.width, 2.0f}, false);
         auto* look = cp->add<checkpointAnimate>();
-        look->yellow = shapeObject(rt, "yellow", cp, {}, Shape::Kind::Box, {cd.width, 0.6f}, kGateYellow, 1);
-        look->green = shapeObject(rt, "green", cp, {}, Shape::Kind::Box, {cd.width, 0.6f}, kGateGreen, 1);
+        look->yellow =
+            shapeObject(rt, "yellow", cp, {}, Shape::Kind::Box, {cd.width, 0.6f}, kGateYellow, 1);
+        look->green =
+            shapeObject(rt, "green", cp, {}, Shape::Kind::Box, {cd.width, 0.6f}, kGateGreen, 1);
         look->green->get<Shape>()->label = std::to_string(c + 1);
         for (int a = 0; a < 3; ++a)
-            look->arrows.push_back(shapeObject(rt, "arrow" + std::to_string(a), cp, here({0, 0, -3.0f + a * 1.5f}),
-                                               Shape::Kind::Arrow, {1.0f, 1.0f}, kGateGreen, 1));
+            look->arrows.push_back(shapeObject(rt, "arrow" + std::to_string(a), cp,
+                                               here({0, 0, -3.0f + a * 1.5f}), Shape::Kind::Arrow,
+                                               {1.0f, 1.0f}, kGateGreen, 1));
         for (Object* a : look->arrows) a->setActive(false);
         auto* gate = cp->add<CheckpointChecker>();
         gate->onPassed = [] {
@@ -227,10 +243,12 @@ HitSoundType voiceOf(const std::string& v) {
 void buildProp(Runtime& rt, Object* parent, const PropDef& pd, size_t index) {
     const bool round = pd.kind == "circle" || pd.kind == "cone";
     Shape::Kind k = round ? Shape::Kind::Circle : Shape::Kind::Box;
-    Object* o = shapeObject(rt, "prop" + std::to_string(index), parent, pd.at, k, pd.size, pd.color, 2);
+    Object* o =
+        shapeObject(rt, "prop" + std::to_string(index), parent, pd.at, k, pd.size, pd.color, 2);
     o->tag = pd.tag;
     if (pd.tag == "Hurdle" || pd.tag == "HardHurdles") {
-        // The obstacle's animation sits on it; its trigger is a child so the hit can find the parent.
+        // The obstacle's animation sits on it; its trigger is a child so the hit can find the
+        // parent.
         auto* anim = o->add<Animator>();
         anim->setEnabled(false);
         o->add<HurdleScript>()->anim = anim;
@@ -260,7 +278,11 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
     if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
     if (l.neon.present) goal = buildNeon(rt, m, l.neon);
     if (l.academy.present) goal = buildAcademy(rt, m, l.academy);
-    if (!l.checkpoints.empty()) buildCheckpointRoute(rt, m, l, goal);
+    if (!l.checkpoints.empty()) {
+        // The goal of a route wakes only when the last checkpoint shows it.
+        goal->setActive(false);
+        buildCheckpointRoute(rt, m, l, goal);
+    }
     for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
     for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
         Object* box = rt.create("angleBox" + std::to_string(b), m);
@@ -283,7 +305,8 @@ void buildLevelServices(Runtime& rt, GamePlayManager* gpm, Object* canvas, Objec
     Object* arrowObj = rt.create("ArrowManager");
     auto* arrows = arrowObj->add<ArrowManager>();
     arrows->arrowTargetSmooth = 2.0f;
-    shapeObject(rt, "waypointArrow", arrowObj, {}, Shape::Kind::Arrow, {1.2f, 2.4f}, kGuideYellow, 4);
+    shapeObject(rt, "waypointArrow", arrowObj, {}, Shape::Kind::Arrow, {1.2f, 2.4f}, kGuideYellow,
+                4);
 
     Object* camObj = rt.create("camLerp");
     auto* camera = camObj->add<Camera>();
@@ -341,7 +364,8 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     cam->add<Camera>()->height = 40;
 
     parts.world = rt.create("World");
-    shapeObject(rt, "Ground", parts.world, {}, Shape::Kind::Box, {200, 200}, {0.22f, 0.45f, 0.2f, 1}, 0);
+    shapeObject(rt, "Ground", parts.world, {}, Shape::Kind::Box, {200, 200},
+                {0.22f, 0.45f, 0.2f, 1}, 0);
 
     parts.canvas = uiCanvas(rt, "LevelCanvas", 0);
     Object* gpmObj = rt.create("GamePlayManager");
@@ -428,16 +452,19 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     cont.pos = {0, 100};
     cont.size = {300, 70};
     cont.color = {0.95f, 0.75f, 0.1f, 1};
-    uiButton(rt, "continueButton", gpm->pressToContinuePanel, "CONTINUE", "GamePlayManager.pressContinue", cont);
+    uiButton(rt, "continueButton", gpm->pressToContinuePanel, "CONTINUE",
+             "GamePlayManager.pressContinue", cont);
     gpm->parkedCutsceneUi = uiFullscreen(rt, "parkedCutsceneUi", parts.canvas, {0, 0, 0, 0.2f});
     gpm->randomPanel = uiPanel(rt, "randomPanel", parts.canvas, panel);
     gpm->freeCashPanel = uiPanel(rt, "freeCashPanel", parts.canvas, panel);
     UiDef yes = cont;
     yes.pos = {-120, 100};
     yes.size = {220, 70};
-    uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO", "GamePlayManager.FreeCashWatchAd", yes);
+    uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO",
+             "GamePlayManager.FreeCashWatchAd", yes);
     yes.pos = {120, 100};
-    uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS", "GamePlayManager.FreeCashNoThanks", yes);
+    uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS", "GamePlayManager.FreeCashNoThanks",
+             yes);
 
     Object* intro = rt.create("CamAnimationClassicParking");
     auto* camAnim = intro->add<CamAnimationClassicParking>();
@@ -445,8 +472,12 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
 
-    auto& spawns = mode == 0 ? gpm->spawnPosBeginner : mode == 1 ? gpm->spawnPos : gpm->spawnPosExpert;
-    auto& missions = mode == 0 ? gpm->missionsBeginner : mode == 1 ? gpm->missions : gpm->missionsExpert;
+    auto& spawns = mode == 0   ? gpm->spawnPosBeginner
+                   : mode == 1 ? gpm->spawnPos
+                               : gpm->spawnPosExpert;
+    auto& missions = mode == 0   ? gpm->missionsBeginner
+                     : mode == 1 ? gpm->missions
+                                 : gpm->missionsExpert;
     for (size_t i = 0; i < file.levels.size(); ++i) {
         const LevelDef& l = file.levels[i];
         Object* sp = rt.create("spawnPos" + std::to_string(i), parts.world);

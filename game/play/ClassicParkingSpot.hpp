@@ -1,0 +1,38 @@
+#pragma once
+// One spot of a parking sequence. Touching its trigger starts the bar, and the bar then fills to
+// the end even if the vehicle leaves again; a full bar hands over to the next spot or, on the
+// last spot, to the parked cutscene.
+#include "engine/Component.hpp"
+
+class Object;
+class Image;
+class BoxCollider;
+
+class ClassicParkingSpot : public Component {
+    PL_COMPONENT(ClassicParkingSpot)
+  public:
+    static constexpr float kCutsceneDelay = 1.3f;
+
+    Object* arrow = nullptr;
+    Object* square = nullptr;
+    Object* animateArrow = nullptr;
+    bool isReverseParkingSpot = false;
+    Object* reverseParkingCheckingCollider = nullptr;
+    Image* fill = nullptr;
+    bool inside = false;
+    bool startBar = false;
+    bool isCarParked = false;
+
+    void onEnable() override;
+    void onTriggerStay(Collider& other) override;
+    void update() override;
+    void describe(Describe& d) override;
+
+    void startParkedCutscene();
+    void carParked();
+    BoxCollider* trigger() const;
+
+  private:
+    bool isLastSpot() const;
+    void barFull();
+};
