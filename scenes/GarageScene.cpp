@@ -258,19 +258,7 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shellButton(rt, "profileButton", profileBar, "", "PlayerProfileCustomizationScreen.OpenProfile",
                 {0, 0}, {360, 80}, {0, 0, 0, 0});
 
-    UiDef coins;
-    coins.anchor = kTopRight;
-    coins.pivot = {1, 0};
-    coins.pos = {-20, 12};
-    coins.size = {240, 56};
-    coins.color = {0, 0, 0, 0.5f};
-    Object* coinBar = uiPanel(rt, "coinBar", canvas, coins);
-    UiDef ct;
-    ct.anchor = {0, 0};
-    ct.pivot = {0, 0};
-    ct.size = coins.size;
-    ct.color = {0.95f, 0.75f, 0.1f, 1};
-    ui->earning = uiText(rt, "earning", coinBar, "0", ct, 30);
+    ui->earning = shellCoinBar(rt, canvas, "earning", 12);
     ui->settingButton = shellButton(rt, "settingButton", canvas, "SETTINGS",
                                     "SettingPanelManager.OpenSettingPanel", {330, -310}, {180, 56})
                             ->object();

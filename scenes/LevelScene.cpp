@@ -30,6 +30,7 @@
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "scenes/PauseMenu.hpp"
+#include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
 
 namespace {
@@ -49,22 +50,13 @@ Object* shapeObject(Runtime& rt, const std::string& name, Object* parent, const 
 void buildLoadingPanel(Runtime& rt, GamePlayManager* gpm) {
     // Both loading overlays sit on a canvas of their own: a won level switches the level's
     // interface off, and the loading screen must stay up over it.
-    Object* lpCanvas = uiCanvas(rt, "LoadingCanvas", 100);
-    Object* overlay = uiFullscreen(rt, "loadingPanel", lpCanvas, {0.05f, 0.07f, 0.1f, 1});
+    LoadingPanel* lp = buildLoadingOverlay(rt);
+    Object* overlay = uiFullscreen(rt, "loadingPanel", lp->object(), {0.05f, 0.07f, 0.1f, 1});
     UiDef t;
     t.size = {600, 80};
     t.pos = {0, 200};
     uiText(rt, "loadingText", overlay, "LOADING...", t, 40);
     gpm->loadingPanel = overlay;
-    auto* lp = lpCanvas->add<LoadingPanel>();
-    lp->dialouge = uiFullscreen(rt, "dialouge", lpCanvas, {0.05f, 0.07f, 0.1f, 1});
-    UiDef logo;
-    logo.size = {400, 160};
-    logo.active = false;
-    logo.color = {0.95f, 0.75f, 0.1f, 1};
-    lp->splashLogo = uiPanel(rt, "splashLogo", lp->dialouge, logo);
-    logo.color = {0.2f, 0.6f, 0.95f, 1};
-    lp->otherThanSplashLogo = uiPanel(rt, "otherThanSplashLogo", lp->dialouge, logo);
 }
 
 // ---------------------------------------------------------------- level objects

@@ -105,19 +105,7 @@ void buildMainMenu(Runtime& rt, const ShellContent& content) {
     title.size = {800, 90};
     uiText(rt, "title", canvas, "PARKLINE", title, 72);
 
-    UiDef coins;
-    coins.anchor = kTopRight;
-    coins.pivot = {1, 0};
-    coins.pos = {-20, 20};
-    coins.size = {240, 56};
-    coins.color = {0, 0, 0, 0.5f};
-    Object* coinBar = uiPanel(rt, "coinBar", canvas, coins);
-    UiDef ct;
-    ct.anchor = {0, 0};
-    ct.pivot = {0, 0};
-    ct.size = coins.size;
-    ct.color = {0.95f, 0.75f, 0.1f, 1};
-    menu->earnTxt = uiText(rt, "earnTxt", coinBar, "0", ct, 30);
+    menu->earnTxt = shellCoinBar(rt, canvas, "earnTxt", 20);
 
     shellButton(rt, "playButton", canvas, "PLAY", "MainMenu.NextBtnFun", {0, 40}, {320, 90},
                 kGreen);

@@ -31,6 +31,22 @@ LoadingPanel* buildLoadingOverlay(Runtime& rt) {
     return lp;
 }
 
+Text* shellCoinBar(Runtime& rt, Object* canvas, const std::string& labelName, float top) {
+    UiDef coins;
+    coins.anchor = kTopRight;
+    coins.pivot = {1, 0};
+    coins.pos = {-20, top};
+    coins.size = {240, 56};
+    coins.color = {0, 0, 0, 0.5f};
+    Object* coinBar = uiPanel(rt, "coinBar", canvas, coins);
+    UiDef ct;
+    ct.anchor = {0, 0};
+    ct.pivot = {0, 0};
+    ct.size = coins.size;
+    ct.color = {0.95f, 0.75f, 0.1f, 1};
+    return uiText(rt, labelName, coinBar, "0", ct, 30);
+}
+
 AudioManager* buildAudioManager(Runtime& rt, const std::string& musicClip, bool resultJingles) {
     Object* o = rt.create("AudioManager");
     auto* am = o->add<AudioManager>();

@@ -8,6 +8,7 @@
 class Runtime;
 class Object;
 class Button;
+class Text;
 class AudioManager;
 class LoadingPanel;
 class SettingPanelManager;
@@ -25,6 +26,8 @@ SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas);
 // everything below it on its canvas and lower ones while it is shown.
 Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const std::string& title,
                    Vec2 size, bool active = false, bool modal = true);
+// The coin balance at the top right of a menu: its label, named after the field it fills.
+Text* shellCoinBar(Runtime& rt, Object* canvas, const std::string& labelName, float top);
 // A button laid out at a position of its parent (centre anchor).
 Button* shellButton(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
                     const std::string& op, Vec2 pos, Vec2 size = {220, 60},

@@ -32,5 +32,6 @@ shot() {
 }
 
 shot main-menu "profile fresh" "boot MainMenu" "wait 1.5"
-shot level-driving "profile fresh" "boot Beginner" "wait 1" "window-key up down" "wait 2.5"
+shot level-driving "profile fresh" "pref float selectedLevel0 6" "boot Beginner" "wait 1" \
+    "call GamePlayManager.pressContinue" "window-key up down" "wait 1.5"
 shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.levelComplete" "wait 2"
