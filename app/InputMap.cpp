@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -107,6 +108,26 @@ void InputMap::releaseKeyboard(Input& in) {
     for (int i = 0; i < kKeys; ++i) {
         impl_->kb[i] = false;
         apply(in, static_cast<Key>(i));
+    }
+}
+
+bool InputMap::handleEvent(Input& in, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            // The event's device index may be stale by the time it is read (another pad came or
+            // went in between): open whatever is plugged in and not open yet.
+            openAllGamepads();
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            gamepadRemoved(in, e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERDEVICEREMAPPED:
+            return true;  // read by pollGamepad from the pad's state
+        default:
+            return false;
     }
 }
 

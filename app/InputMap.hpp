@@ -7,6 +7,8 @@
 
 #include "engine/Input.hpp"
 
+union SDL_Event;
+
 class InputMap {
   public:
     InputMap();
@@ -22,7 +24,9 @@ class InputMap {
     // The window lost focus: nothing stays held.
     void releaseKeyboard(Input& in);
 
-    // Gamepads (SDL game-controller API). Added and removed as they are plugged in and out.
+    // Gamepads (SDL game-controller API). Added and removed as they are plugged in and out:
+    // handleEvent takes the window's events and returns true for the ones about gamepads.
+    bool handleEvent(Input& in, const SDL_Event& e);
     void openAllGamepads();
     void closeAll();
     void gamepadAdded(int deviceIndex);

@@ -91,12 +91,14 @@ void Inspector::draw(Renderer& r, Runtime& rt) {
 
 bool Inspector::press(Runtime& rt, Vec2 at) {
     if (!visible_) return false;
-    if (at.x >= kFieldX && !selType_.empty()) return true;  // the field panel eats its clicks
+    auto list = listComponents(rt);
+    // The field panel eats its clicks, while it is there: once its component has gone, the game
+    // underneath gets them again.
+    if (at.x >= kFieldX) return selected(rt, list) != nullptr;
     if (at.x < 0 || at.x > kListW) return false;
     int row = static_cast<int>((at.y - kTop) / kRow);
-    auto list = listComponents(rt);
     int i = listScroll_ + row;
-    if (at.y >= kTop && i >= 0 && i < static_cast<int>(list.size())) {
+    if (at.y >= kTop && row < rowsVisible() && i < static_cast<int>(list.size())) {
         selObject_ = list[i].objectId;
         selType_ = list[i].typeName;
         fieldScroll_ = 0;

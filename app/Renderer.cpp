@@ -646,7 +646,8 @@ void Renderer::fillPolygon(const std::vector<Vec2>& pts, Color c) {
 void Renderer::text(const std::string& s, const ScreenRect& box, int fontSize, Color c,
                     HAlign align, bool bold, bool wrap) {
     int px = std::max(1, static_cast<int>(std::lround(fontSize * impl_->lb.scale)));
-    // Overlay texts are not part of what the game showed: keep them out of the report.
+    // Overlay texts are not part of what the game showed: they are reported apart.
+    if (!s.empty()) report_.overlayTexts.push_back(s);
     DrawReport* keep = impl_->report;
     impl_->report = nullptr;
     impl_->drawText(s, impl_->out(box), px, c, align, bold, wrap);

@@ -28,6 +28,7 @@ struct Letterbox {
 // What one frame drew, so tests and `--report-drawn` can tell what a player was shown.
 struct DrawReport {
     std::vector<std::string> texts;  // UI texts, input-field texts and shape labels, in draw order
+    std::vector<std::string> overlayTexts;  // texts of the overlays (frame rate, inspector)
     int shapes = 0;
     int uiObjects = 0;
     bool camera = false;

@@ -95,3 +95,27 @@ bool summarizePng(const std::string& file, PngSummary& out, std::string* error) 
     SDL_FreeSurface(s);
     return true;
 }
+
+bool loadPng(const std::string& file, PngPixels& out, std::string* error) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) {
+        if (error) *error = std::string("cannot read ") + file + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) {
+        if (error) *error = std::string("cannot convert ") + file + ": " + SDL_GetError();
+        return false;
+    }
+    out.width = s->w;
+    out.height = s->h;
+    out.pixels.resize(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            out.pixels[static_cast<size_t>(y) * s->w + x] = {p[0], p[1], p[2], p[3]};
+        }
+    SDL_FreeSurface(s);
+    return true;
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Renderer.hpp"
 
@@ -46,3 +47,11 @@ struct PngSummary {
     double brightShare = 0;  // share of pixels brighter than 200 in every channel
 };
 bool summarizePng(const std::string& file, PngSummary& out, std::string* error = nullptr);
+
+// Every pixel of a picture file, row by row, for checks of where things were drawn.
+struct PngPixels {
+    int width = 0, height = 0;
+    std::vector<RendererOffscreen::Pixel> pixels;
+    RendererOffscreen::Pixel at(int x, int y) const { return pixels[y * width + x]; }
+};
+bool loadPng(const std::string& file, PngPixels& out, std::string* error = nullptr);

@@ -26,10 +26,39 @@
 #include "engine/Device.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
+#include "game/analytics/FpsCount.hpp"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr size_t kSeenCap = 5000;
+constexpr int kDefaultFrameRate = 60, kMinFrameRate = 10, kMaxFrameRate = 240;
+constexpr int kMinCanvas = 16;
+
+// What the game asked of the display at start: the size it draws at (0 x 0: the window's own)
+// and its frame rate. On a desktop the window keeps its size and mode; the drawing is scaled.
+struct DisplayRequest {
+    int width = 0, height = 0;
+    int frameRate = kDefaultFrameRate;
+    bool operator==(const DisplayRequest&) const = default;
+};
+
+DisplayRequest displayRequest() {
+    DisplayRequest r;
+    FpsCount* f = FpsCount::instance();
+    if (!f || !f->object() || f->obj().pendingDestroy()) return r;
+    r.width = f->renderWidth;
+    r.height = f->renderHeight;
+    r.frameRate = f->targetFrameRate;
+    return r;
+}
+
+// The largest rectangle of the canvas's proportions inside an output, centred.
+SDL_Rect fitCanvas(int canvasW, int canvasH, int outW, int outH) {
+    double s = std::min(static_cast<double>(outW) / canvasW, static_cast<double>(outH) / canvasH);
+    int w = std::max(1, static_cast<int>(std::lround(canvasW * s)));
+    int h = std::max(1, static_cast<int>(std::lround(canvasH * s)));
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
 
 double now() {
     using namespace std::chrono;
@@ -150,6 +179,19 @@ class Window {
                 }
                 return true;
             });
+        ScriptRunner::addCommand(
+            "window-size", [](ScriptRunner&, const ScriptRunner::Args& a, std::string* err) {
+                int w = 0, h = 0;
+                if (a.size() < 3 || std::sscanf(a[1].c_str(), "%d", &w) != 1 ||
+                    std::sscanf(a[2].c_str(), "%d", &h) != 1 || w < 1 || h < 1 || !g_window ||
+                    !g_window->win_) {
+                    *err = "window-size needs a width and a height in pixels and a window";
+                    return false;
+                }
+                SDL_SetWindowSize(g_window->win_, w, h);
+                g_window->syncDeviceSize();
+                return true;
+            });
     }
 
     int run() {
@@ -215,14 +257,19 @@ class Window {
         int refresh = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(win_), &mode) == 0
                           ? mode.refresh_rate
                           : 0;
-        // Vsync paces us only when the display runs near 60 Hz; otherwise we sleep to 60.
-        vsyncPaces_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && refresh >= 55 && refresh <= 65;
+        vsyncOn_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+        refresh_ = refresh;
+        targetsOk_ = info.flags & SDL_RENDERER_TARGETTEXTURE;
+        maxTexW_ = info.max_texture_width > 0 ? info.max_texture_width : 16384;
+        maxTexH_ = info.max_texture_height > 0 ? info.max_texture_height : 16384;
+        setFrameRate(kDefaultFrameRate);
         spdlog::info("[window] renderer {} (vsync {}, display {} Hz)", info.name,
                      (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off", refresh);
         renderer_ = std::make_unique<Renderer>(ren_);
         if (!renderer_->fontsLoaded())
             std::fprintf(stderr, "parkline: %s; texts are drawn as boxes\n",
                          renderer_->fontProblem().c_str());
+        syncDeviceSize();
         sound_ = std::make_unique<Sound>();
         if (padsUp_) input_.openAllGamepads();
         SDL_StopTextInput();  // only a focused text field takes typing
@@ -249,6 +296,7 @@ class Window {
         unhook();
         renderer_.reset();
         sound_.reset();
+        dropCanvas();
         input_.closeAll();  // before the gamepad subsystem goes
         if (ren_) SDL_DestroyRenderer(ren_);
         if (win_) SDL_DestroyWindow(win_);
@@ -270,12 +318,109 @@ class Window {
         rt->audio.setSink(sound_.get());
         if (sound_) sound_->setMasterVolume(rt->audio.masterVolume());
         rt->onRender = [this] { render(); };
-        if (auto* d = dynamic_cast<DesktopDevice*>(host_.device())) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(ren_, &w, &h);
+        syncDeviceSize();
+    }
+
+    // The game's idea of the screen is the window's drawing area.
+    void syncDeviceSize() {
+        auto* d = dynamic_cast<DesktopDevice*>(host_.device());
+        if (!d || !ren_) return;
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(ren_, &w, &h) == 0 && w > 0 && h > 0) {
             d->width = w;
             d->height = h;
         }
+    }
+
+    // ------------------------------------------------------------ drawing size and frame rate
+
+    void setFrameRate(int rate) {
+        frameRate_ = rate;
+        // Vsync paces us only when the display runs near the rate we want; otherwise we sleep.
+        vsyncPaces_ = vsyncOn_ && std::abs(refresh_ - rate) <= 5;
+    }
+
+    // Takes on what the game asked for; a request that cannot be met is said once and the game
+    // goes on at the window's own size and 60 frames a second.
+    void applyDisplayRequest(const DisplayRequest& req) {
+        if (req == request_) return;
+        request_ = req;
+        int rate = req.frameRate;
+        if (rate <= 0) {
+            rate = kDefaultFrameRate;  // "whatever the platform likes"
+        } else if (rate < kMinFrameRate || rate > kMaxFrameRate) {
+            rate = std::clamp(rate, kMinFrameRate, kMaxFrameRate);
+            std::fprintf(stderr, "parkline: a frame rate of %d is not usable; playing at %d\n",
+                         req.frameRate, rate);
+        }
+        setFrameRate(rate);
+
+        wantW_ = wantH_ = 0;
+        if (req.width == 0 && req.height == 0) return;
+        if (req.width < kMinCanvas || req.height < kMinCanvas || req.width > maxTexW_ ||
+            req.height > maxTexH_) {
+            std::fprintf(stderr,
+                         "parkline: a drawing size of %d x %d is not usable; drawing at the "
+                         "window's size\n",
+                         req.width, req.height);
+            return;
+        }
+        if (!targetsOk_) {
+            spdlog::warn(
+                "[window] this renderer cannot draw at {} x {}; drawing at the window's "
+                "size",
+                req.width, req.height);
+            return;
+        }
+        wantW_ = req.width;
+        wantH_ = req.height;
+        spdlog::info("[window] drawing at {} x {}, {} frames a second", wantW_, wantH_, rate);
+    }
+
+    // The texture the game draws into this frame, or null to draw straight into the window (no
+    // size asked for, or the one the window has anyway).
+    SDL_Texture* canvasForFrame() {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(ren_, &ow, &oh);
+        if (wantW_ <= 0 || (wantW_ == ow && wantH_ == oh)) return nullptr;
+        if (canvas_ && (canvasW_ != wantW_ || canvasH_ != wantH_)) dropCanvas();
+        if (!canvas_) {
+            canvas_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        wantW_, wantH_);
+            if (!canvas_) {
+                std::fprintf(stderr,
+                             "parkline: cannot draw at %d x %d (%s); drawing at the window's "
+                             "size\n",
+                             wantW_, wantH_, SDL_GetError());
+                wantW_ = wantH_ = 0;
+                return nullptr;
+            }
+            canvasW_ = wantW_;
+            canvasH_ = wantH_;
+            SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        }
+        return canvas_;
+    }
+
+    void dropCanvas() {
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+        canvasW_ = canvasH_ = 0;
+    }
+
+    // Where the drawing of the last frame sits in the window's output, in output pixels.
+    struct Placement {
+        int drawW, drawH;  // the size the game drew at
+        SDL_Rect dst;      // where that lies in the output
+    };
+    Placement placement() const {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(ren_, &ow, &oh);
+        ow = std::max(ow, 1);
+        oh = std::max(oh, 1);
+        if (!canvasShown_ || canvasW_ <= 0) return {ow, oh, {0, 0, ow, oh}};
+        return {canvasW_, canvasH_, fitCanvas(canvasW_, canvasH_, ow, oh)};
     }
 
     void unhook() {
@@ -291,9 +436,11 @@ class Window {
     // ------------------------------------------------------------ the loop
 
     int loop() {
+        // Scripts and screenshots count frames at the game's own 60 a second, whatever the pace.
         bool fixedTime = !opts_.screenshotFile.empty() || runner_;
         bool pace = opts_.screenshotFile.empty();  // screenshots run as fast as they can
         double last = now();
+        double due = last;  // when the next frame should start
         int exitCode = 0;
         while (running_) {
             double frameStart = now();
@@ -309,6 +456,7 @@ class Window {
             }
             Runtime* rt = host_.runtime();
             hook(rt);
+            applyDisplayRequest(rt ? displayRequest() : DisplayRequest{});
             drewThisFrame_ = false;
             if (rt) {
                 bool padEsc = input_.padHolds(Key::Escape);
@@ -332,10 +480,19 @@ class Window {
             if (Device* d = host_.device(); d && d->quitRequested()) break;
             countFps(frameStart);
             // Sleep out the rest of the frame unless vsync already held us there (some drivers
-            // report vsync and do not wait).
-            double spent = now() - frameStart;
-            if (pace && (!vsyncPaces_ || spent < kFrame * 0.8) && kFrame - spent > 0.001)
-                SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+            // report vsync and do not wait). Frames are due on a fixed beat, so the rate holds
+            // on average although a sleep is only good to the millisecond.
+            double period = 1.0 / frameRate_;
+            double t = now();
+            due = std::max(due + period, t - period);  // after a stall, no rush to catch up
+            if (!pace || (vsyncPaces_ && t - frameStart >= period * 0.8)) {
+                due = t;
+            } else {
+                while (due - t > 0.001) {
+                    SDL_Delay(static_cast<Uint32>((due - t) * 1000.0));
+                    t = now();
+                }
+            }
         }
         if (runner_ && !finishing_ && shotResult_ < 0) {
             // The player closed the window before the script was through.
@@ -351,6 +508,14 @@ class Window {
     void render() {
         drewThisFrame_ = true;
         Runtime* rt = host_.runtime();
+        SDL_Texture* canvas = rt ? canvasForFrame() : nullptr;
+        if (canvas && SDL_SetRenderTarget(ren_, canvas) != 0) {
+            spdlog::warn("[window] cannot draw into the canvas: {}", SDL_GetError());
+            dropCanvas();
+            wantW_ = wantH_ = 0;
+            canvas = nullptr;
+        }
+        canvasShown_ = canvas != nullptr;
         if (rt) {
             renderer_->draw(*rt);
             Letterbox lb = renderer_->letterbox();
@@ -364,6 +529,14 @@ class Window {
             SDL_RenderClear(ren_);
         }
         if (opts_.showFps) drawFps();
+        if (canvas) {
+            // The game's drawing, scaled into the window; bars where the proportions differ.
+            SDL_SetRenderTarget(ren_, nullptr);
+            SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+            SDL_RenderClear(ren_);
+            SDL_Rect dst = placement().dst;
+            SDL_RenderCopy(ren_, canvas, nullptr, &dst);
+        }
         bool due = !opts_.screenshotFile.empty() && shotResult_ < 0 &&
                    (playTime_ + 1e-6 >= opts_.screenshotAfter || finishing_);
         if (due) shotResult_ = screenshot(opts_.screenshotFile) ? 0 : 1;
@@ -403,10 +576,18 @@ class Window {
         };
         Runtime* rt = host_.runtime();
         out << "scene\t" << (rt ? rt->activeScene() : std::string()) << "\n";
+        if (ren_) {
+            int ow = 0, oh = 0;
+            SDL_GetRendererOutputSize(ren_, &ow, &oh);
+            Placement pl = placement();
+            out << "window\t" << ow << " " << oh << "\ndrawn at\t" << pl.drawW << " " << pl.drawH
+                << "\nframe rate\t" << frameRate_ << "\n";
+        }
         if (renderer_) {
             const DrawReport& r = renderer_->lastFrame();
             out << "shapes\t" << r.shapes << "\nui\t" << r.uiObjects << "\n";
             for (const std::string& t : r.texts) out << "text\t" << oneLine(t) << "\n";
+            for (const std::string& t : r.overlayTexts) out << "overlay\t" << oneLine(t) << "\n";
         }
         for (const std::string& t : seenOrder_) out << "seen\t" << oneLine(t) << "\n";
     }
@@ -431,21 +612,29 @@ class Window {
 
     // ------------------------------------------------------------ input
 
+    // Window coordinates (the mouse's) to the reference canvas and back, through the output's
+    // pixels (more than the window's on a high-density screen) and the size the game drew at.
     Vec2 toReference(int x, int y) const {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(win_, &ww, &wh);
         SDL_GetRendererOutputSize(ren_, &ow, &oh);
         float sx = static_cast<float>(ow) / std::max(ww, 1),
               sy = static_cast<float>(oh) / std::max(wh, 1);
-        return Letterbox::fit(ow, oh).toReference(x * sx, y * sy);
+        Placement pl = placement();
+        float dx = (x * sx - pl.dst.x) * pl.drawW / static_cast<float>(pl.dst.w);
+        float dy = (y * sy - pl.dst.y) * pl.drawH / static_cast<float>(pl.dst.h);
+        return Letterbox::fit(pl.drawW, pl.drawH).toReference(dx, dy);
     }
 
     Vec2 toWindow(Vec2 ref) const {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(win_, &ww, &wh);
         SDL_GetRendererOutputSize(ren_, &ow, &oh);
-        Vec2 o = Letterbox::fit(ow, oh).toOutput(ref.x, ref.y);
-        return {o.x * ww / std::max(ow, 1), o.y * wh / std::max(oh, 1)};
+        Placement pl = placement();
+        Vec2 d = Letterbox::fit(pl.drawW, pl.drawH).toOutput(ref.x, ref.y);
+        float ox = pl.dst.x + d.x * pl.dst.w / static_cast<float>(pl.drawW);
+        float oy = pl.dst.y + d.y * pl.dst.h / static_cast<float>(pl.drawH);
+        return {ox * ww / std::max(ow, 1), oy * wh / std::max(oh, 1)};
     }
 
     void pollEvents() {
@@ -457,6 +646,7 @@ class Window {
                     running_ = false;
                     break;
                 case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncDeviceSize();
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && rt) {
                         input_.releaseKeyboard(rt->input);
                         rt->input.mouseDown = false;
@@ -486,18 +676,13 @@ class Window {
                 case SDL_MOUSEWHEEL:
                     if (rt) wheel(*rt, e.wheel.y);
                     break;
-                case SDL_CONTROLLERDEVICEADDED:
-                    input_.gamepadAdded(e.cdevice.which);
-                    break;
-                case SDL_CONTROLLERDEVICEREMOVED:
-                    if (rt) {
-                        input_.gamepadRemoved(rt->input, e.cdevice.which);
-                    } else {
-                        Input scratch;
-                        input_.gamepadRemoved(scratch, e.cdevice.which);
-                    }
-                    break;
                 default:
+                    if (rt) {
+                        input_.handleEvent(rt->input, e);
+                    } else {
+                        Input scratch;  // no game yet: only the list of gamepads changes
+                        input_.handleEvent(scratch, e);
+                    }
                     break;
             }
         }
@@ -614,7 +799,14 @@ class Window {
     const WindowOptions& opts_;
     SDL_Window* win_ = nullptr;
     SDL_Renderer* ren_ = nullptr;
-    bool videoUp_ = false, padsUp_ = false, vsyncPaces_ = false;
+    bool videoUp_ = false, padsUp_ = false, vsyncPaces_ = false, vsyncOn_ = false;
+    bool targetsOk_ = false;
+    int refresh_ = 0, frameRate_ = kDefaultFrameRate, maxTexW_ = 16384, maxTexH_ = 16384;
+    DisplayRequest request_;
+    int wantW_ = 0, wantH_ = 0;  // the drawing size asked for and usable (0: the window's)
+    SDL_Texture* canvas_ = nullptr;
+    int canvasW_ = 0, canvasH_ = 0;
+    bool canvasShown_ = false;  // the last frame went through the canvas
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Sound> sound_;
     InputMap input_;

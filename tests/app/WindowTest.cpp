@@ -196,3 +196,78 @@ TEST(WindowNoDisplayTest, SaysSoAndExitsWithoutCrashing) {
     fs::remove(out);
     fs::remove_all(out.string() + "-profile");
 }
+
+TEST_F(WindowTest, DrawsAtTheSizeTheGameAskedForAndScalesItIntoTheWindow) {
+    // The game asks, once at start, for three quarters of the screen it finds. Started in a 4:3
+    // window that the player then widens, the drawing keeps its size and its proportions: it is
+    // scaled into the wide window with bars at the sides, and the window is not changed.
+    fs::path script = write("resize.pls",
+                            "profile fresh\n"
+                            "window-size 960 720\n"
+                            "boot\n"
+                            "wait 0.5\n"
+                            "window-size 1280 720\n"
+                            "wait 0.5\n");
+    GameRun r = runGame({"--script", script.string(), "--screenshot", (dir / "shot.png").string(),
+                         "--after", "999", "--report-drawn", (dir / "drawn.txt").string()},
+                        env, dir / "out.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    fs::path drawn = dir / "drawn.txt";
+    EXPECT_EQ(lines(drawn, "drawn at\t"), std::vector<std::string>{"720 540"}) << readFile(drawn);
+    EXPECT_EQ(lines(drawn, "window\t"), std::vector<std::string>{"1280 720"});
+    EXPECT_EQ(lines(drawn, "frame rate\t"), std::vector<std::string>{"60"});
+
+    PngPixels png;
+    std::string err;
+    ASSERT_TRUE(loadPng((dir / "shot.png").string(), png, &err)) << err;
+    ASSERT_EQ(png.width, 1280);
+    ASSERT_EQ(png.height, 720);
+    // 720 x 540 scaled to 960 x 720, centred: 160 pixels of bar each side.
+    const RendererOffscreen::Pixel black{0, 0, 0, 255};
+    int barsNotBlack = 0, pictureBlack = 0;
+    for (int y = 0; y < 720; y += 3) {
+        for (int x : {0, 80, 159, 1120, 1200, 1279}) barsNotBlack += !(png.at(x, y) == black);
+        for (int x : {161, 300, 1118}) pictureBlack += png.at(x, y) == black;
+    }
+    EXPECT_EQ(barsNotBlack, 0);
+    EXPECT_EQ(pictureBlack, 0) << "the game's picture reaches the bars and fills between them";
+}
+
+TEST_F(WindowTest, InspectorOpensOnF1AndShowsTheFieldsOfTheClickedComponent) {
+    // Through the window's own key and mouse handling, with the game drawing at its lowered
+    // size, so the click lands where the player saw the row.
+    fs::path script = write("inspect.pls",
+                            "profile fresh\n"
+                            "boot\n"
+                            "load Beginner\n"
+                            "wait 1\n"
+                            "window-key f1 down\n"
+                            "window-key f1 up\n"
+                            "frames 2\n"
+                            "window-click 100 51\n"
+                            "frames 2\n");
+    GameRun r = runGame({"--script", script.string(), "--screenshot", (dir / "shot.png").string(),
+                         "--after", "999", "--report-drawn", (dir / "drawn.txt").string()},
+                        env, dir / "out.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    fs::path drawn = dir / "drawn.txt";
+    EXPECT_EQ(lines(drawn, "drawn at\t"), std::vector<std::string>{"960 540"});
+    auto overlay = lines(drawn, "overlay\t");
+    ASSERT_GE(overlay.size(), 3u) << readFile(drawn);
+    EXPECT_EQ(overlay[0].rfind("Inspector: Beginner  (", 0), 0u) << overlay[0];
+    // The first row is "Type  path"; clicking it heads the field panel with "Type on name".
+    std::string row = overlay[1];
+    size_t gap = row.find("  ");
+    ASSERT_NE(gap, std::string::npos) << row;
+    std::string type = row.substr(0, gap), path = row.substr(gap + 2);
+    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    auto header = std::find(overlay.begin(), overlay.end(), type + " on " + name);
+    ASSERT_NE(header, overlay.end()) << "no field panel for " << row << "\n" << readFile(drawn);
+    // Under it, the described fields as "name = value", or the component says it has none.
+    if (header + 1 != overlay.end()) {
+        EXPECT_NE(header[1].find(" = "), std::string::npos) << header[1];
+    }
+    // The inspector is not the game: its texts are not among what the game showed.
+    auto seen = lines(drawn, "seen\t");
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), overlay[0]), seen.end());
+}
