@@ -5,6 +5,7 @@
 #include "game/ads/GoogleAdMobController.hpp"
 #include "game/ads/MaxMediationController.hpp"
 #include "game/ads/RemoteValues.hpp"
+#include "game/analytics/AnalyticsStarter.hpp"
 #include "game/analytics/ConnectionWatcher.hpp"
 #include "game/analytics/DeviceRamCheck.hpp"
 #include "game/analytics/FpsCount.hpp"
@@ -73,6 +74,8 @@ void buildAdObjects(Runtime& rt) {
     auto* watcher = watcherObject->add<ConnectionWatcher>();
     watcher->NoInternet = buildNoInternetPanel(rt);
     watcherObject->dontDestroyOnLoad = true;
+
+    rt.create("AnalyticsStarter")->add<AnalyticsStarter>();
 
     Object* fps = rt.create("FpsCount");
     fps->add<FpsCount>();

@@ -21,6 +21,10 @@ const char* toString(AdEventAction v);
 const char* toString(AdEventType v);
 const char* toString(AdMediation v);
 
+// A revenue as the reports carry it in text: the shortest form that reads back as the same
+// number, so no digit the network paid is lost ("0.00125", "1.234567").
+std::string revenueText(double revenue);
+
 // Network B's description of a served ad, as its revenue notice carries it.
 struct AdImpression {
     std::string networkName;  // the network that served the ad

@@ -1,6 +1,7 @@
 #include "services/AnalyticsSinks.hpp"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -54,6 +55,12 @@ const char* toString(AdEventType v) {
 
 const char* toString(AdMediation v) {
     return v == AdMediation::NetworkA ? "network_a" : "network_b_mediation";
+}
+
+std::string revenueText(double revenue) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, revenue);
+    return std::string(buf, res.ptr);
 }
 
 const char* analyticsServiceName(AnalyticsServiceKind kind) {

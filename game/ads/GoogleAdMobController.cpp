@@ -1,7 +1,5 @@
 #include "game/ads/GoogleAdMobController.hpp"
 
-#include <sstream>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/Describe.hpp"
@@ -21,12 +19,6 @@ void adEvent(AdEventAction action, AdEventType type, const char* placement) {
 
 bool testAds() {
     return RemoteValues::Instance && RemoteValues::Instance->TestAds;
-}
-
-std::string revenueText(double revenue) {
-    std::ostringstream ss;
-    ss << revenue;
-    return ss.str();
 }
 
 }  // namespace

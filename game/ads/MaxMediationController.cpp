@@ -1,7 +1,6 @@
 #include "game/ads/MaxMediationController.hpp"
 
 #include <algorithm>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
 
@@ -228,12 +227,12 @@ void MaxMediationController::revenuePaid(const Info& info) {
             {"value", info.revenue},         {"currency", std::string("USD")}};
         hub->appAnalytics().logEvent("ad_impression", params);
         hub->appAnalytics().logEvent("paid_ad_impression", params);
-        std::ostringstream value;
-        value << info.revenue;
-        std::map<std::string, std::string> values = {
-            {"ad_platform", platform},       {"ad_source", info.networkName},
-            {"ad_unit_name", info.adUnitId}, {"ad_format", info.format},
-            {"value", value.str()},          {"currency", "USD"}};
+        std::map<std::string, std::string> values = {{"ad_platform", platform},
+                                                     {"ad_source", info.networkName},
+                                                     {"ad_unit_name", info.adUnitId},
+                                                     {"ad_format", info.format},
+                                                     {"value", revenueText(info.revenue)},
+                                                     {"currency", "USD"}};
         hub->attribution().trackEvent("paid_ad_impression", values);
         hub->attribution().trackAdRevenue(platform, AdMediation::NetworkBMediation, info.revenue,
                                           "USD", values);

@@ -1,3 +1,4 @@
+#include "game/analytics/AnalyticsStarter.hpp"
 #include "tests/game/ads/AdsFixture.hpp"
 
 namespace {
@@ -58,6 +59,17 @@ TEST_F(AnalyticsFacadeTest, GameStartAndOpenFirstSkipAppAnalytics) {
     EXPECT_TRUE(hub.recording().received(Kind::AppAnalytics, "Play_Button"));
 }
 
+// The starter brings the game-analytics service up on its own, without the ad configuration.
+TEST_F(AnalyticsFacadeTest, StarterInitialisesGameAnalytics) {
+    runtime.setService<AnalyticsHub>(&hub);
+    {
+        Runtime::BuildScope scope(runtime);
+        runtime.create("AnalyticsStarter")->add<AnalyticsStarter>();
+    }
+    run(1.0 / 60);
+    EXPECT_TRUE(hub.recording().received(Kind::GameAnalytics, "initialize"));
+}
+
 TEST_F(AnalyticsFacadeTest, NetworkARevenueIsReportedInUsd) {
     AdSimConfig c;
     c.paidMicros = 1250;
@@ -78,6 +90,36 @@ TEST_F(AnalyticsFacadeTest, NetworkARevenueIsReportedInUsd) {
     EXPECT_EQ(attr.back().field("mediation"), "network_a");
     EXPECT_TRUE(hub.recording().received(Kind::GameAnalytics, "shown:Interstitial"));
     EXPECT_TRUE(hub.recording().received(Kind::GameAnalytics, "loaded:Rewarded"));
+}
+
+// Revenues of many digits reach the reports whole, in text as in number.
+TEST_F(AnalyticsFacadeTest, RevenueTextKeepsEveryDigit) {
+    AdSimConfig ca;
+    ca.paidMicros = 1234567;
+    simA.~AdNetworkASimulator();
+    new (&simA) AdNetworkASimulator(ca);
+    AdSimConfig cb;
+    cb.revenue = 0.0123456789;
+    simB.~AdNetworkBSimulator();
+    new (&simB) AdNetworkBSimulator(cb);
+    boot();
+    serve("{}");
+    run(1);
+    a->ShowInterstitialAd();
+    simA.finish();
+    EXPECT_EQ(hub.recording().eventsOf(Kind::Attribution).back().field("values.value"), "1.234567");
+    b->ShowInterstitial();
+    simB.finish();
+    std::vector<std::string> texts;
+    for (const AnalyticsEvent& e : hub.recording().eventsOf(Kind::Attribution))
+        if (e.name == "paid_ad_impression")
+            texts.push_back(e.field("value"));
+        else if (e.field("mediation") == "network_b_mediation")
+            texts.push_back(e.field("values.value"));
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.0123456789", "0.0123456789"}));
+    for (double v : {0.00125, 5.0, 1e-7, 0.1})
+        EXPECT_EQ(std::stod(revenueText(v)), v) << revenueText(v);
+    EXPECT_EQ(revenueText(0.00125), "0.00125");
 }
 
 TEST_F(AnalyticsFacadeTest, NetworkBRevenueGoesOutFourWays) {
