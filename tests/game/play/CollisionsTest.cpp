@@ -95,6 +95,23 @@ TEST_F(Collisions, AnObjectCountsOnlyOnce) {
     EXPECT_FLOAT_EQ(hits()->carHealth, 4.0f);
 }
 
+TEST_F(Collisions, AModeWrittenAsAFloatReadsAsBeginnerAndTakesTheBeginnerLevel) {
+    // The four-mode screen stores "Mode" as a float: an integer read gives 0, so the run is a
+    // Beginner one, and its level index is the float "selectedLevel0", not "selectedLevel".
+    boot(0);
+    prefs->setFloat(K::Mode, 1.0f);
+    prefs->setFloat(K::selectedLevel, 1.0f);
+    prefs->setFloat(K::selectedLevel0, 5.0f);
+    rt.loadSceneNow("Beginner");
+    frames(2);
+    gpm = GamePlayManager::instance();
+    ASSERT_NE(hits(), nullptr);
+    EXPECT_EQ(hits()->modeValue, 0);
+    EXPECT_EQ(hits()->currentMissionID, 5);
+    EXPECT_TRUE(hits()->allowHit);
+    EXPECT_TRUE(gpm->carHealthUi->activeInHierarchy());
+}
+
 TEST_F(Collisions, TheFirstLevelsNeverCostHealthAndKeepTheMarksHidden) {
     boot(1);
     EXPECT_FALSE(hits()->allowHit);
