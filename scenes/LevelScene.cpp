@@ -24,6 +24,7 @@
 #include "game/play/HitReceive.hpp"
 #include "game/play/HurdleScript.hpp"
 #include "game/play/LevelRoute.hpp"
+#include "game/play/MissionArrowGoal.hpp"
 #include "game/play/NeonFinish.hpp"
 #include "game/play/Parking.hpp"
 #include "game/play/ParkingCutsceneManager.hpp"
@@ -274,6 +275,8 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         // The goal of a route wakes only when the last checkpoint shows it.
         goal->setActive(false);
         buildCheckpointRoute(rt, m, l, goal);
+    } else if (l.spots.empty() && goal) {
+        m->add<MissionArrowGoal>()->goal = goal;
     }
     for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
     for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
