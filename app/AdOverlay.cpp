@@ -114,7 +114,7 @@ void drawBanners(const Painter& p, const AdNetworkSimulator& sim, const char* ne
         p.text("Ad", tag, 11, {20, 20, 20, 255});
         std::string label = std::string(b.format == AdFormat::Square ? "Square banner" : "Banner") +
                             " · network " + network;
-        int px = box.h < 60 ? 14 : 20;
+        int px = box.h < 60 ? 14 : 16;  // the square label fits its 300-pixel box
         p.text(label, box, px, {40, 44, 54, 255});
     }
 }

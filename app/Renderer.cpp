@@ -305,15 +305,20 @@ struct Renderer::Impl {
         // A tilted camera (the chase view) looks at the ground ahead of itself: centre the view
         // on that point, so the car sits mid-screen instead of the road behind it.
         Vec3 look = co.forward();
-        if (look.y < -0.05f && cp.y > 0) {
+        bool tilted = look.y < -0.05f && cp.y > 0;
+        if (tilted) {
             float t = cp.y / -look.y;
             cp = {cp.x + look.x * t, 0, cp.z + look.z * t};
         }
         float yaw = cam.followYaw ? co.rotation().yawDegrees() * kPi / 180.0f : 0.0f;
         float cs = std::cos(yaw), sn = std::sin(yaw);
         float ppm = lb.scale * kRefH / std::max(cam.height, 0.01f);
-        float cx = lb.outW * 0.5f, cy = lb.outH * 0.5f;
-        float viewRadius = std::sqrt(cx * cx + cy * cy);
+        // A chase view puts that point a little below the middle: the driver needs the road ahead
+        // (where the spot is) more than the road behind, and the pedals and dashboard still clear
+        // the car.
+        float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? 0.6f : 0.5f);
+        float farY = std::max(cy, lb.outH - cy);
+        float viewRadius = std::sqrt(cx * cx + farY * farY);
         auto toOut = [&](float wx, float wz) {
             float dx = wx - cp.x, dz = wz - cp.z;
             float u = dx * cs - dz * sn, v = dx * sn + dz * cs;
@@ -326,8 +331,30 @@ struct Renderer::Impl {
         std::stable_sort(shapes.begin(), shapes.end(),
                          [](Shape* a, Shape* b) { return a->order < b->order; });
 
+        // In the chase view the car stays put on screen, so on bare ground nothing shows that it
+        // moves: a faint grid drawn over the ground (order 0) gives the eye something to pass.
+        bool gridDone = !tilted;
+        auto drawGrid = [&] {
+            gridDone = true;
+            const float step = 4.0f, half = 0.05f;
+            float reachM = viewRadius / ppm + step;
+            const Color line{0, 0, 0, 0.07f};
+            float x0 = std::floor((cp.x - reachM) / step) * step;
+            float z0 = std::floor((cp.z - reachM) / step) * step;
+            for (float x = x0; x <= cp.x + reachM; x += step)
+                fan(r,
+                    {toOut(x - half, cp.z - reachM), toOut(x + half, cp.z - reachM),
+                     toOut(x + half, cp.z + reachM), toOut(x - half, cp.z + reachM)},
+                    line);
+            for (float z = z0; z <= cp.z + reachM; z += step)
+                fan(r,
+                    {toOut(cp.x - reachM, z - half), toOut(cp.x + reachM, z - half),
+                     toOut(cp.x + reachM, z + half), toOut(cp.x - reachM, z + half)},
+                    line);
+        };
         for (Shape* s : shapes) {
             if (!s->enabled() || s->obj().pendingDestroy()) continue;
+            if (!gridDone && s->order > 0) drawGrid();
             Object& o = s->obj();
             Vec3 p0 = o.transformPoint({0, 0, 0});
             Vec3 px3 = o.transformPoint({1, 0, 0}) - p0;
@@ -343,6 +370,7 @@ struct Renderer::Impl {
             if (report) ++report->shapes;
             drawShape(*s, local, hx, hz, ppm, centre);
         }
+        if (!gridDone) drawGrid();
     }
 
     template <class F>

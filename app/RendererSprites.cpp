@@ -1,6 +1,7 @@
 #include "app/RendererSprites.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -164,14 +165,127 @@ bool drawSprite(const SpritePainter& p, const std::string& name, float x, float 
     }
     if (startsWith(name, "car") && name.size() > 3 &&
         std::isdigit(static_cast<unsigned char>(name[3]))) {
-        // A car from above, nose up, in the picture's colour.
-        fill(roundedRect(f.at(-0.45f, -0.95f).x, f.at(-0.45f, -0.95f).y, w * 0.45f, h * 0.95f,
-                         w * 0.12f),
-             {0.85f, 0.2f, 0.18f, 1});
-        fill(f.poly({{-0.36f, -0.45f}, {0.36f, -0.45f}, {0.3f, -0.2f}, {-0.3f, -0.2f}}),
-             {0.15f, 0.2f, 0.28f, 1});
-        fill(f.poly({{-0.32f, 0.45f}, {0.32f, 0.45f}, {0.36f, 0.65f}, {-0.36f, 0.65f}}),
-             {0.15f, 0.2f, 0.28f, 1});
+        // A car from above, nose up, car-shaped whatever the box: the picture's colour is the
+        // paint (an untinted picture is red), so a tinted car does not come out muddy.
+        bool untinted = tint.r > 0.99f && tint.g > 0.99f && tint.b > 0.99f;
+        Color paint = untinted ? Color{0.85f, 0.2f, 0.18f, tint.a} : tint;
+        float bh = h * 0.95f, bw = std::min(w * 0.9f, bh * 0.46f);
+        float bx = x + (w - bw) * 0.5f, by = y + (h - bh) * 0.5f;
+        p.polygon(roundedRect(bx, by, bw, bh, bw * 0.25f), paint);
+        const Color glassDark{0.15f, 0.2f, 0.28f, tint.a};
+        float u = bw / w;  // the body's half width in the unit box
+        p.polygon(
+            f.poly(
+                {{-u * 0.8f, -0.45f}, {u * 0.8f, -0.45f}, {u * 0.68f, -0.2f}, {-u * 0.68f, -0.2f}}),
+            glassDark);
+        p.polygon(
+            f.poly({{-u * 0.7f, 0.45f}, {u * 0.7f, 0.45f}, {u * 0.8f, 0.65f}, {-u * 0.8f, 0.65f}}),
+            glassDark);
+        return true;
+    }
+    if (startsWith(name, "controlsPreview") && name.size() > 15) {
+        // The control scheme in miniature, above the scheme's name along the foot of the box.
+        panel({0.25f, 0.3f, 0.4f, 1});
+        char k = name[15];
+        const float v = -0.3f;  // the picture's centre line
+        if (k == '1') {
+            p.band(f.circle(0, v, 0.5f), f.circle(0, v, 0.38f), mul(white, tint));
+            fill(f.circle(0, v, 0.12f), white);
+            fill(
+                f.poly(
+                    {{-0.2f, v - 0.04f}, {0.2f, v - 0.04f}, {0.2f, v + 0.04f}, {-0.2f, v + 0.04f}}),
+                white);
+            fill(f.poly({{-0.025f, v}, {0.025f, v}, {0.025f, v + 0.4f}, {-0.025f, v + 0.4f}}),
+                 white);
+        } else if (k == '2') {
+            p.band(f.circle(0, v, 0.5f), f.circle(0, v, 0.42f), mul(white, tint));
+            fill(f.circle(0.12f, v - 0.12f, 0.22f), white);
+        } else {
+            fill(f.poly({{-0.7f, v}, {-0.35f, v - 0.35f}, {-0.35f, v + 0.35f}}), white);
+            fill(f.poly({{-0.1f, v}, {0.25f, v - 0.35f}, {0.25f, v + 0.35f}}), white);
+            fill(
+                f.poly(
+                    {{0.45f, v + 0.35f}, {0.7f, v + 0.35f}, {0.7f, v - 0.45f}, {0.45f, v - 0.45f}}),
+                green);
+        }
+        return true;
+    }
+    if (name == "cup") {
+        // A trophy: bowl, stem and foot.
+        fill(f.circle(0, -0.35f, 0.62f, 24, kPi / 2, kPi), amber);
+        fill(f.poly({{-0.62f, -0.75f}, {0.62f, -0.75f}, {0.62f, -0.35f}, {-0.62f, -0.35f}}), amber);
+        fill(f.poly({{-0.12f, 0.2f}, {0.12f, 0.2f}, {0.12f, 0.6f}, {-0.12f, 0.6f}}), amber);
+        fill(f.poly({{-0.5f, 0.6f}, {0.5f, 0.6f}, {0.5f, 0.85f}, {-0.5f, 0.85f}}), amber);
+        return true;
+    }
+    if (startsWith(name, "avatar") && name.size() > 6) {
+        // A head and shoulders on a coloured card, one colour per avatar.
+        static const Color cards[] = {{0.25f, 0.55f, 0.9f, 1},
+                                      {0.9f, 0.45f, 0.25f, 1},
+                                      {0.3f, 0.75f, 0.45f, 1},
+                                      {0.65f, 0.4f, 0.85f, 1},
+                                      {0.9f, 0.75f, 0.2f, 1}};
+        int k = std::isdigit(static_cast<unsigned char>(name[6])) ? (name[6] - '0') % 5 : 0;
+        panel(cards[k]);
+        const Color skin{0.96f, 0.84f, 0.7f, 1}, shirt{0.15f, 0.17f, 0.22f, 1};
+        fill(f.circle(0, 0.95f, 0.75f, 32, -kPi / 2, kPi), shirt);
+        fill(f.circle(0, -0.2f, 0.38f), skin);
+        return true;
+    }
+    if (startsWith(name, "flag")) {
+        auto band = [&](float u0, float v0, float u1, float v1, Color c) {
+            fill(f.poly({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}), c);
+        };
+        const Color fw{1, 1, 1, 1}, fr{0.8f, 0.1f, 0.15f, 1}, fb{0.1f, 0.2f, 0.55f, 1};
+        std::string c = name.substr(4);
+        if (c == "Pakistan") {
+            band(-1, -1, -0.5f, 1, fw);
+            band(-0.5f, -1, 1, 1, {0.0f, 0.4f, 0.2f, 1});
+            fill(f.circle(0.25f, 0, 0.55f), fw);
+            fill(f.circle(0.4f, -0.12f, 0.48f), {0.0f, 0.4f, 0.2f, 1});
+        } else if (c == "UnitedStates") {
+            for (int i = 0; i < 7; ++i) {
+                float v0 = -1 + i * 2.0f / 7;
+                band(-1, v0, 1, v0 + 2.0f / 7, i % 2 ? fw : fr);
+            }
+            band(-1, -1, -0.2f, 0.08f, fb);
+        } else if (c == "UnitedKingdom") {
+            band(-1, -1, 1, 1, fb);
+            fill(f.poly({{-1, -1}, {-0.8f, -1}, {1, 0.85f}, {1, 1}, {0.8f, 1}, {-1, -0.85f}}), fw);
+            fill(f.poly({{1, -1}, {1, -0.85f}, {-0.8f, 1}, {-1, 1}, {-1, 0.85f}, {0.8f, -1}}), fw);
+            band(-1, -0.3f, 1, 0.3f, fw);
+            band(-0.2f, -1, 0.2f, 1, fw);
+            band(-1, -0.18f, 1, 0.18f, fr);
+            band(-0.12f, -1, 0.12f, 1, fr);
+        } else if (c == "Germany") {
+            band(-1, -1, 1, -1.0f / 3, {0.05f, 0.05f, 0.05f, 1});
+            band(-1, -1.0f / 3, 1, 1.0f / 3, {0.85f, 0.0f, 0.0f, 1});
+            band(-1, 1.0f / 3, 1, 1, {1.0f, 0.8f, 0.0f, 1});
+        } else if (c == "France") {
+            band(-1, -1, -1.0f / 3, 1, fb);
+            band(-1.0f / 3, -1, 1.0f / 3, 1, fw);
+            band(1.0f / 3, -1, 1, 1, fr);
+        } else if (c == "Brazil") {
+            band(-1, -1, 1, 1, {0.0f, 0.6f, 0.25f, 1});
+            fill(f.poly({{0, -0.8f}, {0.85f, 0}, {0, 0.8f}, {-0.85f, 0}}), {1.0f, 0.85f, 0.0f, 1});
+            fill(f.circle(0, 0, 0.42f), fb);
+        } else if (c == "India") {
+            band(-1, -1, 1, -1.0f / 3, {1.0f, 0.6f, 0.2f, 1});
+            band(-1, -1.0f / 3, 1, 1.0f / 3, fw);
+            band(-1, 1.0f / 3, 1, 1, {0.07f, 0.53f, 0.03f, 1});
+            p.band(f.circle(0, 0, 0.28f), f.circle(0, 0, 0.2f), mul(fb, tint));
+        } else if (c == "Turkey") {
+            band(-1, -1, 1, 1, fr);
+            fill(f.circle(-0.2f, 0, 0.55f), fw);
+            fill(f.circle(-0.05f, 0, 0.45f), fr);
+        } else if (c == "Japan") {
+            band(-1, -1, 1, 1, fw);
+            fill(f.circle(0, 0, 0.5f), fr);
+        } else {
+            // No country chosen yet.
+            band(-1, -1, 1, 1, grey);
+            p.text("?", x, y, w, h, static_cast<int>(h * 0.7f), mul(white, tint));
+        }
         return true;
     }
     return false;

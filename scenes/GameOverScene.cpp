@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Animator.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
 #include "game/results/CarUnlockWork.hpp"
@@ -12,6 +13,7 @@
 #include "game/results/Win_Lose_Canvas.hpp"
 #include "game/shell/GameOverScene.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "game/shell/PrefKeys.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -36,6 +38,17 @@ UiDef at(Vec2 anchor, Vec2 pos, Vec2 size, Color color = Color::white(), bool ac
     d.color = color;
     d.active = active;
     return d;
+}
+
+// An offer or notice that opens over the result: opaque, with the screen below dimmed and held
+// off while it shows, so its buttons are the only ones a click can reach.
+Object* popupPanel(Runtime& rt, const std::string& name, Object* canvas, Vec2 size) {
+    Object* blocker = uiFullscreen(rt, name + "Blocker", canvas, {0, 0, 0, 0.6f});
+    Color opaque = kPanel;
+    opaque.a = 1;
+    Object* p = uiPanel(rt, name, canvas, at(kCenter, {0, 0}, size, opaque, false));
+    shellLinkBlocker(blocker, p);
+    return p;
 }
 
 Object* objOf(Component* c) {
@@ -139,7 +152,12 @@ void buildEndMenu(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
              at(kCenter, {-200, 0}, {180, 70}, kBlue));
     uiButton(rt, "restartMainNextRestart", m, "RESTART", "Win_Lose_Canvas.OnRestart",
              at(kCenter, {0, 0}, {180, 70}, kBlue));
-    w->car = uiPanel(rt, "car", canvas, at(kCenter, {0, -170}, {260, 120}, kBlue, false));
+    // The vehicle the player drove, between the title (and the fail screen's balance line) and
+    // the end menu.
+    int shown = rt.prefs().getInt(PrefKeys::SelectedVehicleIndex);
+    if (shown < 0 || shown >= kVehicles) shown = 0;
+    w->car = uiPanel(rt, "car", canvas, at(kCenter, {0, -130}, {200, 110}, Color::white(), false));
+    w->car->get<Image>()->sprite = "car" + std::to_string(shown);
 }
 
 void buildVehicleDisplay(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
@@ -172,7 +190,7 @@ void buildVehicleDisplay(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
 }
 
 void buildOfferedVehicle(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
-    Object* p = uiPanel(rt, "carTryPanel", canvas, at(kCenter, {0, 0}, {520, 320}, kPanel, false));
+    Object* p = popupPanel(rt, "carTryPanel", canvas, {520, 320});
     p->add<Button>()->bind("Win_Lose_Canvas.CallToGetCar");
     w->carTryPanel = p;
     // Child 0: the two offers (test drive, then the counter that wins the vehicle).
@@ -207,15 +225,13 @@ void buildOfferedVehicle(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
 }
 
 void buildPanels(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
-    Object* random =
-        uiPanel(rt, "randomPanel", canvas, at(kCenter, {0, 0}, {520, 300}, kPanel, false));
+    Object* random = popupPanel(rt, "randomPanel", canvas, {520, 300});
     w->randomPanel = random;
     uiText(rt, "randomTitle", random, "RANDOM CAR", at(kTop, {0, 40}, {500, 40}, kGold), 30);
     uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
              at(kBottom, {0, -50}, {220, 60}, kGreen));
 
-    Object* mega =
-        uiPanel(rt, "megaRewardPanel", canvas, at(kCenter, {0, 0}, {600, 340}, kPanel, false));
+    Object* mega = popupPanel(rt, "megaRewardPanel", canvas, {600, 340});
     w->megaRewardPanel = mega;
     uiText(rt, "megaTitle", mega, "FREE VEHICLE!", at(kTop, {0, 50}, {560, 50}, kGold), 40);
     uiButton(rt, "noThanksMegaReward", mega, "NO THANKS", "Win_Lose_Canvas.NoThanksMegaReward",
@@ -223,8 +239,7 @@ void buildPanels(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     uiButton(rt, "claimNow", mega, "CLAIM (VIDEO)", "Win_Lose_Canvas.OnClaimNow",
              at(kBottom, {140, -50}, {230, 60}, kGreen));
 
-    Object* expert = uiPanel(rt, "expertModeUnlockPanel", canvas,
-                             at(kCenter, {0, 0}, {600, 300}, kPanel, false));
+    Object* expert = popupPanel(rt, "expertModeUnlockPanel", canvas, {600, 300});
     w->expertModeUnlockPanel = expert;
     uiText(rt, "expertTitle", expert, "EXPERT MODE UNLOCKED", at(kTop, {0, 60}, {560, 50}, kGold),
            34);
@@ -264,6 +279,7 @@ void buildCarUnlock(Runtime& rt, Object* canvas) {
     cu->FillerBar->fillAmount = 0;
     cu->LevelShow = uiText(rt, "LevelShow", locked, "", at(kTop, {0, 165}, {280, 30}), 22);
     Object* cups = uiPanel(rt, "Cups", locked, at(kTopLeft, {30, 30}, {36, 36}, kGold));
+    cups->get<Image>()->sprite = "cup";
     cups->add<Animator>()->play("CupsIdle");
     cu->Cups = cups;
     cu->WatchVideo =
@@ -300,6 +316,11 @@ void buildLoading(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     lp->otherThanSplashLogo = uiPanel(rt, "otherThanSplashLogo", lp->dialouge, logo);
     logo.color = kGold;
     lp->splashLogo = uiPanel(rt, "splashLogo", lp->dialouge, logo);
+    // The game's name on both plates, as the menus' overlay has it.
+    uiText(rt, "loadingLogoName", lp->otherThanSplashLogo, "PARKLINE",
+           at(kCenter, {0, 0}, logo.size), 52);
+    uiText(rt, "splashLogoName", lp->splashLogo, "PARKLINE",
+           at(kCenter, {0, 0}, logo.size, Color::black()), 52);
 }
 
 void buildGameOver(Runtime& rt, const EarningTable& table) {

@@ -30,7 +30,7 @@ Object* picture(Runtime& rt, const std::string& name, Object* parent, const std:
     UiDef d;
     d.pos = pos;
     d.size = size;
-    d.color = {0.8f, 0.8f, 0.85f, 1};
+    d.color = Color::white();  // pictures show in their own colours
     d.active = active;
     Object* o = uiPanel(rt, name, parent, d);
     o->get<Image>()->sprite = sprite;
@@ -59,35 +59,43 @@ void buildProfilePanel(Runtime& rt, UIManager* ui, Object* canvas, const ShellCo
     auto* ppm = rt.create("PlayerProfileManager")->add<PlayerProfileManager>();
     for (size_t i = 0; i < content.avatars.size(); ++i)
         ppm->avatarImages.push_back(picture(rt, "avatarImage" + std::to_string(i), panel,
-                                            content.avatars[i], {0, -120}, {160, 160}, i == 0));
+                                            content.avatars[i], {0, -128}, {140, 140}, i == 0));
     ppm->leftButton = shellButton(rt, "leftButton", panel, "<", "PlayerProfileManager.leftBtnFun",
-                                  {-140, -120}, {70, 70});
+                                  {-140, -128}, {70, 70});
     ppm->rightButton = shellButton(rt, "rightButton", panel, ">",
-                                   "PlayerProfileManager.rightBtnFun", {140, -120}, {70, 70});
+                                   "PlayerProfileManager.rightBtnFun", {140, -128}, {70, 70});
     ppm->leftButton->interactable = false;
     UiDef name;
-    name.pos = {0, 0};
+    name.pos = {0, -30};
     name.size = {500, 50};
     ppm->playerNameText = uiText(rt, "playerNameText", panel, "", name, 34);
     const int n = static_cast<int>(content.flagSprites.size());
+    // Each flag carries its country's name on a strip along its foot, inside the button, so the
+    // names neither spill onto the row below nor sink into the dark panel.
     for (int i = 0; i < n; ++i) {
-        float x = (i % 5 - 2) * 130.0f, y = 90.0f + (i / 5) * 80.0f;
+        float x = (i % 5 - 2) * 150.0f, y = 60.0f + (i / 5) * 84.0f;
         Button* b = shellButton(rt, "flag" + std::to_string(i), panel, "",
                                 "PlayerProfileManager.BtnOnSelectCountry " + std::to_string(i),
-                                {x, y}, {110, 66}, {0.8f, 0.8f, 0.85f, 1});
+                                {x, y}, {130, 76}, Color::white());
         b->object()->get<Image>()->sprite = content.flagSprites[i];
-        tickMark(rt, "flagTick" + std::to_string(i), b->object(), {26, 26});
+        tickMark(rt, "flagTick" + std::to_string(i), b->object(), {26, 26});  // child 0
+        UiDef strip;
+        strip.anchor = kBottom;
+        strip.pivot = {0.5f, 1};
+        strip.size = {130, 24};
+        strip.color = {0, 0, 0, 0.6f};
+        Object* stripObj = uiPanel(rt, "flagStrip" + std::to_string(i), b->object(), strip);
+        stripObj->get<Image>()->raycastTarget = false;
         UiDef label;
-        label.anchor = kBottom;
-        label.pivot = {0.5f, 0};
-        label.size = {110, 22};
-        label.color = Color::black();
-        uiText(rt, "flagName" + std::to_string(i), b->object(), content.countryNames[i], label, 14);
+        label.anchor = {0, 0};
+        label.pivot = {0, 0};
+        label.size = strip.size;
+        uiText(rt, "flagName" + std::to_string(i), stripObj, content.countryNames[i], label, 14);
         ppm->flags.push_back(b->object());
     }
     ppm->avatarsProfileBar = profileBarAvatars;
     ppm->avatarNameProfileBarTxt = profileBarName;
-    shellButton(rt, "okay", panel, "OKAY", "PlayerProfileManager.okay", {0, 240}, {220, 60},
+    shellButton(rt, "okay", panel, "OKAY", "PlayerProfileManager.okay", {0, 230}, {220, 60},
                 kGreen);
 }
 
@@ -260,12 +268,12 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
 
     ui->earning = shellCoinBar(rt, canvas, "earning", 12);
     ui->settingButton = shellButton(rt, "settingButton", canvas, "SETTINGS",
-                                    "SettingPanelManager.OpenSettingPanel", {330, -310}, {180, 56})
+                                    "SettingPanelManager.OpenSettingPanel", {270, -310}, {180, 56})
                             ->object();
     ui->shopBtn = shellButton(rt, "shopBtn", canvas, "SHOP", "UnlockStatic.openShopPanel",
-                              {140, -310}, {160, 56})
+                              {85, -310}, {160, 56})
                       ->object();
-    shellButton(rt, "backButton", canvas, "MENU", "LoadingPanel.LoadScene MainMenu", {-40, -310},
+    shellButton(rt, "backButton", canvas, "MENU", "LoadingPanel.LoadScene MainMenu", {-90, -310},
                 {160, 56}, kGrey);
     ui->playButton =
         shellButton(rt, "playButton", canvas, "PLAY", "", {470, 300}, {260, 80}, kGreen)->object();
@@ -339,7 +347,15 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
         cell.size = {120, 150};
         cell.color = {0.25f, 0.3f, 0.4f, 1};
         Object* c = uiPanel(rt, "day" + std::to_string(d + 1), ui->dailyRewardPanel, cell);
+        UiDef title;
+        title.anchor = kTop;
+        title.pivot = {0.5f, 0};
+        title.pos = {0, 8};
+        title.size = {120, 36};
+        uiText(rt, "dayTitle" + std::to_string(d + 1), c, "DAY " + std::to_string(d + 1), title,
+               20);
         UiDef t;
+        t.pos = {0, 20};
         t.size = {120, 40};
         uiText(rt, "dayAmount" + std::to_string(d + 1), c, std::to_string(content.dailyPrizes[d]),
                t, 24);

@@ -20,7 +20,7 @@ constexpr Color kGrey{0.6f, 0.6f, 0.6f, 1};
 Object* sidePanel(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
                   float x) {
     UiDef d;
-    d.pos = {x, 52};
+    d.pos = {x, -34};
     d.size = {180, 36};
     d.color = {0, 0, 0, 0};
     d.active = false;
@@ -66,19 +66,19 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     for (int k = 0; k < 3; ++k) {
         Button* b = shellButton(rt, "controlsButtons" + std::to_string(k), dlg, schemes[k],
                                 "PauseSettings.SetControls " + std::to_string(k),
-                                {-300.0f + k * 200, -170}, {180, 70}, {0.8f, 0.8f, 0.85f, 1});
+                                {-200.0f + k * 200, -185}, {180, 70}, {0.8f, 0.8f, 0.85f, 1});
         ps->controlsButtons.push_back(b->object());
         ps->ControlNormal.push_back("controlNormal" + std::to_string(k));
         ps->ControlHighLighted.push_back("controlHighlighted" + std::to_string(k));
     }
     ps->LeftHandButton =
         shellButton(rt, "LeftHandButton", dlg, "LEFT HAND", "PauseSettings.LeftSideSelect",
-                    {-150, 10}, {220, 60}, {1, 1, 1, 1})
+                    {-150, -80}, {220, 60}, {1, 1, 1, 1})
             ->object()
             ->get<Image>();
     ps->RightHandButton =
         shellButton(rt, "RightHandButton", dlg, "RIGHT HAND", "PauseSettings.RightSideSelect",
-                    {150, 10}, {220, 60}, {1, 1, 1, 1})
+                    {150, -80}, {220, 60}, {1, 1, 1, 1})
             ->object()
             ->get<Image>();
     ps->LeftSidePanel = sidePanel(rt, "LeftSidePanel", dlg, "LEFT-HAND LAYOUT", -150);
@@ -88,7 +88,7 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
 
     // Steering sensitivity: a bar between two press-and-hold buttons.
     UiDef barBg;
-    barBg.pos = {0, 125};
+    barBg.pos = {0, 65};
     barBg.size = {400, 30};
     barBg.color = {0.2f, 0.2f, 0.25f, 1};
     Object* bar = uiPanel(rt, "SteeringBar", dlg, barBg);
@@ -100,39 +100,41 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     ps->SteeringFill = uiImage(rt, "SteeringFill", bar, fill);
     ps->SteeringFill->fillMethod = Image::FillMethod::Horizontal;
     ps->SteeringFill->raycastTarget = false;
-    ps->SteerLeft = shellButton(rt, "SteerLeft", dlg, "-", "", {-250, 125}, {60, 60});
-    ps->SteerRight = shellButton(rt, "SteerRight", dlg, "+", "", {250, 125}, {60, 60});
+    ps->SteerLeft = shellButton(rt, "SteerLeft", dlg, "-", "", {-250, 65}, {60, 60});
+    ps->SteerRight = shellButton(rt, "SteerRight", dlg, "+", "", {250, 65}, {60, 60});
     UiDef sensLabel;
-    sensLabel.pos = {0, 92};
+    sensLabel.pos = {0, 22};
     sensLabel.size = {400, 30};
     uiText(rt, "sensitivityLabel", dlg, "STEERING SENSITIVITY", sensLabel, 18);
 
     // Toggle looks: each is the button that switches to the other state.
+    // One row of five equal buttons across the dialog.
+    const Vec2 row{184, 56};
+    const float rowY = 165, step = 196;
     ps->SoundOn = shellButton(rt, "SoundOn", dlg, "SOUND: ON", "PauseSettings.soundOff",
-                              {-380, 190}, {200, 56})
+                              {-2 * step, rowY}, row)
                       ->object();
     ps->SoundOff = shellButton(rt, "SoundOff", dlg, "SOUND: OFF", "PauseSettings.soundOn",
-                               {-380, 190}, {200, 56}, kGrey)
+                               {-2 * step, rowY}, row, kGrey)
                        ->object();
-    ps->MusicOn = shellButton(rt, "MusicOn", dlg, "MUSIC: ON", "PauseSettings.musicOff",
-                              {-170, 190}, {200, 56})
-                      ->object();
+    ps->MusicOn =
+        shellButton(rt, "MusicOn", dlg, "MUSIC: ON", "PauseSettings.musicOff", {-step, rowY}, row)
+            ->object();
     ps->MusicOff = shellButton(rt, "MusicOff", dlg, "MUSIC: OFF", "PauseSettings.musicOn",
-                               {-170, 190}, {200, 56}, kGrey)
+                               {-step, rowY}, row, kGrey)
                        ->object();
     ps->SoundOff->setActive(false);
     ps->MusicOff->setActive(false);
-    shellButton(rt, "ShopShow", dlg, "COINS", "PauseSettings.ShopShow", {40, 190}, {180, 56});
-    shellButton(rt, "VisitWeb", dlg, "PRIVACY", "PauseSettings.VisitWeb", {230, 190}, {170, 56},
-                kGrey);
-    shellButton(rt, "moreApps", dlg, "MORE GAMES", "PauseSettings.moreApps", {410, 190}, {170, 56},
+    shellButton(rt, "ShopShow", dlg, "COINS", "PauseSettings.ShopShow", {0, rowY}, row);
+    shellButton(rt, "VisitWeb", dlg, "PRIVACY", "PauseSettings.VisitWeb", {step, rowY}, row, kGrey);
+    shellButton(rt, "moreApps", dlg, "MORE GAMES", "PauseSettings.moreApps", {2 * step, rowY}, row,
                 kGrey);
 
-    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-260, 270}, {220, 64},
+    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-260, 260}, {220, 64},
                 kGreen);
-    shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {0, 270},
+    shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {0, 260},
                 {220, 64});
-    shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {260, 270}, {220, 64},
+    shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {260, 260}, {220, 64},
                 kRed);
 
     ps->ShopPanel = shellPanel(rt, "ShopPanel", menuCanvas, "COINS", {600, 360});

@@ -24,6 +24,15 @@ LoadingPanel* buildLoadingOverlay(Runtime& rt) {
     logo.color = {0.2f, 0.6f, 0.95f, 1};
     lp->otherThanSplashLogo = uiPanel(rt, "otherThanSplashLogo", lp->dialouge, logo);
     lp->otherThanSplashLogo->get<Image>()->sprite = "loadingLogo";
+    // The logos are drawn boxes: the game's name on them, or the player sees an empty plate.
+    UiDef name;
+    name.anchor = {0, 0};
+    name.pivot = {0, 0};
+    name.size = logo.size;
+    name.color = Color::black();
+    uiText(rt, "splashLogoName", lp->splashLogo, "PARKLINE", name, 56);
+    name.color = Color::white();
+    uiText(rt, "loadingLogoName", lp->otherThanSplashLogo, "PARKLINE", name, 56);
     UiDef t;
     t.pos = {0, 160};
     t.size = {600, 60};
@@ -72,7 +81,8 @@ AudioManager* buildAudioManager(Runtime& rt, const std::string& musicClip, bool 
 Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const std::string& title,
                    Vec2 size, bool active, bool modal) {
     Object* blocker = nullptr;
-    if (modal) blocker = uiFullscreen(rt, name + "Blocker", parent, {0, 0, 0, 0.35f}, active);
+    // Dark enough that the menu below reads as set aside, not as a second set of buttons.
+    if (modal) blocker = uiFullscreen(rt, name + "Blocker", parent, {0, 0, 0, 0.6f}, active);
     UiDef d;
     d.size = size;
     d.color = {0.1f, 0.12f, 0.16f, 1};
@@ -86,16 +96,19 @@ Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const s
         t.size = {size.x - 40, 50};
         uiText(rt, name + "Title", panel, title, t, 34);
     }
-    if (blocker) {
-        // The blocker goes with its panel, whoever shows or hides the panel.
-        uint64_t id = blocker->id();
-        auto setBlocker = [id](bool on) {
-            if (Object* b = Runtime::get().byId(id)) b->setActive(on);
-        };
-        panel->add<ActivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(true); });
-        panel->add<DeactivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(false); });
-    }
+    if (blocker) shellLinkBlocker(blocker, panel);
     return panel;
+}
+
+void shellLinkBlocker(Object* blocker, Object* panel) {
+    // The blocker goes with its panel, whoever shows or hides the panel.
+    uint64_t id = blocker->id();
+    auto setBlocker = [id](bool on) {
+        if (Object* b = Runtime::get().byId(id)) b->setActive(on);
+    };
+    blocker->setActive(panel->activeSelf());
+    panel->add<ActivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(true); });
+    panel->add<DeactivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(false); });
 }
 
 Button* shellButton(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
@@ -118,15 +131,16 @@ SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas) {
     for (int k = 0; k < 3; ++k) {
         UiDef p;
         p.pos = {0, -110};
-        p.size = {300, 110};
-        p.color = {0.25f, 0.3f, 0.4f, 1};
+        p.size = {300, 130};
+        p.color = Color::white();  // the preview is drawn in its own colours
         Object* prev = uiPanel(rt, "controls" + std::to_string(k), dlg, p);
         prev->get<Image>()->sprite = std::string("controlsPreview") + std::to_string(k);
         UiDef t;
-        t.anchor = {0, 0};
-        t.pivot = {0, 0};
-        t.size = p.size;
-        uiText(rt, "controlsLabel" + std::to_string(k), prev, schemes[k], t, 26);
+        t.anchor = kBottom;
+        t.pivot = {0.5f, 1};
+        t.pos = {0, -4};
+        t.size = {p.size.x, 34};
+        uiText(rt, "controlsLabel" + std::to_string(k), prev, schemes[k], t, 24);
         spm->controls.push_back(prev);
     }
     shellButton(rt, "LeftClick", dlg, "<", "SettingPanelManager.LeftClick", {-220, -110}, {70, 70});

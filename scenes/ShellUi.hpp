@@ -26,6 +26,9 @@ SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas);
 // everything below it on its canvas and lower ones while it is shown.
 Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const std::string& title,
                    Vec2 size, bool active = false, bool modal = true);
+// Makes blocker (a full-screen picture made just before panel, so it draws below it) show and
+// hide with panel.
+void shellLinkBlocker(Object* blocker, Object* panel);
 // The coin balance at the top right of a menu: its label, named after the field it fills.
 Text* shellCoinBar(Runtime& rt, Object* canvas, const std::string& labelName, float top);
 // A button laid out at a position of its parent (centre anchor).
