@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "engine/Animator.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
+#include "game/garage/VehicleSelection.hpp"
+#include "game/play/LevelScenes.hpp"
 #include "game/shell/DailyRewardCalendar.hpp"
 #include "game/shell/DailyRewardClaim.hpp"
 #include "game/shell/FadeInFadeOutManger.hpp"
+#include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PlayerProfileCustomizationScreen.hpp"
 #include "game/shell/PlayerProfileManager.hpp"
+#include "game/shell/PrefKeys.hpp"
 #include "game/shell/UIManager.hpp"
 #include "game/shell/UnlockStatic.hpp"
 #include "scenes/ShellContent.hpp"
@@ -275,8 +280,11 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
                       ->object();
     shellButton(rt, "backButton", canvas, "MENU", "LoadingPanel.LoadScene MainMenu", {-90, -310},
                 {160, 56}, kGrey);
-    ui->playButton =
-        shellButton(rt, "playButton", canvas, "PLAY", "", {470, 300}, {260, 80}, kGreen)->object();
+    ui->playButton = shellButton(rt, "playButton", canvas, "PLAY", "VehicleSelection.play",
+                                 {470, 300}, {260, 80}, kGreen)
+                         ->object();
+    auto* selection = rt.create("VehicleSelection")->add<VehicleSelection>();
+    selection->playButton = ui->playButton;
 
     // The garage screens' panels, laid out empty: each is filled by its own screen.
     ui->selectVehiclePanel = hiddenPanel(rt, "selectVehiclePanel", canvas, "");
@@ -294,6 +302,21 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->frontBumperPanel = hiddenPanel(rt, "frontBumperPanel", canvas, "FRONT BUMPERS");
     ui->rearBumperPanel = hiddenPanel(rt, "rearBumperPanel", canvas, "REAR BUMPERS");
     ui->ModePanel = hiddenPanel(rt, "ModePanel", canvas, "MODES");
+    // Until the mode and level screens are laid out, the mode panel offers the Beginner course at
+    // the player's own level, so a returning player always has a way on from the garage.
+    Button* beginner = shellButton(rt, "beginnerModeButton", ui->ModePanel, "BEGINNER", "",
+                                   {0, 0}, {320, 90}, kGreen);
+    beginner->addListener([] {
+        Prefs& p = Runtime::get().prefs();
+        p.setInt(PrefKeys::Mode, 0);
+        std::string scene = sceneForLevel(0, static_cast<int>(p.getFloat(PrefKeys::selectedLevel0)));
+        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(scene);
+    });
+    shellButton(rt, "modeBackButton", ui->ModePanel, "BACK", "", {0, 150}, {220, 64}, kGrey)
+        ->addListener([ui] {
+            ui->ModePanel->setActive(false);
+            if (ui->selectVehiclePanel) ui->selectVehiclePanel->setActive(true);
+        });
     ui->modeSelectionPanel = hiddenPanel(rt, "modeSelectionPanel", canvas, "SELECT MODE");
     ui->lessonPanel = hiddenPanel(rt, "lessonPanel", canvas, "LESSONS");
     ui->parkingLevelsPanel = hiddenPanel(rt, "parkingLevelsPanel", canvas, "PARKING LEVELS");

@@ -130,11 +130,13 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     shellButton(rt, "moreApps", dlg, "MORE GAMES", "PauseSettings.moreApps", {2 * step, rowY}, row,
                 kGrey);
 
-    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-260, 260}, {220, 64},
-                kGreen);
-    shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {0, 260},
+    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-375, 260},
+                {220, 64}, kGreen);
+    shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {-125, 260},
                 {220, 64});
-    shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {260, 260}, {220, 64},
+    shellButton(rt, "giveUpButton", dlg, "GIVE UP", "TriggeringManager.pauseLevelFail", {125, 260},
+                {220, 64}, kGrey);
+    shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {375, 260}, {220, 64},
                 kRed);
 
     ps->ShopPanel = shellPanel(rt, "ShopPanel", menuCanvas, "COINS", {600, 360});

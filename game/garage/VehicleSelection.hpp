@@ -28,7 +28,9 @@ class VehicleSelection : public Component {
     void onDestroy() override;
     void describe(Describe& d) override;
 
+    void start() override;
     void UpdateLeftRight();
     void Buy();
     void buyCutscene();
+    void play();
 };

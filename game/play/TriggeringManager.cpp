@@ -127,6 +127,9 @@ void TriggeringManager::WaitLevelFail() {
 }
 
 void TriggeringManager::pauseLevelFail() {
+    // Pressed in the pause menu, where the clock stands still: let it run again, or the failure's
+    // delayed scene change would never come.
+    rt().clock.timeScale = 1;
     if (auto* gpm = GamePlayManager::instance()) gpm->levelFail();
 }
 
