@@ -657,7 +657,7 @@ void VehicleCamera::place(float blend) {
         bool followYaw;
     };
     static const View views[] = {
-        {distance, height, 50.0f, 28.0f, true},  // chase
+        {distance, height, 50.0f, 36.0f, true},  // chase: enough road ahead to see the goal coming
         {5.0f, 3.5f, 25.0f, 18.0f, true},        // third person
         {0.0f, 30.0f, 90.0f, 36.0f, false},      // top
     };

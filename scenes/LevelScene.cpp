@@ -403,7 +403,7 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     UiDef cnt;
     cnt.anchor = kTopLeft;
     cnt.pivot = {0, 0};
-    cnt.pos = {16, 12};
+    cnt.pos = {16, 66};  // below the top-left banner slot
     cnt.size = {160, 60};
     cnt.color = {0, 0, 0, 0.5f};
     cnt.active = false;
@@ -415,7 +415,7 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     full.size = cnt.size;
     uiText(rt, "parkingCountText", gpm->parkingCount, "0/0", full, 30);
     UiDef left = cnt;
-    left.pos = {16, 80};
+    left.pos = {16, 134};
     left.size = {260, 40};
     Text* leftText = uiText(rt, "parkingLeft", parts.canvas, "", left, 24);
     gpm->parkingLeft = leftText->object();
@@ -423,7 +423,7 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     UiDef health;
     health.anchor = kTopLeft;
     health.pivot = {0, 0};
-    health.pos = {16, 130};
+    health.pos = {16, 184};
     health.size = {250, 40};
     health.color = {0, 0, 0, 0};
     gpm->carHealthUi = uiPanel(rt, "carHealthUi", parts.canvas, health);
