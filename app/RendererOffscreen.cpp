@@ -66,36 +66,6 @@ bool RendererOffscreen::savePng(const std::string& file, std::string* error) con
     return true;
 }
 
-bool summarizePng(const std::string& file, PngSummary& out, std::string* error) {
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) {
-        if (error) *error = std::string("cannot read ") + file + ": " + IMG_GetError();
-        return false;
-    }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!s) {
-        if (error) *error = std::string("cannot convert ") + file + ": " + SDL_GetError();
-        return false;
-    }
-    out.width = s->w;
-    out.height = s->h;
-    std::unordered_set<Uint32> colours;
-    long bright = 0;
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            Uint32 v;
-            SDL_memcpy(&v, p, 4);
-            if (colours.size() < 100000) colours.insert(v);
-            bright += p[0] > 200 && p[1] > 200 && p[2] > 200;
-        }
-    out.colours = static_cast<int>(colours.size());
-    out.brightShare = s->w * s->h > 0 ? static_cast<double>(bright) / (s->w * s->h) : 0;
-    SDL_FreeSurface(s);
-    return true;
-}
-
 bool loadPng(const std::string& file, PngPixels& out, std::string* error) {
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) {
@@ -117,5 +87,22 @@ bool loadPng(const std::string& file, PngPixels& out, std::string* error) {
             out.pixels[static_cast<size_t>(y) * s->w + x] = {p[0], p[1], p[2], p[3]};
         }
     SDL_FreeSurface(s);
+    return true;
+}
+
+bool summarizePng(const std::string& file, PngSummary& out, std::string* error) {
+    PngPixels px;
+    if (!loadPng(file, px, error)) return false;
+    out.width = px.width;
+    out.height = px.height;
+    std::unordered_set<Uint32> colours;
+    long bright = 0;
+    for (const auto& p : px.pixels) {
+        Uint32 v = Uint32(p.r) | Uint32(p.g) << 8 | Uint32(p.b) << 16 | Uint32(p.a) << 24;
+        if (colours.size() < 100000) colours.insert(v);
+        bright += p.r > 200 && p.g > 200 && p.b > 200;
+    }
+    out.colours = static_cast<int>(colours.size());
+    out.brightShare = px.pixels.empty() ? 0 : static_cast<double>(bright) / px.pixels.size();
     return true;
 }
