@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.hpp"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +39,10 @@ bool parseFloat(const std::string& s, double* out) {
 bool parseInt(const std::string& s, int* out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(s.c_str(), &end, 10);
-    if (*end) return false;
+    // A value the store cannot hold would be written cut down to something else.
+    if (*end || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     *out = static_cast<int>(v);
     return true;
 }
@@ -281,9 +285,10 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
     }
     if (c == "online") {
         if (!need(2)) return false;
+        if (a[1] != "true" && a[1] != "false") return (*err = "online true|false", false);
         if (!host_.fakeDevice()) return (*err = "online needs the headless device", false);
         host_.fakeDevice()->reach = a[1] == "true" ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
-        return a[1] == "true" || a[1] == "false" || (*err = "online true|false", false);
+        return true;
     }
     if (c == "ram") {
         int mb;
@@ -301,6 +306,13 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
         if (!runtime()->hasScene(a[1])) return (*err = "no scene named \"" + a[1] + "\"", false);
         runtime()->loadScene(a[1]);
         waitFrames(1);
+        return true;
+    }
+    if (c == "wait" && a.size() > 1 && a[1] == "frames") {
+        int n;
+        if (a.size() != 3 || !parseInt(a[2], &n) || n < 0) return (*err = "wait frames N", false);
+        if (!needGame()) return false;
+        waitFrames(n);
         return true;
     }
     if (c == "wait") {
@@ -333,6 +345,10 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
         Describe d = describeOf(*comp);
         const Describe::Op* op = d.findOp(opName);
         if (!op) return (*err = type + " has no operation \"" + opName + "\"", false);
+        if (op->arg == Describe::ArgKind::None && a.size() > 2)
+            return (*err = a[1] + " takes no argument", false);
+        if (op->arg != Describe::ArgKind::None && a.size() < 3)
+            return (*err = a[1] + " needs an argument", false);
         std::string arg;
         for (size_t i = 2; i < a.size(); ++i) arg += (i > 2 ? " " : "") + a[i];
         if (!callOp(*op, arg)) return (*err = "bad argument \"" + arg + "\" for " + a[1], false);
@@ -367,7 +383,8 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
     }
     if (c == "key") {
         Key k;
-        if (!need(3) || !keyFromName(a[1], k)) return (*err = "key NAME down|up", false);
+        if (!need(3) || !keyFromName(a[1], k) || (a[2] != "down" && a[2] != "up"))
+            return (*err = "key NAME down|up", false);
         if (!needGame()) return false;
         runtime()->input.setKey(k, a[2] == "down");
         return true;
@@ -401,7 +418,9 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
     return false;
 }
 
-bool ScriptRunner::readPath(const std::string& path, std::string* value, std::string* err) {
+bool ScriptRunner::readPath(const std::string& path, std::string* value, std::string* err,
+                            bool* unknownName) {
+    if (unknownName) *unknownName = false;
     Runtime* r = runtime();
     if (!r) return (*err = "no running game", false);
     // Split "Type.field[idx].prop" into parts.
@@ -449,6 +468,7 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
             if (!f) {
                 // Not a field of the component: maybe a property of its object.
                 if (objectProperty(comp->object(), name, value)) return i + 1 == parts.size() || (*err = "cannot go past " + name, false);
+                if (unknownName) *unknownName = true;
                 return (*err = std::string(comp->typeName()) + " has no field \"" + name + "\"", false);
             }
             bool last = i + 1 == parts.size();
@@ -521,10 +541,17 @@ bool ScriptRunner::expect(const Args& a, std::string* err) {
     Runtime* r = runtime();
     double tol = 1e-4;
     Args args = a;
+    if (args.back() == "within") return (*err = "within needs a TOLERANCE", false);
     if (args.size() >= 5 && args[args.size() - 2] == "within") {
-        if (!parseFloat(args.back(), &tol)) return (*err = "within TOLERANCE", false);
+        if (!parseFloat(args.back(), &tol) || tol < 0) return (*err = "within TOLERANCE", false);
         args.resize(args.size() - 2);
     }
+    // A word left over after the value would otherwise be dropped without a word.
+    auto arity = [&](size_t n, const char* usage) {
+        if (args.size() == n) return true;
+        *err = usage;
+        return false;
+    };
     const std::string& what = args[1];
     if (auto it = expectations().find(what); it != expectations().end()) {
         std::string detail;
@@ -539,11 +566,12 @@ bool ScriptRunner::expect(const Args& a, std::string* err) {
     }
     std::string seen, want;
     if (what == "scene") {
+        if (!arity(3, "expect scene NAME")) return false;
         if (!r) return (*err = "no running game", false);
         seen = r->activeScene();
         want = args[2];
     } else if (what == "pref") {
-        if (args.size() < 5) return (*err = "expect pref int|float|string KEY VALUE", false);
+        if (!arity(5, "expect pref int|float|string KEY VALUE")) return false;
         if (!host_.prefs()) return (*err = "no profile", false);
         Prefs& p = *host_.prefs();
         const std::string& key = args[3];
@@ -560,18 +588,22 @@ bool ScriptRunner::expect(const Args& a, std::string* err) {
         }
         return true;
     } else if (what == "timescale") {
+        if (!arity(3, "expect timescale VALUE")) return false;
         if (!r) return (*err = "no running game", false);
         seen = num(r->clock.timeScale);
         want = args[2];
     } else if (what == "volume") {
+        if (!arity(3, "expect volume VALUE")) return false;
         if (!r) return (*err = "no running game", false);
         seen = num(r->audio.masterVolume());
         want = args[2];
     } else if (what == "sound") {  // expect sound CLIP COUNT: how often a clip was started
-        if (!r || args.size() < 4) return (*err = "expect sound CLIP COUNT", false);
+        if (!arity(4, "expect sound CLIP COUNT")) return false;
+        if (!r) return (*err = "no running game", false);
         seen = std::to_string(r->audio.playCount(args[2]));
         want = args[3];
     } else if (what == "url") {  // expect url TEXT: the last address the game opened
+        if (!arity(3, "expect url TEXT")) return false;
         if (!host_.fakeDevice()) return (*err = "expect url needs the headless device", false);
         auto& u = host_.fakeDevice()->openedUrls;
         seen = u.empty() ? "" : u.back();
@@ -579,7 +611,9 @@ bool ScriptRunner::expect(const Args& a, std::string* err) {
     } else {
         if (!r) return (*err = "no running game", false);
         std::string perr;
-        if (!readPath(what, &seen, &perr)) {
+        bool unknown = false;
+        if (!readPath(what, &seen, &perr, &unknown)) {
+            if (unknown) return (*err = what + ": " + perr, false);
             failExpectation(what + ": " + perr);
             return true;
         }

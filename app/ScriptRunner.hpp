@@ -52,8 +52,10 @@ public:
     bool aborted() const { return aborted_; }
 
     // Field paths: "GamePlayManager.levelText.text", "GamePlayManager.spawnPosBeginner[2].position".
-    // Returns false with *err when the path cannot be followed.
-    bool readPath(const std::string& path, std::string* value, std::string* err);
+    // Returns false with *err when the path cannot be followed. *unknownName is set when the path
+    // names a field the component does not describe: a mistake in the script, not in the game.
+    bool readPath(const std::string& path, std::string* value, std::string* err,
+                  bool* unknownName = nullptr);
 
     static std::vector<std::string> tokenize(const std::string& line, std::string* err);
 

@@ -336,10 +336,17 @@ void GamePlayManager::RestartFunTryAgain() {
 void GamePlayManager::loadParkingLevelNew() {
     int mode = rt().prefs().getInt(K::Mode);
     const K::ModeKeys* keys = K::modeKeys(mode);
-    level = keys ? static_cast<int>(rt().prefs().getFloat(keys->levelIndex)) : 0;
+    std::string scene;
+    if (keys) {
+        level = static_cast<int>(rt().prefs().getFloat(keys->levelIndex));
+        scene = sceneForLevel(mode, level);
+        if (scene.empty()) scene = "MainMenu";
+    } else {
+        // A mode without a level index (the self-made level) has no table row: a mode-1 scene
+        // would start with no vehicle, so the retry plays this scene again.
+        scene = rt().activeScene();
+    }
     if (loadingPanel) loadingPanel->setActive(true);
-    std::string scene = sceneForLevel(mode, level);
-    if (scene.empty()) scene = "MainMenu";
     if (auto* lp = LoadingPanel::instance())
         lp->LoadScene(scene);
     else
@@ -382,9 +389,8 @@ void GamePlayManager::SkipMissionDone() {
     Prefs& p = rt().prefs();
     const K::ModeKeys* keys = K::modeKeys(p.getInt(K::Mode));
     if (!keys) return;
-    float index = p.getFloat(keys->levelIndex);
-    int i = static_cast<int>(index);
-    if (p.getFloat(keys->cleared) == index) {
+    int i = static_cast<int>(p.getFloat(keys->levelIndex));
+    if (p.getFloat(keys->cleared) == static_cast<float>(i)) {
         p.setFloat(keys->cleared, p.getFloat(keys->cleared) + 1);
         p.setInt(keys->blockCounter, p.getInt(keys->blockCounter) + 1);
     }

@@ -22,7 +22,8 @@ void LoadingPanel::LoadScene(const std::string& name) {
     if (!fromSplash && otherThanSplashLogo) otherThanSplashLogo->setActive(true);
     // A second request inside the wait only changes the name: the pending load picks it up.
     sceneName = name;
-    rt().scheduler.invoke(this, "loadNow", kLoadDelay, [this] { loadNow(); });
+    if (!rt().scheduler.isPending(this, "loadNow"))
+        rt().scheduler.invoke(this, "loadNow", kLoadDelay, [this] { loadNow(); });
 }
 
 void LoadingPanel::loadNow() { rt().loadScene(sceneName); }

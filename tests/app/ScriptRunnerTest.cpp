@@ -59,7 +59,8 @@ TEST(ScriptRunner, ScriptErrorsAndFailuresCarryTheirLineNumbers) {
         const char* mentions;
     } cases[] = {
         {"profile fresh\nboot Beginner\nfly away\n", true, 0, "t.pls:3: script error: unknown command \"fly\""},
-        {"profile fresh\nboot Beginner\nexpect GamePlayManager.noSuchField 1\n", false, 1, "t.pls:3: FAILED"},
+        {"profile fresh\nboot Beginner\nexpect GamePlayManager.noSuchField 1\n", true, 0,
+         "t.pls:3: script error: GamePlayManager.noSuchField: GamePlayManager has no field"},
         {"profile fresh\nboot Beginner\ncall GamePlayManager.noSuchOp\n", true, 0, "t.pls:3: script error"},
         {"wait 1\n", true, 0, "needs a running game"},
         {"profile fresh\nboot Beginner\nexpect GamePlayManager.levelText.text \"LEVEL 2\"\nexpect scene Beginner\n",
@@ -70,6 +71,50 @@ TEST(ScriptRunner, ScriptErrorsAndFailuresCarryTheirLineNumbers) {
         Outcome r = run(c.script);
         EXPECT_EQ(r.aborted, c.aborted) << c.script;
         EXPECT_EQ(r.failed, c.failed) << c.script;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.script << "\n" << r.err;
+        EXPECT_EQ(r.code != 0, c.aborted || c.failed > 0) << c.script;
+    }
+}
+
+// Each command's written forms: what it accepts, and the near misses it refuses as script
+// errors instead of quietly doing something else.
+TEST(ScriptRunner, ArgumentFormsAndTolerances) {
+    const std::string boot = "profile fresh\nboot Beginner\nframes 2\n";
+    struct Case {
+        std::string script;
+        bool aborted;
+        int passed, failed;
+        const char* mentions;
+    } cases[] = {
+        {boot + "wait frames 3\nexpect scene Beginner\n", false, 1, 0, "1 passed, 0 failed"},
+        {boot + "wait frames\n", true, 0, 0, "t.pls:4: script error: wait frames N"},
+        {boot + "key up sideways\n", true, 0, 0, "t.pls:4: script error: key NAME down|up"},
+        {boot + "call GamePlayManager.levelPause now\n", true, 0, 0, "takes no argument"},
+        {boot + "call LoadingPanel.LoadScene\n", true, 0, 0, "needs an argument"},
+        {boot + "call LoadingPanel.LoadScene \"Splash New\"\n" +
+             "expect LoadingPanel.sceneName \"Splash New\"\n",
+         false, 1, 0, "1 passed, 0 failed"},
+        {"online maybe\n", true, 0, 0, "t.pls:1: script error: online true|false"},
+        {"pref int Big 99999999999\n", true, 0, 0, "not an integer"},
+        {boot + "expect timescale 1.05 within 0.1\n", false, 1, 0, "1 passed"},
+        {boot + "expect timescale 1.05 within 0.01\n", false, 0, 1,
+         "t.pls:4: FAILED: timescale is"},
+        {boot + "expect timescale 1 within\n", true, 0, 0, "within needs a TOLERANCE"},
+        {boot + "expect timescale 1 within -1\n", true, 0, 0, "within TOLERANCE"},
+        {boot + "expect timescale 1 2\n", true, 0, 0, "expect timescale VALUE"},
+        {boot + "expect scene Splash New\n", true, 0, 0, "expect scene NAME"},
+        {boot + "pref float F 2.5\nexpect pref float F 2.4 within 0.2\nexpect pref float F 2.4\n",
+         false, 1, 1, "t.pls:6: FAILED: pref F is 2.5, expected 2.4"},
+        {boot + "expect GamePlayManager.playerCar.position 0.01,0,-20.02 within 0.05\n", false,
+         1, 0, "1 passed"},
+        {boot + "expect GamePlayManager.playerCar.position 0.2,0,-20 within 0.05\n", false, 0, 1,
+         "t.pls:4: FAILED"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = run(c.script);
+        EXPECT_EQ(r.aborted, c.aborted) << c.script << "\n" << r.err;
+        EXPECT_EQ(r.passed, c.passed) << c.script << "\n" << r.err;
+        EXPECT_EQ(r.failed, c.failed) << c.script << "\n" << r.err;
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.script << "\n" << r.err;
         EXPECT_EQ(r.code != 0, c.aborted || c.failed > 0) << c.script;
     }

@@ -41,3 +41,25 @@ call GamePlayManager.AfterCashRewardAd
 expect pref float TotalEarning 1500.5
 expect timescale 1
 expect GamePlayManager.freeCashPanel.active false
+
+# The cleared count is compared with the whole level index, not the stored float.
+pref int Mode 0
+pref float selectedLevel0 8.5
+pref float LevelModeCleared 8
+pref int SaveLevelNumberBeginner 7
+pref int BuyOne 0
+boot Beginner
+frames 2
+call GamePlayManager.SkipMissionDone
+expect pref float LevelModeCleared 9
+expect pref int BuyOne 1
+expect pref float selectedLevel0 9
+
+# A retry in the self-made level plays that scene again, never a level of another mode.
+pref int Mode 4
+boot Beginner
+frames 2
+call GamePlayManager.OnDrive
+expect GamePlayManager.loadingPanel.active true
+wait 4.1
+expect LoadingPanel.sceneName "Beginner"

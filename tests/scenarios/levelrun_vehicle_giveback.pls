@@ -39,3 +39,31 @@ call GamePlayManager.mainMenu
 expect pref int PlayOneLoop 1
 wait 1.25
 expect scene MainMenu
+
+# Restart runs the clock again, keeps the loading screen up for 4 s, then reloads the scene.
+pref int Mode 0
+boot Beginner
+frames 2
+call GamePlayManager.levelPause
+expect timescale 0
+call GamePlayManager.restart
+expect timescale 1
+expect GamePlayManager.loadingPanel.active true
+wait 3.9
+expect scene Beginner
+expect GamePlayManager.loadingPanel.active true
+wait 0.2
+expect scene Beginner
+expect GamePlayManager.loadingPanel.active false
+
+# Home from the pause menu waits 1.2 s with the sound off.
+boot Beginner
+frames 2
+call GamePlayManager.levelPause
+call GamePlayManager.mainMenu
+expect timescale 1
+expect volume 0
+wait 1.15
+expect scene Beginner
+wait 0.1
+expect scene MainMenu
