@@ -384,11 +384,8 @@ void Win_Lose_Canvas::rotate() {
 
 void Win_Lose_Canvas::DoubleCashAd() {
     click();
-    if (!online()) return;
-    lastAdRequest = "MissionComplete2xReward_Rewarded_Ad";
-    if (auto* rv = ads())
-        rv->MissionComplete2xReward_Rewarded_Ad(
-            rewardOnce(this, &Win_Lose_Canvas::afterDoubleCashVideoCompleted));
+    askVideo("MissionComplete2xReward_Rewarded_Ad", &RemoteValues::MissionComplete2xReward_Rewarded_Ad,
+             &Win_Lose_Canvas::afterDoubleCashVideoCompleted);
 }
 
 void Win_Lose_Canvas::afterDoubleCashVideoCompleted() {
@@ -589,12 +586,17 @@ void Win_Lose_Canvas::maninMenuForNoThanks() {
 
 // --- Offers --------------------------------------------------------------------------------------
 
-void Win_Lose_Canvas::skipLevel() {
+void Win_Lose_Canvas::askVideo(const char* placement,
+                               void (RemoteValues::*show)(std::function<void()>),
+                               void (Win_Lose_Canvas::*reward)()) {
     if (!online()) return;
-    lastAdRequest = "SkipMissionGameFailed_Rewarded_Ad";
-    if (auto* rv = ads())
-        rv->SkipMissionGameFailed_Rewarded_Ad(
-            rewardOnce(this, &Win_Lose_Canvas::skipAfterSuccessful));
+    lastAdRequest = placement;
+    if (auto* rv = ads()) (rv->*show)(rewardOnce(this, reward));
+}
+
+void Win_Lose_Canvas::skipLevel() {
+    askVideo("SkipMissionGameFailed_Rewarded_Ad", &RemoteValues::SkipMissionGameFailed_Rewarded_Ad,
+             &Win_Lose_Canvas::skipAfterSuccessful);
 }
 
 void Win_Lose_Canvas::skipAfterSuccessful() {
@@ -635,10 +637,8 @@ void Win_Lose_Canvas::skipAfterSuccessful() {
 }
 
 void Win_Lose_Canvas::WatchAdToRandomBusTry() {
-    if (!online()) return;
-    lastAdRequest = "TryCarVideo_Rewarded_Ad";
-    if (auto* rv = ads())
-        rv->TryCarVideo_Rewarded_Ad(rewardOnce(this, &Win_Lose_Canvas::BusTryRandom));
+    askVideo("TryCarVideo_Rewarded_Ad", &RemoteValues::TryCarVideo_Rewarded_Ad,
+             &Win_Lose_Canvas::BusTryRandom);
 }
 
 void Win_Lose_Canvas::BusTryRandom() {
@@ -704,10 +704,8 @@ void Win_Lose_Canvas::NoThanksMegaReward() {
 }
 
 void Win_Lose_Canvas::OnClaimNow() {
-    if (!online()) return;
-    lastAdRequest = "Show_Rewarded_Video";
-    if (auto* rv = ads())
-        rv->Show_Rewarded_Video(rewardOnce(this, &Win_Lose_Canvas::NoThanksMegaRewardCalim));
+    askVideo("Show_Rewarded_Video", &RemoteValues::Show_Rewarded_Video,
+             &Win_Lose_Canvas::NoThanksMegaRewardCalim);
 }
 
 void Win_Lose_Canvas::NoThanksMegaRewardCalim() {

@@ -3,6 +3,7 @@
 // level's coins, advances the mode's progress and the free-vehicle block, announces the Expert
 // unlock, and leaves for the next level, the same level, the main menu or the garage, with the
 // rewarded offers on the way.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/results/EarningTable.hpp"
 
 class Object;
+class RemoteValues;
 class Text;
 class Image;
 class Button;
@@ -135,6 +137,10 @@ class Win_Lose_Canvas : public Component {
     void loadThroughPanel(const std::string& scene);
     int levelEarningFor(bool win) const;
     Routine countUp(float perSecond, bool slow);
+    // Asks for a rewarded video when the device is online; the reward runs at most once, and only
+    // while this screen is alive.
+    void askVideo(const char* placement, void (RemoteValues::*show)(std::function<void()>),
+                  void (Win_Lose_Canvas::*reward)());
 
     // A faulty ad network may deliver one video's reward twice; these make each paying reward
     // count once per visit of the screen.
