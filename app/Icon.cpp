@@ -5,21 +5,14 @@
 #include "app/RendererOffscreen.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "scenes/UiBuild.hpp"
 
 namespace {
 // The icon is a scene 10 m across seen from straight above (drawn into a square).
 void buildIconScene(Runtime& rt) {
     auto shape = [&](const char* name, Vec3 at, Shape::Kind k, Vec2 size, Color c, int order,
                      float yaw = 0) {
-        Object* o = rt.create(name);
-        o->localPosition = at;
-        o->localRotation = Quat::yaw(yaw);
-        auto* s = o->add<Shape>();
-        s->kind = k;
-        s->size = size;
-        s->color = c;
-        s->order = order;
-        return s;
+        return worldShape(rt, name, nullptr, at, yaw, k, size, c, order)->get<Shape>();
     };
     Object* cam = rt.create("iconCamera");
     // A square output is as wide as the reference canvas is: 10 m across needs 10 * 720 / 1280

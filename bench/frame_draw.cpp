@@ -14,6 +14,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "scenes/UiBuild.hpp"
 #include "engine/Widgets.hpp"
 #include "game/shell/PrefKeys.hpp"
 
@@ -95,15 +96,7 @@ void frameAndDraw(benchmark::State& state, Level l, bool draw, bool update) {
 // content, so the renderer's own cost can be followed from build to build.
 void buildBusyLevel(Runtime& rt, float viewYaw) {
     auto shape = [&](Vec3 at, Shape::Kind k, Vec2 size, Color c, int order, float yaw = 0) {
-        Object* o = rt.create("s");
-        o->localPosition = at;
-        o->localRotation = Quat::yaw(yaw);
-        auto* sh = o->add<Shape>();
-        sh->kind = k;
-        sh->size = size;
-        sh->color = c;
-        sh->order = order;
-        return sh;
+        return worldShape(rt, "s", nullptr, at, yaw, k, size, c, order)->get<Shape>();
     };
     Object* cam = rt.create("cam");
     cam->localRotation = Quat::yaw(viewYaw);

@@ -37,15 +37,7 @@
 namespace {
 Object* shapeObject(Runtime& rt, const std::string& name, Object* parent, const PlaceDef& at,
                     Shape::Kind kind, Vec2 size, Color color, int order) {
-    Object* o = rt.create(name, parent);
-    o->localPosition = at.pos;
-    o->localRotation = Quat::yaw(at.yaw);
-    auto* s = o->add<Shape>();
-    s->kind = kind;
-    s->size = size;
-    s->color = color;
-    s->order = order;
-    return o;
+    return worldShape(rt, name, parent, at.pos, at.yaw, kind, size, color, order);
 }
 
 void buildLoadingPanel(Runtime& rt, GamePlayManager* gpm) {

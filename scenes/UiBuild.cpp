@@ -68,3 +68,16 @@ Button* uiButton(Runtime& rt, const std::string& name, Object* parent, const std
     }
     return b;
 }
+
+Object* worldShape(Runtime& rt, const std::string& name, Object* parent, Vec3 pos, float yaw,
+                   Shape::Kind kind, Vec2 size, Color color, int order) {
+    Object* o = rt.create(name, parent);
+    o->localPosition = pos;
+    o->localRotation = Quat::yaw(yaw);
+    auto* s = o->add<Shape>();
+    s->kind = kind;
+    s->size = size;
+    s->color = color;
+    s->order = order;
+    return o;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Math.hpp"
+#include "engine/Shape.hpp"
 
 class Runtime;
 class Object;
@@ -31,6 +32,11 @@ Image* uiImage(Runtime& rt, const std::string& name, Object* parent, const UiDef
 // A button with a label; op is a binding such as "GamePlayManager.levelPause" (may be empty).
 Button* uiButton(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
                  const std::string& op, const UiDef& d);
+
+// A world object seen from above: a shape on a new object at pos (local to parent), turned by yaw
+// degrees. Returns the object.
+Object* worldShape(Runtime& rt, const std::string& name, Object* parent, Vec3 pos, float yaw,
+                   Shape::Kind kind, Vec2 size, Color color, int order);
 
 // Anchors
 inline constexpr Vec2 kTopLeft{0, 0}, kTop{0.5f, 0}, kTopRight{1, 0}, kLeft{0, 0.5f}, kCenter{0.5f, 0.5f},

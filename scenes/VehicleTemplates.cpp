@@ -12,6 +12,7 @@
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
 #include "game/play/TriggeringManager.hpp"
+#include "scenes/UiBuild.hpp"
 
 namespace {
 
@@ -57,12 +58,7 @@ Object* uiGroup(Runtime& rt, Object* parent, const std::string& name) {
 
 Object* part(Runtime& rt, Object* parent, const std::string& name, Vec3 pos, Vec2 size, Color c,
              bool shown = true) {
-    Object* o = rt.create(name, parent);
-    o->localPosition = pos;
-    auto* s = o->add<Shape>();
-    s->size = size;
-    s->color = c;
-    s->order = 3;
+    Object* o = worldShape(rt, name, parent, pos, 0, Shape::Kind::Box, size, c, 3);
     o->setActive(shown);
     return o;
 }
