@@ -12,7 +12,7 @@
 #include "game/shell/MainMenu.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
-#include "game/shell/UIManager.hpp"
+#include "game/shell/Wallet.hpp"
 
 int DailyRewardClaim::vehicleOfDay(int day) {
     switch (day) {
@@ -59,9 +59,7 @@ void DailyRewardClaim::OnClaimPrize(int day, int amount) {
     Prefs& p = rt().prefs();
     if (int vehicle = vehicleOfDay(day); vehicle >= 0)
         p.setInt(PrefKeys::vehicleOwnedKey(vehicle), 1);
-    p.setFloat(PrefKeys::TotalEarning,
-               p.getFloat(PrefKeys::TotalEarning) + static_cast<float>(amount));
-    if (auto* ui = UIManager::instance()) ui->updateEarning();
+    Wallet::add(static_cast<float>(amount));
 
     rt().scheduler.invoke(this, "close", kCloseDelay, [this] { close(); });
 }

@@ -9,6 +9,7 @@
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
 #include "game/shell/UIManager.hpp"
+#include "game/shell/Wallet.hpp"
 
 namespace {
 RemoteValues* ads() {
@@ -51,7 +52,7 @@ void MainMenu::update() {
 }
 
 void MainMenu::refreshEarning() {
-    if (earnTxt) earnTxt->text = Shell::floatText(rt().prefs().getFloat(PrefKeys::TotalEarning));
+    if (earnTxt) earnTxt->text = Shell::floatText(Wallet::balance());
 }
 
 void MainMenu::describe(Describe& d) {
@@ -163,10 +164,8 @@ void MainMenu::OnCoin() {
 }
 
 void MainMenu::addCoins(float amount) {
-    Prefs& p = rt().prefs();
-    p.setFloat(PrefKeys::TotalEarning, p.getFloat(PrefKeys::TotalEarning) + amount);
+    Wallet::add(amount);
     refreshEarning();
-    if (auto* ui = UIManager::instance()) ui->updateEarning();
 }
 
 void MainMenu::OnShop() {

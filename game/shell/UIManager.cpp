@@ -7,6 +7,7 @@
 #include "engine/Widgets.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
+#include "game/shell/Wallet.hpp"
 
 UIManager* UIManager::instance() {
     return firstInstance<UIManager>();
@@ -80,7 +81,7 @@ void UIManager::describe(Describe& d) {
 }
 
 void UIManager::updateEarning() {
-    if (earning) earning->text = Shell::floatText(rt().prefs().getFloat(PrefKeys::TotalEarning));
+    if (earning) earning->text = Shell::floatText(Wallet::balance());
 }
 
 void UIManager::Cutscene() {
