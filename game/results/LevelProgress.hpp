@@ -15,9 +15,9 @@ inline constexpr int kLastLevel = 24;
 inline constexpr int kFinished = 25;
 
 struct Step {
-    bool newest = false;   // the newest open level was won or skipped: the cleared count rose
-    int block = -1;        // the block the step counted in (0 to 2), -1 when none
-    int blockCounter = 0;  // the counter after the step
+    bool newest = false;       // the newest open level was won or skipped: the cleared count rose
+    int block = -1;            // the block the step counted in (0 to 2), -1 when none
+    int blockCounter = 0;      // the counter after the step
     bool flagWritten = false;  // the block's free-vehicle flag was written 1 by this step
     bool barHidden = false;    // every block is behind the player: no bar to fill
 };

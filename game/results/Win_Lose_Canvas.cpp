@@ -295,6 +295,7 @@ void Win_Lose_Canvas::CollectEarning() {
 void Win_Lose_Canvas::NoThankxComplete() {
     pay();
     setText(totalEarnText, floatText(balance()));
+    showBalanceTopRight();
     show(victoryLosePanel, false);
     show(starsFX, false);
     Meow();
@@ -364,7 +365,8 @@ void Win_Lose_Canvas::rotate() {
 
 void Win_Lose_Canvas::DoubleCashAd() {
     click();
-    askVideo("MissionComplete2xReward_Rewarded_Ad", &RemoteValues::MissionComplete2xReward_Rewarded_Ad,
+    askVideo("MissionComplete2xReward_Rewarded_Ad",
+             &RemoteValues::MissionComplete2xReward_Rewarded_Ad,
              &Win_Lose_Canvas::afterDoubleCashVideoCompleted);
 }
 
@@ -435,8 +437,7 @@ void Win_Lose_Canvas::goNext(bool leaveAfterCount) {
     pay();
     burstCounter();
     if (leaveAfterCount)
-        rt().scheduler.invoke(this, "waitForNextBTnClick", 1.5f,
-                              [this] { waitForNextBTnClick(); });
+        rt().scheduler.invoke(this, "waitForNextBTnClick", 1.5f, [this] { waitForNextBTnClick(); });
 }
 
 void Win_Lose_Canvas::waitForNextBTnClick() {

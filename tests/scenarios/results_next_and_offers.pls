@@ -10,7 +10,7 @@ expect Win_Lose_Canvas.victoryLosePanel.active false
 expect Win_Lose_Canvas.restartMainNext.active true
 expect pref float LevelEarning 200
 expect pref float TotalEarning 200
-click restartMainNextNext
+click Win_Lose_Canvas.nextButton
 expect pref int PlayOneLoop 1
 expect pref float TotalEarning 200
 expect Win_Lose_Canvas.loadingPanel.active true
@@ -51,8 +51,13 @@ boot GameOver
 frames 2
 expect pref float LevelEarning 1400
 expect pref float LevelMode0Cleared 25
-click Win_Lose_Canvas.nextButton
+# Next waits in the row under the earnings panel; no thanks pays the earning and opens the row.
+expect Win_Lose_Canvas.nextButton.active false
+click Win_Lose_Canvas.noThanksLevelComplete
 expect pref float TotalEarning 1400
+wait 0.4
+click Win_Lose_Canvas.nextButton
+expect pref float TotalEarning 2800
 expect Win_Lose_Canvas.coinsBurstFX.active true
 expect Win_Lose_Canvas.starsFX.active true
 expect Win_Lose_Canvas.levelEarnedText.active true
@@ -61,16 +66,16 @@ wait 3
 expect pref float selectedLevel 24
 expect scene GameOver
 expect LoadingPanel.sceneName ""
-expect Win_Lose_Canvas.TotalEarningTopRightText.text "1400"
+expect Win_Lose_Canvas.TotalEarningTopRightText.text "2800"
 click Win_Lose_Canvas.nextButton
-expect pref float TotalEarning 1400
+expect pref float TotalEarning 2800
 expect pref float selectedLevel 25
 expect pref int GameStatus 0
 wait 1
 expect LoadingPanel.sceneName "MainMenu"
 wait 4.6
 expect scene MainMenu
-expect pref float TotalEarning 1400
+expect pref float TotalEarning 2800
 
 # The burst counter: from the balance before the payout (3050) up to 3750, after a 0.5 s wait.
 profile fresh
@@ -79,9 +84,12 @@ pref float selectedLevel0 10.0
 pref float LevelModeCleared 12.0
 pref int GameStatus 0
 pref int PlayOneLoop 1
-pref float TotalEarning 3050
+pref float TotalEarning 2350
 boot GameOver
 frames 2
+click Win_Lose_Canvas.noThanksLevelComplete
+expect pref float TotalEarning 3050
+wait 0.4
 click Win_Lose_Canvas.nextButton
 expect pref float TotalEarning 3750
 wait 0.45
