@@ -304,12 +304,13 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->ModePanel = hiddenPanel(rt, "ModePanel", canvas, "MODES");
     // Until the mode and level screens are laid out, the mode panel offers the Beginner course at
     // the player's own level, so a returning player always has a way on from the garage.
-    Button* beginner = shellButton(rt, "beginnerModeButton", ui->ModePanel, "BEGINNER", "",
-                                   {0, 0}, {320, 90}, kGreen);
+    Button* beginner = shellButton(rt, "beginnerModeButton", ui->ModePanel, "BEGINNER", "", {0, 0},
+                                   {320, 90}, kGreen);
     beginner->addListener([] {
         Prefs& p = Runtime::get().prefs();
         p.setInt(PrefKeys::Mode, 0);
-        std::string scene = sceneForLevel(0, static_cast<int>(p.getFloat(PrefKeys::selectedLevel0)));
+        std::string scene =
+            sceneForLevel(0, static_cast<int>(p.getFloat(PrefKeys::selectedLevel0)));
         if (auto* lp = LoadingPanel::instance()) lp->LoadScene(scene);
     });
     shellButton(rt, "modeBackButton", ui->ModePanel, "BACK", "", {0, 150}, {220, 64}, kGrey)
@@ -356,54 +357,9 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
 
     // Daily reward, opened by the cadence of the screen manager.
     Object* overCanvas = uiCanvas(rt, "GarageOverlayCanvas", 10);
-    ui->dailyRewardPanel =
-        shellPanel(rt, "dailyRewardPanel", overCanvas, "DAILY REWARD", {980, 520});
-    auto* calendar = ui->dailyRewardPanel->add<DailyRewardCalendar>();
-    calendar->prizes = content.dailyPrizes;
-    auto* claim = ui->dailyRewardPanel->add<DailyRewardClaim>();
-    claim->calendar = calendar;
-    claim->dailyRewardPanel = ui->dailyRewardPanel;
-    const int days = static_cast<int>(content.dailyPrizes.size());
-    for (int d = 0; d < days; ++d) {
-        UiDef cell;
-        cell.pos = {(d - (days - 1) / 2.0f) * 128.0f, -40};
-        cell.size = {120, 150};
-        cell.color = {0.25f, 0.3f, 0.4f, 1};
-        Object* c = uiPanel(rt, "day" + std::to_string(d + 1), ui->dailyRewardPanel, cell);
-        UiDef title;
-        title.anchor = kTop;
-        title.pivot = {0.5f, 0};
-        title.pos = {0, 8};
-        title.size = {120, 36};
-        uiText(rt, "dayTitle" + std::to_string(d + 1), c, "DAY " + std::to_string(d + 1), title,
-               20);
-        UiDef t;
-        t.pos = {0, 20};
-        t.size = {120, 40};
-        uiText(rt, "dayAmount" + std::to_string(d + 1), c, std::to_string(content.dailyPrizes[d]),
-               t, 24);
-        UiDef mark;
-        mark.size = {110, 140};
-        mark.color = {0.2f, 0.8f, 0.3f, 0.55f};
-        mark.active = false;
-        claim->dayMarkers.push_back(uiPanel(rt, "dayMarker" + std::to_string(d + 1), c, mark));
-    }
-    calendar->claimButton = shellButton(rt, "claimButton", ui->dailyRewardPanel, "CLAIM",
-                                        "DailyRewardClaim.Claim", {-130, 190}, {220, 64}, kGreen);
-    UiDef timer;
-    timer.pos = {-130, 130};
-    timer.size = {300, 40};
-    calendar->timerText = uiText(rt, "timerText", ui->dailyRewardPanel, "", timer, 24);
-    Button* close = shellButton(rt, "closeDailyReward", ui->dailyRewardPanel, "CLOSE", "",
-                                {130, 190}, {220, 64}, kGrey);
-    Object* dailyPanel = ui->dailyRewardPanel;
-    close->addListener([dailyPanel] { dailyPanel->setActive(false); });
-    claim->coinRewardPanel = shellPanel(rt, "coinRewardPanel", overCanvas, "REWARD", {420, 260});
-    UiDef amt;
-    amt.size = {380, 80};
-    claim->rewardAmountText = uiText(rt, "rewardAmountText", claim->coinRewardPanel, "0", amt, 56);
-    claim->collectEffect =
-        rt.createUi("collectEffect", claim->coinRewardPanel)->add<ParticleEffect>();
+    DailyRewardDef daily;
+    daily.name = "dailyRewardPanel";
+    ui->dailyRewardPanel = buildDailyRewardPanel(rt, overCanvas, content.dailyPrizes, daily).panel;
 
     // Profile: the profile bar opens the dialog's screen; the first visit opens the panel.
     Object* profileCam = rt.create("CameraObj");
