@@ -10,7 +10,10 @@
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
 #include "game/garage/VehicleSelection.hpp"
+#include "game/play/CutsceneManager.hpp"
 #include "game/play/LevelScenes.hpp"
+#include "game/results/GetThisCar.hpp"
+#include "game/results/LevelProgress.hpp"
 #include "game/shell/DailyRewardCalendar.hpp"
 #include "game/shell/DailyRewardClaim.hpp"
 #include "game/shell/FadeInFadeOutManger.hpp"
@@ -20,6 +23,7 @@
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/UIManager.hpp"
 #include "game/shell/UnlockStatic.hpp"
+#include "game/ui/rotate.hpp"
 #include "scenes/ShellContent.hpp"
 #include "scenes/ShellScenes.hpp"
 #include "scenes/ShellUi.hpp"
@@ -223,6 +227,8 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shape->kind = Shape::Kind::Circle;
     shape->size = {9, 9};
     shape->color = {0.3f, 0.3f, 0.35f, 1};
+    // The shown vehicle turns slowly on its stand.
+    turntable->add<rotate>()->axis = {0, 12, 0};
 
     Object* canvas = uiCanvas(rt, "GarageCanvas", 0);
     auto* group = canvas->add<CanvasGroup>();
@@ -304,14 +310,17 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->ModePanel = hiddenPanel(rt, "ModePanel", canvas, "MODES");
     // Until the mode and level screens are laid out, the mode panel offers the Beginner course at
     // the player's own level, so a returning player always has a way on from the garage.
-    Button* beginner = shellButton(rt, "beginnerModeButton", ui->ModePanel, "BEGINNER", "", {0, 0},
-                                   {320, 90}, kGreen);
+    // It opens the newest open level, the one the progress keys point at, and says which.
+    const int open = LevelProgress::nextOpenLevel(rt.prefs(), *PrefKeys::modeKeys(0));
+    Button* beginner =
+        shellButton(rt, "beginnerModeButton", ui->ModePanel,
+                    "BEGINNER - LEVEL " + std::to_string(open + 1), "", {0, 0}, {420, 90}, kGreen);
     beginner->addListener([] {
         Prefs& p = Runtime::get().prefs();
+        const int level = LevelProgress::nextOpenLevel(p, *PrefKeys::modeKeys(0));
         p.setInt(PrefKeys::Mode, 0);
-        std::string scene =
-            sceneForLevel(0, static_cast<int>(p.getFloat(PrefKeys::selectedLevel0)));
-        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(scene);
+        p.setFloat(PrefKeys::selectedLevel0, static_cast<float>(level));
+        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(sceneForLevel(0, level));
     });
     shellButton(rt, "modeBackButton", ui->ModePanel, "BACK", "", {0, 150}, {220, 64}, kGrey)
         ->addListener([ui] {
@@ -330,6 +339,27 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shellButton(rt, "privacyLink", ui->privacyPolicyPanel, "READ POLICY",
                 "UnlockStatic.applyPrivacyPolicy", {0, 120}, {240, 60}, kGrey);
     ui->cutscenePanel = hiddenPanel(rt, "cutscenePanel", canvas, "WELCOME TO THE GARAGE");
+    // The garage-entry cutscene: a welcome over the garage that its play control closes.
+    Object* cutsceneObj = rt.create("CutsceneManager");
+    auto* cutscene = cutsceneObj->add<CutsceneManager>();
+    UiDef enter;
+    enter.anchor = kBottom;
+    enter.pivot = {0.5f, 1};
+    enter.pos = {0, -110};
+    enter.size = {560, 110};
+    enter.color = {0, 0, 0, 0.7f};
+    enter.active = false;
+    cutscene->cutsceneGarageEnter = uiPanel(rt, "cutsceneGarageEnter", canvas, enter);
+    UiDef welcome;
+    welcome.anchor = kTop;
+    welcome.pivot = {0.5f, 0};
+    welcome.pos = {0, 8};
+    welcome.size = {540, 36};
+    uiText(rt, "cutsceneGarageEnterText", cutscene->cutsceneGarageEnter, "WELCOME TO THE GARAGE",
+           welcome, 26);
+    shellButton(rt, "playCutscene", cutscene->cutsceneGarageEnter, "ENTER",
+                "CutsceneManager.playCutscene", {0, 20}, {200, 50}, kGreen);
+    cutscene->cutsceneCamera = rt.create("cutsceneCamera");
 
     UiDef scroll;
     scroll.anchor = kBottom;
@@ -347,6 +377,54 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->demoImage->fillMethod = Image::FillMethod::Horizontal;
     ui->demoImage->fillAmount = 0;
     ui->demoImage->raycastTarget = false;
+
+    // The get-this-car dialog: gives the vehicle announced on the result screen as the garage
+    // opens, and offers the shown vehicle for videos or coins.
+    Object* gtcObj = rt.create("GetThisCar");
+    auto* gtc = gtcObj->add<GetThisCar>();
+    gtc->dialouge = popup(rt, "getThisCarDialouge", canvas, "GET THIS CAR");
+    for (int i = 0; i < 11; ++i)
+        gtc->carImages.push_back(picture(rt, "getThisCarImage" + std::to_string(i), gtc->dialouge,
+                                         "car" + std::to_string(i), {-220, -60}, {260, 130},
+                                         false));
+    UiDef line;
+    line.size = {360, 40};
+    line.pos = {200, -120};
+    gtc->carNameTxt = uiText(rt, "carNameTxt", gtc->dialouge, "", line, 28);
+    line.pos = {200, -70};
+    gtc->carPrice = uiText(rt, "carPrice", gtc->dialouge, "", line, 24);
+    line.pos = {200, -20};
+    gtc->noOfVideosCountText = uiText(rt, "noOfVideosCountText", gtc->dialouge, "", line, 24);
+    const char* bars[] = {"turbo", "brake", "engine", "suspension"};
+    Image** fills[] = {&gtc->turboFillBar, &gtc->brakeFillBar, &gtc->engineFillBar,
+                       &gtc->suspensionFillBar};
+    Text** percents[] = {&gtc->turboPercentageTxt, &gtc->brakePercentageTxt,
+                         &gtc->enginePercentageTxt, &gtc->suspensionPercentageTxt};
+    for (int k = 0; k < 4; ++k) {
+        UiDef bg;
+        bg.pos = {-60, 60.0f + 36.0f * k};
+        bg.size = {300, 20};
+        bg.color = {0.2f, 0.2f, 0.25f, 1};
+        Object* barBg = uiPanel(rt, std::string(bars[k]) + "FillBarBg", gtc->dialouge, bg);
+        UiDef f;
+        f.size = {296, 16};
+        f.color = kGreen;
+        *fills[k] = uiImage(rt, std::string(bars[k]) + "FillBar", barBg, f);
+        (*fills[k])->fillMethod = Image::FillMethod::Horizontal;
+        (*fills[k])->fillAmount = 0;
+        UiDef t;
+        t.pos = {160, 60.0f + 36.0f * k};
+        t.size = {120, 30};
+        *percents[k] = uiText(rt, std::string(bars[k]) + "PercentageTxt", gtc->dialouge, "", t, 20);
+    }
+    shellButton(rt, "WatchVideoGetCar", gtc->dialouge, "VIDEO", "GetThisCar.WatchVideoGetCar",
+                {-230, 210}, {200, 60}, kGreen);
+    shellButton(rt, "BuyWithCoins", gtc->dialouge, "BUY", "GetThisCar.BuyWithCoins", {0, 210},
+                {200, 60});
+    shellButton(rt, "closeDialouge", gtc->dialouge, "CLOSE", "GetThisCar.closeDialouge", {230, 210},
+                {200, 60}, kGrey);
+    shellButton(rt, "getThisCarButton", canvas, "GET THIS CAR", "GetThisCar.openDialouge",
+                {-470, 300}, {260, 70});
 
     // Coins panel with the free-coins video.
     ui->shopPanel = popup(rt, "shopPanel", canvas, "COINS");
