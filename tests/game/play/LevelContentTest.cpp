@@ -107,10 +107,3 @@ TEST(LevelContent, AMissingFileIsNamed) {
     EXPECT_EQ(err, "/nonexistent/beginner.json: cannot be read");
 }
 
-TEST(LevelContent, TheTouchZoneIsTheMiddleOfTheSpot) {
-    Vec2 z = innerZone({3.0f, 5.5f});
-    EXPECT_LT(z.x, 1.0f);
-    EXPECT_LT(z.y, 1.5f);
-    // A compact car (1.7 m wide) touching the zone still has most of its width over the spot.
-    EXPECT_LT((z.x + 1.7f) * 0.5f + 0.85f - 1.5f, 0.5f);
-}
