@@ -5,7 +5,7 @@ bool keyFromName(const std::string& n, Key& out) {
         {"up", Key::Up},       {"w", Key::Up},         {"down", Key::Down}, {"s", Key::Down},
         {"left", Key::Left},   {"a", Key::Left},       {"right", Key::Right}, {"d", Key::Right},
         {"space", Key::Space}, {"q", Key::Q},          {"e", Key::E},       {"i", Key::I},
-        {"b", Key::B},         {"escape", Key::Escape}, {"enter", Key::Enter}, {"f1", Key::F1},
+        {"b", Key::B},         {"n", Key::N},          {"escape", Key::Escape}, {"enter", Key::Enter}, {"f1", Key::F1},
     };
     for (auto& e : table)
         if (n == e.name) {

@@ -5,7 +5,7 @@
 
 #include "engine/Math.hpp"
 
-enum class Key { Up, Down, Left, Right, Space, Q, E, I, B, Escape, Enter, F1, Count };
+enum class Key { Up, Down, Left, Right, Space, Q, E, I, B, N, Escape, Enter, F1, Count };
 
 // Parses the script names: up, down, left, right, space, q, e, i, b, escape, enter (also w, s, a, d).
 bool keyFromName(const std::string& name, Key& out);

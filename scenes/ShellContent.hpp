@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "game/garage/GarageCatalogue.hpp"
+
 struct ShellContent {
     std::vector<int> dailyPrizes;           // the amount of day 1, 2, ...
     std::vector<std::string> avatars;       // picture per avatar id
     std::vector<std::string> countryNames;  // per flag id
     std::vector<std::string> flagSprites;   // per flag id
+    GarageCatalogue garage;                 // the vehicles the garage shows and sells
 };
 
 // The profile dialog browses avatar ids 0 to 4, so the content must give at least five.

@@ -11,6 +11,8 @@
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
+#include "game/garage/GarageCatalogue.hpp"
+#include "game/garage/UpgradeTuning.hpp"
 #include "game/play/TriggeringManager.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -213,8 +215,19 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::s
         if (error) *error = why;
         return false;
     }
+    // The bought upgrade levels ride on every vehicle a level spawns.
+    UpgradeEffects fx;
+    if (!loadUpgradeEffects(contentDir + "/upgrades.json", fx, why)) {
+        spdlog::error("[vehicles] {}", why);
+        if (error) *error = why;
+        return false;
+    }
     for (const VehicleSpec& s : specs)
         rt.registerTemplate("VPC_Cars/Car_" + std::to_string(s.index),
-                            [s](Runtime& r, Object* parent) { return buildVehicle(r, s, parent); });
+                            [s, fx](Runtime& r, Object* parent) {
+                                Object* car = buildVehicle(r, s, parent);
+                                applyUpgrades(r, *car, s.index, fx);
+                                return car;
+                            });
     return true;
 }
