@@ -154,6 +154,11 @@ bool drawSprite(const SpritePainter& p, const std::string& name, float x, float 
         }
         return true;
     }
+    if (name == "tabPressed" || name == "tabUnpressed") {
+        // A garage tab: the open one lights up amber.
+        panel(name == "tabPressed" ? amber : Color{0.2f, 0.24f, 0.32f, 1});
+        return true;
+    }
     if (name == "dashboard") {
         panel({0.06f, 0.07f, 0.09f, 0.78f});
         return true;

@@ -35,10 +35,20 @@ constexpr Color kPlate{0, 0, 0, 0.55f};
 // A garage screen spans the whole canvas and lets the world show through.
 void fullScreen(Object* panel) {
     panel->rect.size = {1280, 720};
+    // The top bar already says where the player is.
+    for (int i = 0; i < panel->childCount(); ++i)
+        if (panel->child(i)->name == panel->name + "Title") panel->child(i)->setActive(false);
     if (auto* im = panel->get<Image>()) {
         im->color = {0, 0, 0, 0};
         im->raycastTarget = false;
     }
+}
+
+// Tab captions read in white on both the dark and the lit tab.
+void whiteCaption(Object* button) {
+    Text* t = button->get<Text>();
+    if (!t) t = button->getInChildren<Text>();
+    if (t) t->color = Color::white();
 }
 
 Object* plate(Runtime& rt, const std::string& name, Object* parent, Vec2 pos, Vec2 size,
@@ -114,14 +124,16 @@ void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
     vs->vehiclesName = c.names;
     vs->prices = c.prices;
     vs->playButton = ui->playButton;
+    // Play belongs to this screen: it goes away with it.
+    if (ui->playButton) ui->playButton->setParent(group);
     plate(rt, "namePlate", group, {0, -250}, {520, 64});
     vs->vehiclesNameText = label(rt, "vehiclesNameText", group, c.names.empty() ? "" : c.names[0],
                                  {0, -250}, {500, 60}, 40);
     vs->leftArrow = shellButton(rt, "leftArrow", group, "<", "VehicleSelection.leftClick",
-                                {-330, 0}, {80, 120}, kTab)
+                                {-250, 0}, {70, 110}, kTab)
                         ->object();
     vs->rightArrow = shellButton(rt, "rightArrow", group, ">", "VehicleSelection.rightClick",
-                                 {330, 0}, {80, 120}, kTab)
+                                 {250, 0}, {70, 110}, kTab)
                          ->object();
     vs->owned = plate(rt, "owned", group, {0, -195}, {160, 36}, kGreen);
     label(rt, "ownedText", vs->owned, "OWNED", {0, 0}, {160, 36}, 22);
@@ -140,10 +152,10 @@ void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
     uiPanel(rt, "buyCoin", vs->buyButton, coin)->get<Image>()->sprite = "coin";
     vs->carPrice = label(rt, "carPrice", vs->buyButton, "0", {20, 0}, {180, 60}, 32);
     vs->getItNow = shellButton(rt, "getItNow", group, "GET IT NOW", "GetThisCar.openDialouge",
-                               {170, 300}, {250, 70}, kBlue)
+                               {470, 215}, {260, 64}, kBlue)
                        ->object();
     vs->OneVideo = shellButton(rt, "OneVideo", group, "ONE VIDEO", "GetThisCar.openDialouge",
-                               {170, 300}, {250, 70}, kBlue)
+                               {470, 215}, {260, 64}, kBlue)
                        ->object();
     vs->getItNow->setActive(false);
     vs->OneVideo->setActive(false);
@@ -182,12 +194,12 @@ void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
         *fills[k] =
             bar(rt, std::string(fields[k]) + "FillBar", group, {-470, y + 24}, {260, 16}, kGreen);
     }
-    shellButton(rt, "upgradeButton", group, "UPGRADE", "UpgradePlusCustomization.upgrade",
+    shellButton(rt, "openUpgrades", group, "UPGRADE", "UpgradePlusCustomization.upgrade",
                 {470, -80}, {240, 64}, kBlue);
-    shellButton(rt, "customizeButton", group, "CUSTOMIZE", "VehicleSelection.Select", {470, 0},
+    shellButton(rt, "openCustomize", group, "CUSTOMIZE", "VehicleSelection.Select", {470, 0},
                 {240, 64}, kBlue);
-    shellButton(rt, "exitButton", ui->settingButton->parent(), "EXIT", "VehicleSelection.Back",
-                {-250, -310}, {140, 56}, kGrey);
+    shellButton(rt, "exitButton", group, "EXIT", "VehicleSelection.Back", {-540, 300}, {160, 60},
+                kGrey);
 
     // The exit dialogue, the coins warning and the privacy notice.
     shellButton(rt, "exitYes", ui->exitPanel, "QUIT GAME", "VehicleSelection.exitYes", {-150, 60},
@@ -219,13 +231,14 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
     fullScreen(panel);
     auto* cu = panel->add<CarUpgradation>();
     cu->lerpSpeed = 0.6f;
-    label(rt, "upgradeHint", panel, "CHOOSE WHAT TO UPGRADE", {330, -60}, {460, 40}, 24);
+    label(rt, "upgradeHint", panel, "CHOOSE WHAT TO UPGRADE", {330, 195}, {460, 40}, 24);
     for (int k = 0; k < kUpgradeCategories; ++k) {
         Button* tab =
             shellButton(rt, "footerUpgradeImage" + std::to_string(k), panel, UpgradeRules::title(k),
                         "CarUpgradation.upgradeType " + std::to_string(k),
-                        {-480.0f + 240.0f * k, 300}, {220, 80}, kTab);
+                        {-480.0f + 240.0f * k, 262}, {220, 80}, Color::white());
         tab->object()->get<Image>()->sprite = cu->unPressedState;
+        whiteCaption(tab->object());
         // The tab's caption sits high so the level reads below it.
         if (Object* caption = tab->object()->childCount() > 0 ? tab->object()->child(0) : nullptr)
             caption->rect.anchoredPosition = {0, -14};
@@ -272,7 +285,9 @@ void buildCustomizeScreen(Runtime& rt, UIManager* ui) {
     for (int k = 0; k < 5; ++k) {
         Button* tab = shellButton(rt, "customizeTab" + std::to_string(k), panel, titles[k],
                                   std::string("CarCustomization.") + ops[k],
-                                  {-480.0f + 240.0f * k, 300}, {220, 70}, kTab);
+                                  {-480.0f + 240.0f * k, 262}, {220, 70}, Color::white());
+        tab->object()->get<Image>()->sprite = cc->unpressedState;
+        whiteCaption(tab->object());
         cc->allButtons.push_back(tab->object());
     }
     shellButton(rt, "customizeBack", panel, "BACK", "CarCustomization.Back", {-520, -230},
