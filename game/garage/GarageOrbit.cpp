@@ -10,6 +10,7 @@ void GarageOrbit::describe(Describe& d) {
     d.field("turntable", turntable);
     d.field("degreesPerPixel", degreesPerPixel);
     d.field("stickDegreesPerSecond", stickDegreesPerSecond);
+    d.field("orbiting", orbiting);
 }
 
 void GarageOrbit::idleSpin(bool on) {
@@ -18,12 +19,14 @@ void GarageOrbit::idleSpin(bool on) {
 }
 
 void GarageOrbit::onEnable() {
+    orbiting = true;
     rt().tweens.cancel(this, "home");
     dragging_ = false;
     idleSpin(true);
 }
 
 void GarageOrbit::onDisable() {
+    orbiting = false;
     idleSpin(false);
     if (!turntable || !Runtime::current()) return;
     TweenSpec spec;

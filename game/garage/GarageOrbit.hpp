@@ -13,6 +13,7 @@ class GarageOrbit : public Component {
     float degreesPerPixel = 0.4f;
     float stickDegreesPerSecond = 120.0f;
     float homeSeconds = 0.8f;
+    bool orbiting = false;  // switched on
 
     void onEnable() override;
     void onDisable() override;
