@@ -181,7 +181,7 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
               {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
-               "route"});
+               "lifts", "platforms", "route"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     if (!l.contains("start")) throw Bad{w, "missing start"};
@@ -243,6 +243,38 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
             if (!pd.voice.empty() && !voices.count(pd.voice))
                 throw Bad{wp + ".voice", "unknown voice \"" + pd.voice + "\""};
             def.props.push_back(pd);
+        }
+    }
+    if (l.contains("lifts")) {
+        const json& lifts = arrayAt(l, "lifts", w + ".lifts");
+        for (size_t i = 0; i < lifts.size(); ++i) {
+            std::string wl = w + ".lifts[" + std::to_string(i) + "]";
+            if (!lifts[i].is_object()) throw Bad{wl, "expected an object"};
+            knownKeys(lifts[i], wl, {"pos", "yaw", "size", "up"});
+            LiftDef ld;
+            ld.at = place(lifts[i], wl);
+            if (lifts[i].contains("size")) ld.size = size2(lifts[i]["size"], wl + ".size");
+            if (lifts[i].contains("up")) ld.up = flag(lifts[i]["up"], wl + ".up");
+            def.lifts.push_back(ld);
+        }
+    }
+    if (l.contains("platforms")) {
+        const json& plats = arrayAt(l, "platforms", w + ".platforms");
+        for (size_t i = 0; i < plats.size(); ++i) {
+            std::string wq = w + ".platforms[" + std::to_string(i) + "]";
+            if (!plats[i].is_object()) throw Bad{wq, "expected an object"};
+            knownKeys(plats[i], wq, {"pos", "yaw", "radius", "turn", "seconds"});
+            PlatformDef pd;
+            pd.at = place(plats[i], wq);
+            if (plats[i].contains("radius")) pd.radius = num(plats[i]["radius"], wq + ".radius");
+            if (plats[i].contains("turn")) pd.turn = num(plats[i]["turn"], wq + ".turn");
+            if (plats[i].contains("seconds"))
+                pd.seconds = num(plats[i]["seconds"], wq + ".seconds");
+            if (!(pd.radius >= 1.5f && pd.radius <= 12))
+                throw Bad{wq + ".radius", "must lie in 1.5..12 m"};
+            if (!(pd.seconds > 0 && pd.seconds <= 30))
+                throw Bad{wq + ".seconds", "must lie in 0..30 s"};
+            def.platforms.push_back(pd);
         }
     }
     if (l.contains("angleBoxes")) {

@@ -65,6 +65,21 @@ struct AngleBoxDef {
     float angle = 120.0f;
 };
 
+// A car lift: raises (up) or lowers the car that first rolls onto it.
+struct LiftDef {
+    PlaceDef at;
+    Vec2 size{3.4f, 6.2f};
+    bool up = true;
+};
+
+// A turntable that carries the car that first rolls onto it round by `turn` degrees.
+struct PlatformDef {
+    PlaceDef at;
+    float radius = 3.5f;
+    float turn = 360.0f;
+    float seconds = 6.0f;
+};
+
 struct RoutePoint {
     Vec3 pos;
     float speedKmh = 10;
@@ -80,6 +95,8 @@ struct LevelDef {
     std::vector<CheckpointDef> checkpoints;
     std::vector<PropDef> props;
     std::vector<AngleBoxDef> angleBoxes;
+    std::vector<LiftDef> lifts;
+    std::vector<PlatformDef> platforms;
     std::vector<RoutePoint> route;
 };
 

@@ -13,6 +13,7 @@
 #include "game/play/ArrowManager.hpp"
 #include "game/play/ArrowTilling.hpp"
 #include "game/play/CamAnimationClassicParking.hpp"
+#include "game/play/CarLift.hpp"
 #include "game/play/CamLerp.hpp"
 #include "game/play/CheckpointChecker.hpp"
 #include "game/play/ClassicParkingSpot.hpp"
@@ -25,6 +26,7 @@
 #include "game/play/HurdleScript.hpp"
 #include "game/play/LevelRoute.hpp"
 #include "game/play/MissionArrowGoal.hpp"
+#include "game/play/RotatingPlatform.hpp"
 #include "game/play/NeonFinish.hpp"
 #include "game/play/Parking.hpp"
 #include "game/play/ParkingCutsceneManager.hpp"
@@ -286,6 +288,29 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         box->localRotation = Quat::yaw(l.angleBoxes[b].at.yaw);
         boxTrigger(box, l.angleBoxes[b].size);
         box->add<AngleBox>()->angleValue = l.angleBoxes[b].angle;
+    }
+    for (size_t i = 0; i < l.lifts.size(); ++i) {
+        const LiftDef& ld = l.lifts[i];
+        Object* lift = shapeObject(rt, "carLift" + std::to_string(i), m, ld.at, Shape::Kind::Box,
+                                   ld.size, {0.75f, 0.6f, 0.15f, 1}, 1);
+        lift->get<Shape>()->label = "LIFT";
+        boxTrigger(lift, ld.size);
+        auto* cl = lift->add<CarLift>();
+        cl->liftUp = ld.up;
+        cl->liftDown = !ld.up;
+    }
+    for (size_t i = 0; i < l.platforms.size(); ++i) {
+        const PlatformDef& pd = l.platforms[i];
+        Object* plat = shapeObject(rt, "rotatingPlatform" + std::to_string(i), m, pd.at,
+                                   Shape::Kind::Circle, {pd.radius * 2, pd.radius * 2},
+                                   {0.45f, 0.45f, 0.55f, 1}, 1);
+        auto* sphere = plat->add<CircleCollider>();
+        sphere->radius = pd.radius * 0.5f;  // the car is well on before the turn starts
+        sphere->isTrigger = true;
+        plat->add<Animator>();
+        auto* rp = plat->add<RotatingPlatform>();
+        rp->turnDegrees = pd.turn;
+        rp->seconds = pd.seconds;
     }
     auto* route = m->add<LevelRoute>();
     for (const RoutePoint& rp : l.route) route->points.push_back({rp.pos, rp.speedKmh, rp.reverse});
