@@ -13,8 +13,8 @@
 #include "game/play/ArrowManager.hpp"
 #include "game/play/ArrowTilling.hpp"
 #include "game/play/CamAnimationClassicParking.hpp"
-#include "game/play/CarLift.hpp"
 #include "game/play/CamLerp.hpp"
+#include "game/play/CarLift.hpp"
 #include "game/play/CheckpointChecker.hpp"
 #include "game/play/ClassicParkingSpot.hpp"
 #include "game/play/DrivingAcademyParkingSpot.hpp"
@@ -26,10 +26,10 @@
 #include "game/play/HurdleScript.hpp"
 #include "game/play/LevelRoute.hpp"
 #include "game/play/MissionArrowGoal.hpp"
-#include "game/play/RotatingPlatform.hpp"
 #include "game/play/NeonFinish.hpp"
 #include "game/play/Parking.hpp"
 #include "game/play/ParkingCutsceneManager.hpp"
+#include "game/play/RotatingPlatform.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "scenes/PauseMenu.hpp"
@@ -301,9 +301,9 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
     }
     for (size_t i = 0; i < l.platforms.size(); ++i) {
         const PlatformDef& pd = l.platforms[i];
-        Object* plat = shapeObject(rt, "rotatingPlatform" + std::to_string(i), m, pd.at,
-                                   Shape::Kind::Circle, {pd.radius * 2, pd.radius * 2},
-                                   {0.45f, 0.45f, 0.55f, 1}, 1);
+        Object* plat =
+            shapeObject(rt, "rotatingPlatform" + std::to_string(i), m, pd.at, Shape::Kind::Circle,
+                        {pd.radius * 2, pd.radius * 2}, {0.45f, 0.45f, 0.55f, 1}, 1);
         auto* sphere = plat->add<CircleCollider>();
         sphere->radius = pd.radius * 0.5f;  // the car is well on before the turn starts
         sphere->isTrigger = true;
