@@ -47,7 +47,7 @@ void fullScreen(Object* panel) {
 // Tab captions read in white on both the dark and the lit tab.
 void whiteCaption(Object* button) {
     Text* t = button->get<Text>();
-    if (!t) t = button->getInChildren<Text>();
+    if (!t) t = button->getInChildren<Text>(true);
     if (t) t->color = Color::white();
 }
 

@@ -35,3 +35,13 @@ shot main-menu "profile fresh" "boot MainMenu" "wait 1.5"
 shot level-driving "profile fresh" "pref float selectedLevel0 6" "boot Beginner" "wait 1" \
     "call GamePlayManager.pressContinue" "window-key up down" "wait 1.5"
 shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.levelComplete" "wait 2"
+shot garage "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
+    "wait 1.5" "call VehicleSelection.rightClick" "wait 1.5"
+shot garage-upgrade "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" \
+    "pref int Cutscene 1" "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" \
+    "frames 2" "click playCutscene" "wait 1.5" "click openUpgrades" "wait 1" \
+    "click footerUpgradeImage3" "wait 0.2" "click upgradeButton" "wait 2"
+shot garage-buy "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" \
+    "click playCutscene" "wait 1.5" "call VehicleSelection.rightClick" "click buyButton" "wait 2.5"

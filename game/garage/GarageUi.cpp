@@ -15,7 +15,7 @@ void setInteractable(Object* o, bool on) {
 void setText(Object* o, const std::string& text) {
     if (!o) return;
     Text* t = o->get<Text>();
-    if (!t) t = o->getInChildren<Text>();
+    if (!t) t = o->getInChildren<Text>(true);
     if (t) t->text = text;
 }
 void setSprite(Object* o, const std::string& sprite) {
