@@ -124,8 +124,6 @@ void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
     vs->vehiclesName = c.names;
     vs->prices = c.prices;
     vs->playButton = ui->playButton;
-    // Play belongs to this screen: it goes away with it.
-    if (ui->playButton) ui->playButton->setParent(group);
     plate(rt, "namePlate", group, {0, -250}, {520, 64});
     vs->vehiclesNameText = label(rt, "vehiclesNameText", group, c.names.empty() ? "" : c.names[0],
                                  {0, -250}, {500, 60}, 40);
@@ -231,12 +229,12 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
     fullScreen(panel);
     auto* cu = panel->add<CarUpgradation>();
     cu->lerpSpeed = 0.6f;
-    label(rt, "upgradeHint", panel, "CHOOSE WHAT TO UPGRADE", {330, 195}, {460, 40}, 24);
+    label(rt, "upgradeHint", panel, "CHOOSE WHAT TO UPGRADE", {330, 142}, {460, 40}, 24);
     for (int k = 0; k < kUpgradeCategories; ++k) {
         Button* tab =
             shellButton(rt, "footerUpgradeImage" + std::to_string(k), panel, UpgradeRules::title(k),
                         "CarUpgradation.upgradeType " + std::to_string(k),
-                        {-480.0f + 240.0f * k, 262}, {220, 80}, Color::white());
+                        {-480.0f + 240.0f * k, 205}, {220, 80}, Color::white());
         tab->object()->get<Image>()->sprite = cu->unPressedState;
         whiteCaption(tab->object());
         // The tab's caption sits high so the level reads below it.
@@ -247,7 +245,7 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
                                                 tab->object(), "1/5", {0, 20}, {200, 30}, 20));
     }
     Object* dlg =
-        plate(rt, "upgradeDialouge", panel, {330, -40}, {470, 400}, {0, 0, 0, 0.7f}, false);
+        plate(rt, "upgradeDialouge", panel, {330, -70}, {470, 380}, {0.08f, 0.1f, 0.13f, 1}, false);
     cu->upgradeDialouge = dlg;
     const char* icons[] = {"T", "S", "B", "E", "N"};
     for (int k = 0; k < kUpgradeCategories; ++k) {
@@ -260,7 +258,7 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
     cu->fillUpgradeImage = bar(rt, "fillUpgradeImage", dlg, {0, -40}, {400, 30}, kGreen);
     cu->upgradeRatio = label(rt, "upgradeRatio", dlg, "", {0, 10}, {200, 40}, 30);
     Button* buy = shellButton(rt, "upgradeButton", dlg, "UPGRADE", "CarUpgradation.upgrade",
-                              {0, 130}, {300, 90});
+                              {0, 120}, {300, 90});
     if (Object* caption = buy->object()->childCount() > 0 ? buy->object()->child(0) : nullptr)
         caption->rect.anchoredPosition = {0, -20};
     cu->upgradeButton = buy->object();
@@ -285,7 +283,7 @@ void buildCustomizeScreen(Runtime& rt, UIManager* ui) {
     for (int k = 0; k < 5; ++k) {
         Button* tab = shellButton(rt, "customizeTab" + std::to_string(k), panel, titles[k],
                                   std::string("CarCustomization.") + ops[k],
-                                  {-480.0f + 240.0f * k, 262}, {220, 70}, Color::white());
+                                  {-480.0f + 240.0f * k, 205}, {220, 70}, Color::white());
         tab->object()->get<Image>()->sprite = cc->unpressedState;
         whiteCaption(tab->object());
         cc->allButtons.push_back(tab->object());
