@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Describe.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
@@ -304,7 +305,8 @@ void GamePlayManager::pressContinue() {
 
 void GamePlayManager::WatchAdToRandomBusTryGamePlay() {
     if (!rt().device().online()) return;
-    if (auto* rv = RemoteValues::Instance) rv->TryCarVideo_Rewarded_Ad([this] { BusTryRandom(); });
+    if (auto* rv = RemoteValues::Instance)
+        rv->TryCarVideo_Rewarded_Ad(ownedOnce(this, [this] { BusTryRandom(); }));
 }
 
 void GamePlayManager::BusTryRandom() {
@@ -368,7 +370,7 @@ void GamePlayManager::FreeCashNoThanks() {
 void GamePlayManager::FreeCashWatchAd() {
     if (!rt().device().online()) return;
     if (auto* rv = RemoteValues::Instance)
-        rv->FreeCoinsVehicleSelection_Rewarded_Ad([this] { AfterCashRewardAd(); });
+        rv->FreeCoinsVehicleSelection_Rewarded_Ad(ownedOnce(this, [this] { AfterCashRewardAd(); }));
 }
 
 void GamePlayManager::AfterCashRewardAd() {
@@ -382,7 +384,8 @@ void GamePlayManager::AfterCashRewardAd() {
 
 void GamePlayManager::WatchAdForSkipLevel() {
     if (!rt().device().online()) return;
-    if (auto* rv = RemoteValues::Instance) rv->SkipMissionGamePlay_Rewarded_Ad([this] { SkipMissionDone(); });
+    if (auto* rv = RemoteValues::Instance)
+        rv->SkipMissionGamePlay_Rewarded_Ad(ownedOnce(this, [this] { SkipMissionDone(); }));
 }
 
 void GamePlayManager::SkipMissionDone() {

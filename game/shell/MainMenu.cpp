@@ -1,6 +1,7 @@
 #include "game/shell/MainMenu.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
@@ -143,7 +144,8 @@ void MainMenu::OnRewardNoThanks() {
 
 void MainMenu::OnWatchDailytRewardDouble() {
     if (!Shell::online()) return;
-    if (auto* rv = ads()) rv->DailyReward2x_Rewarded_Ad([this] { OnRewardNoThanksDouble(); });
+    if (auto* rv = ads())
+        rv->DailyReward2x_Rewarded_Ad(ownedOnce(this, [this] { OnRewardNoThanksDouble(); }));
 }
 
 void MainMenu::OnRewardNoThanksDouble() {
@@ -155,7 +157,7 @@ void MainMenu::OnRewardNoThanksDouble() {
 
 void MainMenu::OnClaimRewardShop() {
     if (!Shell::online()) return;
-    if (auto* rv = ads()) rv->ShopPanelFreeCoins_Rewarded_Ad([this] { OnCoin(); });
+    if (auto* rv = ads()) rv->ShopPanelFreeCoins_Rewarded_Ad(ownedOnce(this, [this] { OnCoin(); }));
 }
 
 void MainMenu::OnCoin() {
