@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/RendererOffscreen.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -88,11 +89,8 @@ struct WindowTest : ::testing::Test {
             GTEST_SKIP() << "no DISPLAY and no dummy or offscreen SDL video driver";
         }
         env["SDL_AUDIODRIVER"] = "dummy";
-        dir = fs::temp_directory_path() /
-              ("parkline-window-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = freshTempDir(std::string("parkline-window-") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
         if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
@@ -183,7 +181,7 @@ TEST_F(WindowTest, NoAudioDeviceStillPlays) {
 }
 
 TEST(WindowNoDisplayTest, SaysSoAndExitsWithoutCrashing) {
-    fs::path out = fs::temp_directory_path() / ("parkline-nodisplay-" + std::to_string(getpid()));
+    fs::path out = freshTempDir("parkline-nodisplay") / "out.txt";
     GameRun r = runGame({"--profile", (out.string() + "-profile")},
                         {{"DISPLAY", ""},
                          {"WAYLAND_DISPLAY", ""},
@@ -193,8 +191,7 @@ TEST(WindowNoDisplayTest, SaysSoAndExitsWithoutCrashing) {
     EXPECT_EQ(r.exitCode, 3) << r.output;
     EXPECT_NE(r.output.find("cannot open a window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << "tells how to play without one";
-    fs::remove(out);
-    fs::remove_all(out.string() + "-profile");
+    fs::remove_all(out.parent_path());
 }
 
 TEST_F(WindowTest, DrawsAtTheSizeTheGameAskedForAndScalesItIntoTheWindow) {

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 
 std::filesystem::path tempFile(const std::string& name, const std::string& text) {
-    auto dir = std::filesystem::temp_directory_path() / "parkline-settings-test";
-    std::filesystem::create_directories(dir);
+    static const std::filesystem::path dir = freshTempDir("parkline-settings-test");
     auto p = dir / name;
     std::ofstream(p) << text;
     return p;
