@@ -20,12 +20,12 @@ struct HostOptions {
     std::string settingsFile;  // empty: $XDG_CONFIG_HOME/parkline/settings.json
     std::vector<std::string> settingOverrides;  // "key=value"
     bool headless = true;
-    bool fakeDevice = true;    // headless runs answer device questions from FakeDevice
+    bool fakeDevice = true;  // headless runs answer device questions from FakeDevice
     uint32_t seed = 12345;
 };
 
 class GameHost {
-public:
+  public:
     explicit GameHost(HostOptions opts);
     ~GameHost();
 
@@ -48,10 +48,12 @@ public:
     const std::string& contentDir() const { return contentDir_; }
     const std::string& profileDir() const { return profileDir_; }
     const std::string& lastError() const { return error_; }
+    // What the preference store said when the profile was opened (empty: nothing to say).
+    const std::string& profileNotice() const { return notice_; }
 
-private:
+  private:
     HostOptions opts_;
-    std::string contentDir_, profileDir_, tempProfile_, error_;
+    std::string contentDir_, profileDir_, tempProfile_, error_, notice_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<FakeDevice> fake_;
@@ -60,6 +62,6 @@ private:
     std::unique_ptr<Runtime> rt_;
 };
 
-// The content folder for a run: the given one, $PARKLINE_CONTENT, the installed share folder next to
-// the program, or the source tree's content/.
+// The content folder for a run: the given one, $PARKLINE_CONTENT, the installed share folder next
+// to the program, or the source tree's content/.
 std::string findContentDir(const std::string& given);

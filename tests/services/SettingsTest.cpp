@@ -19,8 +19,8 @@ std::filesystem::path tempFile(const std::string& name, const std::string& text)
 TEST(Settings, BuiltInDefaults) {
     Settings s;
     EXPECT_EQ(s.getString("packageId"), "com.parkline.drivingschool");
-    EXPECT_EQ(s.getString("storeWebPrefix"), "https://play.google.com/store/apps/details?id=");
-    EXPECT_EQ(s.getString("storeAppPrefix"), "market://details?id=");
+    EXPECT_EQ(s.getString("storeWebPrefix"), "https://parkline.example.com/get?id=");
+    EXPECT_EQ(s.getString("storeAppPrefix"), "https://parkline.example.com/rate?id=");
     EXPECT_EQ(s.getString("remoteConfigUrl"), "");
     EXPECT_EQ(s.getNumber("remoteConfigTimeoutSeconds"), 3.0);
     EXPECT_EQ(s.getInt("deviceMemNeeded"), 2048);
