@@ -43,7 +43,13 @@ GameHost::GameHost(HostOptions opts) : opts_(std::move(opts)) {
         fake_ = std::make_unique<FakeDevice>();
     else
         desktop_ = std::make_unique<DesktopDevice>();
-    if (!opts_.profileDir.empty()) openProfile(opts_.profileDir);
+    // The window opens the profile once it has a display: a game that cannot be seen writes
+    // nothing.
+    if (opts_.headless) openConfiguredProfile();
+}
+
+void GameHost::openConfiguredProfile() {
+    if (!prefs_ && !opts_.profileDir.empty()) openProfile(opts_.profileDir);
 }
 
 GameHost::~GameHost() {

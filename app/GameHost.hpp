@@ -29,6 +29,8 @@ class GameHost {
     explicit GameHost(HostOptions opts);
     ~GameHost();
 
+    // Opens the --profile folder given in the options, if any and if none is open yet.
+    void openConfiguredProfile();
     // Opens the preference store of a profile folder (closing the previous one).
     bool openProfile(const std::string& dir);
     // A new empty profile in a temporary folder, removed when the host goes.

@@ -104,27 +104,27 @@ void registerServiceScriptCommands() {
         Runtime* rt = r.runtime();
         AdPacing* p = rt ? rt->service<AdPacing>() : nullptr;
         if (!p) return (*err = "expect ads needs a running game", false);
-        if (a.size() == 3 && a[1] == "showing") {
+        if (a.size() == 4 && a[2] == "showing") {
             std::string now = "none";
             if (auto* s = rt->service<AdNetworkASimulator>(); s && s->showing())
                 now = adFormatName(s->showing()->format);
             else if (auto* b = rt->service<AdNetworkBSimulator>(); b && b->showing())
                 now = adFormatName(b->showing()->format);
             *detail = "showing " + now;
-            return now == a[2];
+            return now == a[3];
         }
         double value = 0;
         char* end = nullptr;
-        double want = a.size() == 4 ? std::strtod(a[3].c_str(), &end) : 0;
-        if (a.size() != 4 || !adsStat(*p, a[1], value) || !end || *end ||
-            (a[2] != "=" && a[2] != ">=" && a[2] != "<="))
+        double want = a.size() == 5 ? std::strtod(a[4].c_str(), &end) : 0;
+        if (a.size() != 5 || !adsStat(*p, a[2], value) || !end || *end ||
+            (a[3] != "=" && a[3] != ">=" && a[3] != "<="))
             return (*err =
                         "usage: expect ads interstitials|while-moving|after-press|shortest-gap|"
                         "held-back =|>=|<= N, or expect ads showing FORMAT|none",
                     false);
-        bool ok = a[2] == "=" ? value == want : a[2] == ">=" ? value >= want : value <= want;
+        bool ok = a[3] == "=" ? value == want : a[3] == ">=" ? value >= want : value <= want;
         char buf[96];
-        std::snprintf(buf, sizeof buf, "%s is %g", a[1].c_str(), value);
+        std::snprintf(buf, sizeof buf, "%s is %g", a[2].c_str(), value);
         *detail = buf;
         return ok;
     });

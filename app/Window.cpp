@@ -200,6 +200,7 @@ class Window {
 
     int run() {
         if (int rc = open(); rc != 0) return rc;
+        host_.openConfiguredProfile();
         if (!opts_.scriptFile.empty()) {
             registerScriptCommands();
             runner_ = std::make_unique<ScriptRunner>(host_);
@@ -492,6 +493,8 @@ class Window {
                 bool padEsc = input_.padHolds(Key::Escape);
                 input_.pollGamepad(rt->input);
                 if (!padEsc && input_.padHolds(Key::Escape)) togglePause(*rt);
+            }
+            if (rt) {
                 if (sound_) sound_->frame(*rt);
                 double t0 = now();
                 if (!finishing_) host_.frame(dt);
