@@ -82,6 +82,26 @@ AdRect adAnchorRect(AdAnchor anchor, int w, int h, int cw, int ch) {
     return {place(col, w, cw), place(row, h, ch), w, h};
 }
 
+AdRect AdBannerView::rect() const {
+    AdRect r = adAnchorRect(anchor, width, height);
+    if (format != AdFormat::Square) return r;
+    switch (anchor) {
+        case AdAnchor::TopLeft:
+        case AdAnchor::TopCenter:
+        case AdAnchor::TopRight:
+            r.y = kSquareSafeTop;
+            break;
+        case AdAnchor::BottomLeft:
+        case AdAnchor::BottomCenter:
+        case AdAnchor::BottomRight:
+            r.y = 720 - kSquareSafeBottom - height;
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
 AdSimConfig AdSimConfig::fromSettings(const Settings& s, const std::string& prefix) {
     AdSimConfig c;
     for (int i = 0; i < kAdFormatCount; ++i)

@@ -75,8 +75,12 @@ struct AdBannerView {
     std::string unitId;
     AdAnchor anchor = AdAnchor::TopCenter;
     int width = 0, height = 0;  // reference pixels
-    AdRect rect() const { return adAnchorRect(anchor, width, height); }
+    // Where it sits. A square banner keeps out of the screens' top bar (the profile, the level's
+    // counters) and the driving controls along the bottom: its top and bottom anchors stop at
+    // the edges of that safe area.
+    AdRect rect() const;
 };
+inline constexpr int kSquareSafeTop = 130, kSquareSafeBottom = 180;
 
 // ---- Pacing: what a real network decides on its own side about ads the player did not ask for.
 //
