@@ -8,6 +8,7 @@
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
 #include "game/shell/UIManager.hpp"
+#include "game/shell/Wallet.hpp"
 
 UnlockStatic* UnlockStatic::instance() {
     return firstInstance<UnlockStatic>();
@@ -40,9 +41,7 @@ void UnlockStatic::showVideo() {
 }
 
 void UnlockStatic::GetFreeReward() {
-    Prefs& p = rt().prefs();
-    p.setFloat(PrefKeys::TotalEarning, p.getFloat(PrefKeys::TotalEarning) + kFreeCoins);
-    if (auto* ui = UIManager::instance()) ui->updateEarning();
+    Wallet::add(static_cast<float>(kFreeCoins));
 }
 
 void UnlockStatic::doubleDailyReward() {
