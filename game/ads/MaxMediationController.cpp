@@ -109,6 +109,10 @@ void MaxMediationController::initialised() {
     inter.displayFailed = [this](const std::string&, int code, const Info&) {
         spdlog::info("MAX Interstitial failed to display with error code: {}",
                      AdNetworkBSimulator::errorName(code));
+        // A capped show put nothing on screen: the flag raised for it must not keep holding
+        // back network A's app-open ads.
+        if (code == AdNetworkBSimulator::kErrorFrequencyCapped)
+            if (auto* a = GoogleAdMobController::Instance) a->ShowingAd = false;
         loadInterstitial();
     };
     inter.hidden = [this](const std::string&, const Info&) {
