@@ -12,6 +12,7 @@
 #include "app/RendererSprites.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "app/RendererCarParts.hpp"
 #include "engine/Widgets.hpp"
 
 namespace {
@@ -368,6 +369,7 @@ struct Renderer::Impl {
                 return toOut(p0.x + ax.x * lx + az.x * lz, p0.z + ax.y * lx + az.y * lz);
             };
             if (report) ++report->shapes;
+            if (drawFittedCar(r, *s, local(0, 0), local(1, 0) - local(0, 0), local(0, 1) - local(0, 0))) continue;
             drawShape(*s, local, hx, hz, ppm, centre);
         }
         if (!gridDone) drawGrid();
