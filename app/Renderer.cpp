@@ -369,7 +369,8 @@ struct Renderer::Impl {
                 return toOut(p0.x + ax.x * lx + az.x * lz, p0.z + ax.y * lx + az.y * lz);
             };
             if (report) ++report->shapes;
-            if (drawFittedCar(r, *s, local(0, 0), local(1, 0) - local(0, 0), local(0, 1) - local(0, 0))) continue;
+            Vec2 o0 = local(0, 0);
+            if (drawFittedCar(r, *s, o0, local(1, 0) - o0, local(0, 1) - o0)) continue;
             drawShape(*s, local, hx, hz, ppm, centre);
         }
         if (!gridDone) drawGrid();
