@@ -30,6 +30,7 @@
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "game/ui/ModalPanel.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -456,11 +457,12 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     UiDef yes = cont;
     yes.pos = {-120, 100};
     yes.size = {220, 70};
-    uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO",
-             "GamePlayManager.FreeCashWatchAd", yes);
+    Button* watch = uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO",
+                             "GamePlayManager.FreeCashWatchAd", yes);
     yes.pos = {120, 100};
-    uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS", "GamePlayManager.FreeCashNoThanks",
-             yes);
+    Button* no = uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS",
+                          "GamePlayManager.FreeCashNoThanks", yes);
+    markModal(gpm->freeCashPanel, no->object(), watch->object());
 
     Object* intro = rt.create("CamAnimationClassicParking");
     auto* camAnim = intro->add<CamAnimationClassicParking>();
