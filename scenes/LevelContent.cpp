@@ -1,5 +1,7 @@
 #include "scenes/LevelContent.hpp"
 
+#include "game/play/TutorialManager.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -158,11 +160,60 @@ TargetDef target(const json& j, const std::string& where, bool academy) {
     return t;
 }
 
+void startPrompt(const json& j, const std::string& w, StartPromptDef& out) {
+    if (!j.is_object()) throw Bad{w, "expected an object"};
+    knownKeys(j, w, {"prompt", "hide", "parkingCutscene"});
+    if (j.contains("prompt")) {
+        std::string p = text(j["prompt"], w + ".prompt");
+        if (p == "engineThenSeatBelt") out.engineThenSeatBelt = true;
+        else if (p == "onlySeatBelt") out.onlySeatBelt = true;
+        else if (p == "onlyEngine") out.onlyEngine = true;
+        else if (p != "none")
+            throw Bad{w + ".prompt", "unknown prompt \"" + p +
+                                         "\" (none, engineThenSeatBelt, onlySeatBelt, onlyEngine)"};
+    }
+    if (j.contains("hide")) {
+        const json& hide = arrayAt(j, "hide", w + ".hide");
+        for (size_t i = 0; i < hide.size(); ++i) {
+            std::string wh = w + ".hide[" + std::to_string(i) + "]";
+            std::string b = text(hide[i], wh);
+            if (b == "frontCam") out.hideFrontCam = true;
+            else if (b == "rearCam") out.hideRearCam = true;
+            else if (b == "leftIndicator") out.hideLeftIndicator = true;
+            else if (b == "rightIndicator") out.hideRightIndicator = true;
+            else
+                throw Bad{wh, "unknown button \"" + b +
+                                  "\" (frontCam, rearCam, leftIndicator, rightIndicator)"};
+        }
+    }
+    if (j.contains("parkingCutscene"))
+        out.parkingCutscene = flag(j["parkingCutscene"], w + ".parkingCutscene");
+}
+
+void tutorialBoxes(const json& l, const std::string& w, std::vector<TutorialBoxDef>& out) {
+    const json& boxes = arrayAt(l, "tutorials", w);
+    const auto& names = TutorialManager::thingNames();
+    for (size_t b = 0; b < boxes.size(); ++b) {
+        std::string wb = w + "[" + std::to_string(b) + "]";
+        if (!boxes[b].is_object()) throw Bad{wb, "expected an object"};
+        knownKeys(boxes[b], wb, {"sign", "pos", "yaw", "size"});
+        if (!boxes[b].contains("sign")) throw Bad{wb, "missing sign"};
+        std::string sign = text(boxes[b]["sign"], wb + ".sign");
+        auto it = std::find(names.begin(), names.end(), sign);
+        if (it == names.end()) throw Bad{wb + ".sign", "unknown guide \"" + sign + "\""};
+        TutorialBoxDef td;
+        td.thing = static_cast<int>(it - names.begin());
+        td.at = place(boxes[b], wb);
+        if (boxes[b].contains("size")) td.size = size2(boxes[b]["size"], wb + ".size");
+        out.push_back(td);
+    }
+}
+
 LevelDef level(const json& l, const std::string& w) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
               {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
-               "route"});
+               "route", "startPrompt", "tutorials", "controlsTutorial"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     if (!l.contains("start")) throw Bad{w, "missing start"};
@@ -257,6 +308,10 @@ LevelDef level(const json& l, const std::string& w) {
         if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
         def.route.push_back(rp);
     }
+    if (l.contains("startPrompt")) startPrompt(l["startPrompt"], w + ".startPrompt", def.prompt);
+    if (l.contains("tutorials")) tutorialBoxes(l, w + ".tutorials", def.tutorials);
+    if (l.contains("controlsTutorial"))
+        def.controlsTutorial = flag(l["controlsTutorial"], w + ".controlsTutorial");
     return def;
 }
 

@@ -59,6 +59,24 @@ struct RoutePoint {
     bool reverse = false;
 };
 
+// How the drive starts: the prompt ("none", "engineThenSeatBelt", "onlySeatBelt",
+// "onlyEngine"), the control buttons the level hides and the opening camera flight.
+struct StartPromptDef {
+    bool engineThenSeatBelt = false;
+    bool onlySeatBelt = false;
+    bool onlyEngine = false;
+    bool parkingCutscene = false;
+    bool hideFrontCam = false, hideRearCam = false;
+    bool hideLeftIndicator = false, hideRightIndicator = false;
+};
+
+// A road-sign guide box: the guide (a name of TutorialManager::thingNames) and where it stands.
+struct TutorialBoxDef {
+    int thing = 0;
+    PlaceDef at;
+    Vec2 size{8, 3};
+};
+
 struct LevelDef {
     std::string name;
     PlaceDef start;
@@ -69,6 +87,9 @@ struct LevelDef {
     std::vector<PropDef> props;
     std::vector<AngleBoxDef> angleBoxes;
     std::vector<RoutePoint> route;
+    StartPromptDef prompt;
+    std::vector<TutorialBoxDef> tutorials;
+    bool controlsTutorial = false;  // the level teaches the controls (once per installation)
 };
 
 struct LevelFile {

@@ -30,6 +30,7 @@
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "scenes/LevelGuides.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -458,6 +459,12 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     camAnim->cam = cam;
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
+    if (Object* introObj = rt.find("ParkingCutsceneManager", true)) {
+        auto* intro = introObj->get<ParkingCutsceneManager>();
+        // A level that opens with the flight needs its moments: fade in, fade out, hand over.
+        if (intro && intro->introMoments.empty()) intro->introMoments = {2.0f, 3.0f, 3.5f};
+        buildGuideUi(rt, intro ? intro->skipButton : nullptr);
+    }
 
     auto& spawns = mode == 0   ? gpm->spawnPosBeginner
                    : mode == 1 ? gpm->spawnPos
@@ -473,6 +480,7 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
         spawns.push_back(sp);
 
         Object* m = buildMission(rt, "mission" + std::to_string(i), parts.world, l);
+        buildLevelPrompts(rt, m, l);
         missions.push_back(m);
         parts.missions.push_back(m);
     }

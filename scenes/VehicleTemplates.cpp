@@ -11,6 +11,7 @@
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
+#include "game/editor/CustomizeLevel.hpp"
 #include "game/play/TriggeringManager.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -119,7 +120,7 @@ void buildInterface(Runtime& rt, Object* car, Vehicle& v) {
                                      {130, 130}, "seatBeltBackground");
     v.seatBeltButton = uiButton(rt, canvas, "seatBeltButton", {1, 1}, {-250, -270}, {100, 100},
                                 v.seatBeltOffSprite);
-    onPress(v.ignitionButton, id, [](Vehicle& x) { x.startEngine(); });
+    onPress(v.ignitionButton, id, [](Vehicle& x) { CustomizeLevel::ignitionPress(x); });
     onPress(v.seatBeltButton, id, [](Vehicle& x) { x.fastenSeatBelt(); });
     for (Object* o :
          {v.ignitionBackground, v.ignitionButton, v.seatBeltBackground, v.seatBeltButton})
