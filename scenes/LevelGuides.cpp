@@ -92,7 +92,7 @@ void buildGuideUi(Runtime& rt, Object* skipButton) {
     tm->leftTurnBg = uiPanel(rt, "leftTurnBg", tm->guideDialogue, bg);
     UiDef arrow;
     arrow.anchor = {0.5f, 0.5f};
-    arrow.pos = {300, 50};
+    arrow.pos = {390, -60};
     arrow.size = {90, 90};
     picture(rt, "rightTurnArrow", tm->rightTurnBg, "indicatorRightOn", arrow);
     picture(rt, "leftTurnArrow", tm->leftTurnBg, "indicatorLeftOn", arrow);
@@ -118,6 +118,7 @@ void buildGuideUi(Runtime& rt, Object* skipButton) {
     line.size = {620, 70};
     tm->guideDialogueText = uiText(rt, "guideDialogueText", tm->guideDialogue, "", line, 28);
     tm->guideDialogueText->align = Text::Align::Left;
+    tm->guideDialogueText->color = Color::white();
     UiDef close;
     close.anchor = kBottomRight;
     close.pivot = {1, 1};
