@@ -9,6 +9,7 @@
 #include "game/play/TutorialControlsCue.hpp"
 #include "game/play/TutorialManager.hpp"
 #include "game/play/TutorialTriggerCube.hpp"
+#include "game/rules/DrivingAcademyNotification.hpp"
 #include "scenes/LevelContent.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -177,4 +178,10 @@ void buildLevelPrompts(Runtime& rt, Object* mission, const LevelDef& l) {
         box->add<TutorialTriggerCube>()->triggerThing = static_cast<TutorialThings>(td.thing);
     }
     if (l.controlsTutorial) mission->add<TutorialControlsCue>();
+}
+
+void ensureRuleTally(Runtime& rt) {
+    // The ignition press counts a kept rule; a level without the rule panel still keeps the tally.
+    if (rt.find("DrivingAcademyNotification", true)) return;
+    rt.create("DrivingAcademyNotification")->add<DrivingAcademyNotification>();
 }

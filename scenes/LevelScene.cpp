@@ -495,5 +495,6 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     }
     buildLoadingPanel(rt, gpm);
     buildPauseMenu(rt, parts.canvas);
+    ensureRuleTally(rt);
     return parts;
 }
