@@ -45,11 +45,13 @@ struct Pen {
     void head(float u, float v, float angle, float size, Color k) const {
         float du = std::sin(angle), dv = -std::cos(angle);
         float bu = u - du * size, bv = v - dv * size;
-        poly({{u, v}, {bu - dv * size * 0.7f, bv + du * size * 0.7f},
+        poly({{u, v},
+              {bu - dv * size * 0.7f, bv + du * size * 0.7f},
               {bu + dv * size * 0.7f, bv - du * size * 0.7f}},
              k);
     }
-    void words(const std::string& s, float u, float v, float wu, float hv, float px, Color k) const {
+    void words(const std::string& s, float u, float v, float wu, float hv, float px,
+               Color k) const {
         // Letters are never mirrored: only the symbols turn.
         float x = cx + (u - wu * 0.5f) * hw, y = cy + (v - hv * 0.5f) * hh;
         p.text(s, x, y, wu * hw, hv * hh, std::max(1, static_cast<int>(px * hh)), c(k));
@@ -71,7 +73,9 @@ void prohibitionDisc(const Pen& g) {
     g.disc(0, 0, 0.78f, kWhite);
 }
 
-void slash(const Pen& g) { g.line(-0.55f, -0.55f, 0.55f, 0.55f, 0.2f, kRed); }
+void slash(const Pen& g) {
+    g.line(-0.55f, -0.55f, 0.55f, 0.55f, 0.2f, kRed);
+}
 
 void mandatoryDisc(const Pen& g) {
     g.disc(0, 0, 1, kWhite);
@@ -225,11 +229,11 @@ void drawIntersection(const Pen& g) {
 
 void walker(const Pen& g, float u, float v, float s, Color k) {
     g.disc(u + 0.05f * s, v - 0.5f * s, 0.12f * s, k);
-    g.line(u, v - 0.32f * s, u - 0.05f * s, v + 0.12f * s, 0.16f * s, k);                  // body
-    g.line(u - 0.05f * s, v + 0.12f * s, u - 0.3f * s, v + 0.55f * s, 0.13f * s, k);       // leg
-    g.line(u - 0.05f * s, v + 0.12f * s, u + 0.22f * s, v + 0.55f * s, 0.13f * s, k);      // leg
-    g.line(u - 0.02f * s, v - 0.2f * s, u - 0.3f * s, v + 0.02f * s, 0.1f * s, k);         // arm
-    g.line(u - 0.02f * s, v - 0.2f * s, u + 0.25f * s, v - 0.02f * s, 0.1f * s, k);        // arm
+    g.line(u, v - 0.32f * s, u - 0.05f * s, v + 0.12f * s, 0.16f * s, k);              // body
+    g.line(u - 0.05f * s, v + 0.12f * s, u - 0.3f * s, v + 0.55f * s, 0.13f * s, k);   // leg
+    g.line(u - 0.05f * s, v + 0.12f * s, u + 0.22f * s, v + 0.55f * s, 0.13f * s, k);  // leg
+    g.line(u - 0.02f * s, v - 0.2f * s, u - 0.3f * s, v + 0.02f * s, 0.1f * s, k);     // arm
+    g.line(u - 0.02f * s, v - 0.2f * s, u + 0.25f * s, v - 0.02f * s, 0.1f * s, k);    // arm
 }
 
 void drawPedestrian(const Pen& g) {

@@ -21,7 +21,7 @@ constexpr float kSignSize = 170;  // on screen, whatever the guide's scale
 // Each guide's picture is drawn so that the guide's scale shows it at about the same size.
 Vec2 nativeSizeFor(int thing) {
     static const float kScale[TutorialManager::kGuideCount] = {
-        1,         1,         1,         1.45f,     0.75f,     0.75f,     0.51612f,
+        1,          1,          1,          1.45f,      0.75f,      0.75f,      0.51612f,
         0.4837425f, 0.5767323f, 0.5853267f, 0.4187268f, 0.4187268f, 0.4487268f, 0.5853267f,
         0.5853267f, 0.5104537f, 0.5853267f, 0.5853267f, 0.5853267f, 0.5853267f, 0.5853267f,
         0.5853267f, 0.5853267f, 0.5853267f, 0.5853267f, 0.5853267f};
@@ -43,13 +43,13 @@ Object* controlsOverlay(Runtime& rt, Object* canvas, const std::string& name, bo
     o.pivot = leftSide ? Vec2{0, 1} : Vec2{1, 1};
     o.pos = {leftSide ? 20.0f : -20.0f, -20};
     o.size = {440, 330};
-    o.color = {0.05f, 0.06f, 0.08f, 0.8f};
+    o.color = {0.05f, 0.06f, 0.08f, 0.55f};  // the real controls show through
     o.active = false;
     Object* overlay = uiPanel(rt, name, canvas, o);
     auto* guide = overlay->add<TutorialControlGuide>();
     UiDef pic;
-    pic.anchor = {0.5f, 0.45f};
-    pic.size = {200, 200};
+    pic.anchor = {0.5f, 0.58f};
+    pic.size = {170, 170};
     pic.active = false;
     // One picture per control scheme: buttons, steering wheel, joystick.
     const char* steer[3] = {"btnRight", "steeringWheel", "joystickBase"};
@@ -146,9 +146,10 @@ void buildGuideUi(Runtime& rt, Object* skipButton) {
     tm->leftControlsTutorial = controlsOverlay(rt, canvas, "leftControlsTutorial", true);
     tm->rightControlsTutorial = controlsOverlay(rt, canvas, "rightControlsTutorial", false);
     UiDef ok;
-    ok.anchor = kBottom;
-    ok.pivot = {0.5f, 1};
-    ok.pos = {0, -26};
+    // Beside the overlay, towards the middle of the screen, clear of every control.
+    ok.anchor = kBottomRight;
+    ok.pivot = {0, 1};
+    ok.pos = {80, -140};
     ok.size = {240, 70};
     ok.color = kAmber;
     uiButton(rt, "okGotIt", tm->leftControlsTutorial, "OK GOT IT", "TutorialManager.okGotIt", ok);

@@ -105,20 +105,21 @@ void buildInterface(Runtime& rt, Object* car, Vehicle& v) {
     onPress(v.leftIndicatorButton, id, [](Vehicle& x) { x.toggleLeftIndicator(); });
     onPress(v.rightIndicatorButton, id, [](Vehicle& x) { x.toggleRightIndicator(); });
 
-    // Dashboard: speed and gear, and the start prompts (shown by the level when it asks).
+    // Dashboard: speed and gear, and the start prompts (shown by the level when it asks), clear of
+    // the pedals and the hand brake so a prompt never hides a control.
     Object* dash = uiPicture(rt, canvas, "gauges", {0.5f, 1}, {0, -80}, {300, 120}, "dashboard");
     dash->get<Image>()->raycastTarget = false;
     v.gauges = dash;
     v.speedText = uiText(rt, dash, "speedText", {0.4f, 0.45f}, {0, 0}, {140, 60}, "0", 44);
     uiText(rt, dash, "speedUnit", {0.4f, 0.8f}, {0, 0}, {140, 24}, "KM/H", 16);
     v.gearText = uiText(rt, dash, "gearText", {0.8f, 0.5f}, {0, 0}, {60, 60}, "P", 36);
-    v.ignitionBackground = uiPicture(rt, canvas, "ignitionBackground", {1, 1}, {-250, -270},
+    v.ignitionBackground = uiPicture(rt, canvas, "ignitionBackground", {1, 1}, {-420, -240},
                                      {130, 130}, "ignitionBackground");
-    v.ignitionButton = uiButton(rt, canvas, "ignitionButton", {1, 1}, {-250, -270}, {100, 100},
+    v.ignitionButton = uiButton(rt, canvas, "ignitionButton", {1, 1}, {-420, -240}, {100, 100},
                                 v.ignitionOffSprite);
-    v.seatBeltBackground = uiPicture(rt, canvas, "seatBeltBackground", {1, 1}, {-250, -270},
+    v.seatBeltBackground = uiPicture(rt, canvas, "seatBeltBackground", {1, 1}, {-420, -240},
                                      {130, 130}, "seatBeltBackground");
-    v.seatBeltButton = uiButton(rt, canvas, "seatBeltButton", {1, 1}, {-250, -270}, {100, 100},
+    v.seatBeltButton = uiButton(rt, canvas, "seatBeltButton", {1, 1}, {-420, -240}, {100, 100},
                                 v.seatBeltOffSprite);
     onPress(v.ignitionButton, id, [](Vehicle& x) { CustomizeLevel::ignitionPress(x); });
     onPress(v.seatBeltButton, id, [](Vehicle& x) { x.fastenSeatBelt(); });

@@ -5,9 +5,15 @@
 #include "engine/Runtime.hpp"
 #include "engine/Vehicle.hpp"
 
-CustomLevelUi* CustomLevelUi::instance() { return firstInstance<CustomLevelUi>(); }
-void CustomLevelUi::awake() { claimFirstInstance(this); }
-void CustomLevelUi::onDestroy() { releaseFirstInstance(this); }
+CustomLevelUi* CustomLevelUi::instance() {
+    return firstInstance<CustomLevelUi>();
+}
+void CustomLevelUi::awake() {
+    claimFirstInstance(this);
+}
+void CustomLevelUi::onDestroy() {
+    releaseFirstInstance(this);
+}
 
 void CustomLevelUi::describe(Describe& d) {
     d.field("rearCamButton", rearCamButton);

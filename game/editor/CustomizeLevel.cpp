@@ -22,9 +22,15 @@ void setPicture(Object* button, const std::string& sprite) {
 }
 }  // namespace
 
-CustomizeLevel* CustomizeLevel::instance() { return firstInstance<CustomizeLevel>(); }
-void CustomizeLevel::awake() { claimFirstInstance(this); }
-void CustomizeLevel::onDestroy() { releaseFirstInstance(this); }
+CustomizeLevel* CustomizeLevel::instance() {
+    return firstInstance<CustomizeLevel>();
+}
+void CustomizeLevel::awake() {
+    claimFirstInstance(this);
+}
+void CustomizeLevel::onDestroy() {
+    releaseFirstInstance(this);
+}
 
 void CustomizeLevel::describe(Describe& d) {
     d.field("frontCam", frontCam);

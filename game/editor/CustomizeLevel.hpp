@@ -12,8 +12,8 @@ class Vehicle;
 class CustomizeLevel : public Component {
     PL_COMPONENT(CustomizeLevel)
   public:
-    static constexpr float kAskDelay = 0.2f;      // scaled seconds from ask to the prompt
-    static constexpr float kSeatBeltDelay = 1.0f; // from the ignition to the seat-belt prompt
+    static constexpr float kAskDelay = 0.2f;       // scaled seconds from ask to the prompt
+    static constexpr float kSeatBeltDelay = 1.0f;  // from the ignition to the seat-belt prompt
 
     bool frontCam = false;  // each: hide that button
     bool rearCam = false;

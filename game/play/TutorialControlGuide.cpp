@@ -15,4 +15,6 @@ void TutorialControlGuide::onEnable() {
         controls[scheme]->setActive(true);
 }
 
-void TutorialControlGuide::describe(Describe& d) { d.field("controls", controls); }
+void TutorialControlGuide::describe(Describe& d) {
+    d.field("controls", controls);
+}

@@ -11,4 +11,6 @@ void TutorialControlsCue::start() {
     });
 }
 
-void TutorialControlsCue::describe(Describe& d) { d.field("delay", delay); }
+void TutorialControlsCue::describe(Describe& d) {
+    d.field("delay", delay);
+}

@@ -16,7 +16,8 @@ TEST(LevelPrompts, EntriesReachTheLevel) {
     LevelFile f;
     std::string err;
     ASSERT_TRUE(parseLevelText(
-        oneLevel(R"("startPrompt": {"prompt": "engineThenSeatBelt", "hide": ["rearCam", "leftIndicator"],
+        oneLevel(
+            R"("startPrompt": {"prompt": "engineThenSeatBelt", "hide": ["rearCam", "leftIndicator"],
                    "parkingCutscene": true},
                    "tutorials": [{"sign": "NoTurn", "pos": [0, -5], "size": [6, 2]}],
                    "controlsTutorial": true)"),
