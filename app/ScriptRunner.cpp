@@ -88,12 +88,14 @@ std::string num(double v) {
 }
 
 std::string vecText(Vec3 v) { return num(v.x) + "," + num(v.y) + "," + num(v.z); }
-std::string vec2Text(Vec2 v) { return num(v.x) + "," + num(v.y); }
+std::string vec2Text(Vec2 v) {
+    return num(v.x) + "," + num(v.y);
+}
 
 const std::vector<std::string>& objectPropertyNames() {
     static const std::vector<std::string> names = {
-        "active", "activeSelf", "name",  "tag",   "position",         "yaw",  "childCount",
-        "text",   "fill",       "interactable", "alpha", "size", "scale", "anchoredPosition"};
+        "active", "activeSelf", "name",         "tag",   "position", "yaw",   "childCount",
+        "text",   "fill",       "interactable", "alpha", "size",     "scale", "anchoredPosition"};
     return names;
 }
 
@@ -151,7 +153,8 @@ std::vector<std::string> objectWords(const Object* o) {
 
 // A picture's scale: the rectangle's (x may be negative, mirrored) with the depth of the object.
 std::string scaleText(const Object* o) {
-    if (o->isUi) return num(o->rect.scale.x) + "," + num(o->rect.scale.y) + "," + num(o->localScale.z);
+    if (o->isUi)
+        return num(o->rect.scale.x) + "," + num(o->rect.scale.y) + "," + num(o->localScale.z);
     return vecText(o->localScale);
 }
 
@@ -461,8 +464,9 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
         Describe d = describeOf(*comp);
         const Describe::Op* op = d.findOp(opName);
         if (!op)
-            return (*err = type + " has no operation \"" + opName + "\"" + nearest(opName, opNames(d)),
-                    false);
+            return (
+                *err = type + " has no operation \"" + opName + "\"" + nearest(opName, opNames(d)),
+                false);
         std::string cerr;
         if (!callOpArgs(*op, Args(a.begin() + 2, a.end()), &cerr))
             return (*err = type + "." + cerr, false);
@@ -484,7 +488,10 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
             if (!comp) return (*err = "no live " + a[1].substr(0, dot), false);
             Describe d = describeOf(*comp);
             const Describe::Field* f = d.findField(a[1].substr(dot + 1));
-            if (!f) return (*err = "no field " + a[1] + nearest(a[1].substr(dot + 1), fieldNames(d, false)), false);
+            if (!f)
+                return (
+                    *err = "no field " + a[1] + nearest(a[1].substr(dot + 1), fieldNames(d, false)),
+                    false);
             Object* o = nullptr;
             if (f->kind == Describe::Kind::Object) o = *static_cast<Object**>(f->ptr);
             if (f->kind == Describe::Kind::Component && f->component()) o = f->component()->object();
@@ -724,7 +731,8 @@ bool ScriptRunner::writePath(const std::string& path, const std::string& value, 
             } else if (f->kind == Describe::Kind::ObjectList) {
                 auto* v = static_cast<std::vector<Object*>*>(f->ptr);
                 if (index < 0 || index >= static_cast<int>(v->size()))
-                    return (*err = name + " needs an index below " + std::to_string(v->size()), false);
+                    return (*err = name + " needs an index below " + std::to_string(v->size()),
+                            false);
                 obj = (*v)[index];
             } else {
                 return (*err = name + " has no parts", false);

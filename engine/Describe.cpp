@@ -131,12 +131,16 @@ bool parseParam(Describe::ArgKind kind, const std::vector<std::string>* names,
             if (parseFloatText(text, &out->f)) return true;
             *what = "a number";
             return false;
-        case Describe::ArgKind::String: out->s = text; return true;
+        case Describe::ArgKind::String:
+            out->s = text;
+            return true;
         case Describe::ArgKind::Enum:
             if (names && parseEnumArg(*names, text, &out->i)) return true;
             *what = "a name (" + enumChoices(names) + ") or a number";
             return false;
-        default: *what = "nothing"; return false;
+        default:
+            *what = "nothing";
+            return false;
     }
 }
 }  // namespace
@@ -189,9 +193,14 @@ bool callOpArgs(const Describe::Op& op, const std::vector<std::string>& args, st
         return fail("the argument of " + op.name + " (\"" + args[0] + "\") must be " + what);
     switch (op.arg) {
         case Describe::ArgKind::Int:
-        case Describe::ArgKind::Enum: op.callInt(v.i); break;
-        case Describe::ArgKind::Float: op.callFloat(v.f); break;
-        default: break;
+        case Describe::ArgKind::Enum:
+            op.callInt(v.i);
+            break;
+        case Describe::ArgKind::Float:
+            op.callFloat(v.f);
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -218,7 +227,9 @@ bool writeField(const Describe::Field& f, const std::string& text, std::string* 
             if (text != "true" && text != "false") return fail("true or false");
             *static_cast<bool*>(f.ptr) = text == "true";
             return true;
-        case Describe::Kind::String: *static_cast<std::string*>(f.ptr) = text; return true;
+        case Describe::Kind::String:
+            *static_cast<std::string*>(f.ptr) = text;
+            return true;
         case Describe::Kind::Enum: {
             int v;
             if (!f.names || !parseEnumArg(*f.names, text, &v))
@@ -276,6 +287,7 @@ bool callOp(const Describe::Op& op, const std::string& arg) {
             return true;
         }
         case Describe::ArgKind::String: op.callString(arg); return true;
-        default: return false;
+        default:
+            return false;
     }
 }

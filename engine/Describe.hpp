@@ -13,26 +13,39 @@ class Component;
 
 class Describe {
 public:
-    enum class Kind { Int, Float, Bool, String, Vec3, Color, Object, Component, ObjectList, FloatList, IntList, Enum };
-    struct Field {
-        std::string name;
-        Kind kind;
-        void* ptr = nullptr;                 // int*, float*, bool*, std::string*, Vec3*, Color*,
-                                             // Object**, std::vector<Object*>*, std::vector<float>*
-        std::function<Component*()> component;  // Kind::Component
-        const std::vector<std::string>* names = nullptr;  // Kind::Enum: value names by number
-    };
-    // Several: the op takes `params` in order (a message and a sign, say).
-    enum class ArgKind { None, Int, Float, String, Enum, Several };
-    struct Param {
-        ArgKind kind = ArgKind::Int;                    // Int, Float, String or Enum
-        const std::vector<std::string>* names = nullptr;  // Enum
-    };
-    struct Arg {  // one parsed argument: i for Int and Enum, f for Float, s for String
-        int i = 0;
-        float f = 0;
-        std::string s;
-    };
+  enum class Kind {
+      Int,
+      Float,
+      Bool,
+      String,
+      Vec3,
+      Color,
+      Object,
+      Component,
+      ObjectList,
+      FloatList,
+      IntList,
+      Enum
+  };
+  struct Field {
+      std::string name;
+      Kind kind;
+      void* ptr = nullptr;  // int*, float*, bool*, std::string*, Vec3*, Color*,
+                            // Object**, std::vector<Object*>*, std::vector<float>*
+      std::function<Component*()> component;            // Kind::Component
+      const std::vector<std::string>* names = nullptr;  // Kind::Enum: value names by number
+  };
+  // Several: the op takes `params` in order (a message and a sign, say).
+  enum class ArgKind { None, Int, Float, String, Enum, Several };
+  struct Param {
+      ArgKind kind = ArgKind::Int;                      // Int, Float, String or Enum
+      const std::vector<std::string>* names = nullptr;  // Enum
+  };
+  struct Arg {  // one parsed argument: i for Int and Enum, f for Float, s for String
+      int i = 0;
+      float f = 0;
+      std::string s;
+  };
     struct Op {
         std::string name;
         ArgKind arg = ArgKind::None;
@@ -41,7 +54,7 @@ public:
         std::function<void(float)> callFloat;
         std::function<void(const std::string&)> callString;
         const std::vector<std::string>* names = nullptr;  // ArgKind::Enum
-        std::vector<Param> params{};  // ArgKind::Several
+        std::vector<Param> params{};                      // ArgKind::Several
         std::function<void(const std::vector<Arg>&)> callSeveral{};
     };
 
@@ -57,8 +70,9 @@ public:
     void field(const char* n, std::vector<int>& v) { fields.push_back({n, Kind::IntList, &v, {}}); }
     // An enumeration stored as an int; scripts read and write it by name or number.
     template <class E>
-        requires std::is_enum_v<E> && (sizeof(E) == sizeof(int))
-    void field(const char* n, E& v, const std::vector<std::string>& names) {
+    requires std::is_enum_v<E> &&
+        (sizeof(E) == sizeof(int)) void field(const char* n, E& v,
+                                              const std::vector<std::string>& names) {
         fields.push_back({n, Kind::Enum, &v, {}, &names});
     }
     template <class T>

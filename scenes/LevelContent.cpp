@@ -184,9 +184,12 @@ void startPrompt(const json& j, const std::string& w, StartPromptDef& out) {
     knownKeys(j, w, {"prompt", "hide", "parkingCutscene"});
     if (j.contains("prompt")) {
         std::string p = text(j["prompt"], w + ".prompt");
-        if (p == "engineThenSeatBelt") out.engineThenSeatBelt = true;
-        else if (p == "onlySeatBelt") out.onlySeatBelt = true;
-        else if (p == "onlyEngine") out.onlyEngine = true;
+        if (p == "engineThenSeatBelt")
+            out.engineThenSeatBelt = true;
+        else if (p == "onlySeatBelt")
+            out.onlySeatBelt = true;
+        else if (p == "onlyEngine")
+            out.onlyEngine = true;
         else if (p != "none")
             throw Bad{w + ".prompt", "unknown prompt \"" + p +
                                          "\" (none, engineThenSeatBelt, onlySeatBelt, onlyEngine)"};
@@ -196,10 +199,14 @@ void startPrompt(const json& j, const std::string& w, StartPromptDef& out) {
         for (size_t i = 0; i < hide.size(); ++i) {
             std::string wh = w + ".hide[" + std::to_string(i) + "]";
             std::string b = text(hide[i], wh);
-            if (b == "frontCam") out.hideFrontCam = true;
-            else if (b == "rearCam") out.hideRearCam = true;
-            else if (b == "leftIndicator") out.hideLeftIndicator = true;
-            else if (b == "rightIndicator") out.hideRightIndicator = true;
+            if (b == "frontCam")
+                out.hideFrontCam = true;
+            else if (b == "rearCam")
+                out.hideRearCam = true;
+            else if (b == "leftIndicator")
+                out.hideLeftIndicator = true;
+            else if (b == "rightIndicator")
+                out.hideRightIndicator = true;
             else
                 throw Bad{wh, "unknown button \"" + b +
                                   "\" (frontCam, rearCam, leftIndicator, rightIndicator)"};

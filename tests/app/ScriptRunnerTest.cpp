@@ -249,8 +249,7 @@ TEST(ScriptRunner, SetCallWithSeveralArgumentsAndNearestNames) {
          "expect Probe.lastSign Yield\ncall Probe.notify again 0\nexpect Probe.lastSign Stop\n"
          "expect Probe.count 2\n",
          false, 4, "4 passed"},
-        {"call Probe.notify \"keep left\"\n", true, 0,
-         "Probe.notify takes 2 argument(s), got 1"},
+        {"call Probe.notify \"keep left\"\n", true, 0, "Probe.notify takes 2 argument(s), got 1"},
         {"call Probe.notify hi Nowhere\n", true, 0,
          "argument 2 of notify (\"Nowhere\") must be a name (Stop, Yield, OneWay) or a number"},
         {"call Probe.pick OneWay\nexpect Probe.lastSign OneWay\ncall Probe.pick 1\n"
@@ -263,7 +262,8 @@ TEST(ScriptRunner, SetCallWithSeveralArgumentsAndNearestNames) {
          "(did you mean \"isGuideDialougeOn\"?)"},
         {"expect TutorialManager.trafficSign.scael 1,1,1\n", false, 0, "(did you mean \"scale\"?)"},
         // A level's prompt setting and a picture's rectangle.
-        {"set CustomizeLevel.engineThenSeatBelt true\nexpect CustomizeLevel.engineThenSeatBelt true\n"
+        {"set CustomizeLevel.engineThenSeatBelt true\nexpect CustomizeLevel.engineThenSeatBelt "
+         "true\n"
          "set object.trafficSign.scale -2,2,1\nset object.trafficSign.size 50,60\n"
          "set object.trafficSign.anchoredPosition 10,-5\n"
          "expect TutorialManager.trafficSign.scale -2,2,1\n"
