@@ -127,12 +127,14 @@ wait 0.1
 expect CustomLevelUi.dashBopard.active true
 expect Vehicle.ignitionButton.active true
 
-# A level's settings can be changed from a script and asked again.
+# A level's settings can be changed from a script; the continue prompt asks again 0.2 s later.
 profile fresh
 pref float selectedLevel0 0
 boot Beginner
 wait 0.3
 set CustomizeLevel.onlyEngineAtStart true
-call CustomizeLevel.ask
-wait 0.25
+call GamePlayManager.pressContinue
+wait 0.15
+expect Vehicle.ignitionButton.active false
+wait 0.1
 expect Vehicle.ignitionButton.active true
