@@ -11,6 +11,7 @@
 #include "engine/Component.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Runtime.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -181,8 +182,7 @@ TEST(ScriptRunner, ClosingLineCountsPassesAndFailures) {
 }
 
 TEST(GameHost, MalformedContentStopsWithFileAndEntry) {
-    fs::path dir = fs::temp_directory_path() / "parkline-badcontent";
-    fs::remove_all(dir);
+    fs::path dir = freshTempDir("parkline-badcontent");
     fs::create_directories(dir / "levels");
     fs::copy_file(fs::path(PARKLINE_SOURCE_DIR) / "content" / "vehicles.json", dir / "vehicles.json");
     for (auto& e : fs::directory_iterator(fs::path(PARKLINE_SOURCE_DIR) / "content"))
