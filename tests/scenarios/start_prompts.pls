@@ -74,11 +74,11 @@ expect DrivingAcademyNotification.noOfRulesFollowed 0
 wait 1.1
 expect Vehicle.seatBeltButton.active true
 
-# "Two in a row" starts the motor itself and offers only the seat belt.
+# "Reverse between cars" starts the motor itself and offers only the seat belt.
 profile fresh
 pref int Mode 0
 pref int VPC-Tutorial 1
-pref float selectedLevel0 2
+pref float selectedLevel0 11
 boot Beginner
 frames 2
 expect Vehicle.engineOn false

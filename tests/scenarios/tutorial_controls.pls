@@ -1,7 +1,7 @@
-# The controls tutorial of "Two in a row", once per installation.
+# The controls tutorial of "Reverse between cars", once per installation.
 profile fresh
 pref int Mode 0
-pref float selectedLevel0 2
+pref float selectedLevel0 11
 pref int FirstRunSet 1
 pref int Controls 2
 pref int FirstRun 1
@@ -49,7 +49,7 @@ profile fresh
 pref int FirstRunSet 1
 pref int Controls 1
 pref int FirstRun 1
-pref float selectedLevel0 2
+pref float selectedLevel0 11
 boot Beginner
 wait 0.7
 expect TutorialManager.leftControlsTutorial.TutorialControlGuide.controls[1].active true
