@@ -246,9 +246,9 @@ TEST_F(RemoteConfigLoopback, EveryAnswerOfTheServerReachesTheMenuAndOnlyGoodOnes
          [](RemoteValuesLoad& r) { r.Banner.GamePlay_Banner.AdType = "Admob"; }},
         // No "RemoteJsonValues" on the server: the built-in document is what applies.
         {"/no-key", "received", Applied::Server, "from the server", [](RemoteValuesLoad&) {}},
-        {"/malformed", "received", Applied::Nothing, "is not valid JSON", nullptr},
+        {"/malformed", "received", Applied::Nothing, "not valid JSON", nullptr},
         {"/wrong-typed", "received", Applied::Nothing, "AdStatus", nullptr},
-        {"/html", "received", Applied::Nothing, "is not valid JSON", nullptr},
+        {"/html", "received", Applied::Nothing, "not valid JSON", nullptr},
         {"/huge", "using built-in defaults", Applied::Fallback, "larger than", nullptr},
         {"/slow", "using built-in defaults", Applied::Fallback, "fetch from", nullptr},
         {"/fail", "using built-in defaults", Applied::Fallback, "HTTP 500", nullptr},
