@@ -66,7 +66,7 @@ bool GameHost::openProfile(const std::string& dir) {
         // The game still runs; nothing it learns this session is kept.
         error_ = message.empty() ? "the preference store could not be opened in " + dir : message;
         spdlog::error("[prefs] {}; playing without saving", error_);
-        prefs_ = Prefs::inMemory();
+        prefs_ = Prefs::notSaved(error_ + ": this run will not be saved.");
     }
     profileDir_ = dir;
     if (rt_) rt_->setPrefs(prefs_.get());
