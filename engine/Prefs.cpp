@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -283,6 +284,8 @@ std::string imageFromJournal(const std::string& walPath) {
     std::string image(size_t(dbPages) * pageSize, '\0');
     for (auto& [pg, off] : committed)
         if (pg <= dbPages) image.replace(size_t(pg - 1) * pageSize, pageSize, wal, off, pageSize);
+    // Read as a plain database: the header's WAL marks would send SQLite looking for a journal.
+    image[18] = image[19] = 1;
     return image;
 }
 
@@ -292,7 +295,23 @@ std::string imageFromJournal(const std::string& walPath) {
 // whole run, which makes a write two write() calls into the journal, with no lock calls and no
 // shared-memory index (so a full disk cannot keep the store from opening). Shared is for a file
 // another program is using: reads and writes take turns with it, a write waits only a moment.
-enum class OpenMode { Exclusive, Shared, ReadOnly };
+// Immutable reads a file on a read-only disk where SQLite cannot even create the journal it
+// looks for; only used when there is no journal to miss.
+enum class OpenMode { Exclusive, Shared, ReadOnly, Immutable };
+
+std::string immutableUri(const std::string& file) {
+    std::string uri = "file:";
+    for (char c : file) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
 
 // A second copy of the game that is just closing gets a moment to let go of the file.
 constexpr int kOpenWaitMs = 1000;
@@ -351,10 +370,12 @@ class SqlitePrefs final : public Prefs {
 sqlite3* SqlitePrefs::openDatabase(const std::string& file, OpenMode mode, Map* rows,
                                    DbError* err) {
     sqlite3* db = nullptr;
-    int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
-                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+    const bool readOnly = mode == OpenMode::ReadOnly || mode == OpenMode::Immutable;
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                 SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    if (mode == OpenMode::Immutable) flags |= SQLITE_OPEN_URI;
+    std::string name = mode == OpenMode::Immutable ? immutableUri(file) : file;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     auto fail = [&](int code) -> sqlite3* {
         err->code = db ? sqlite3_extended_errcode(db) : code;
         if (err->code == SQLITE_OK) err->code = code;
@@ -378,7 +399,7 @@ sqlite3* SqlitePrefs::openDatabase(const std::string& file, OpenMode mode, Map* 
     // before sqlite3_step returns, so killing the game cannot lose it; only a power cut or a
     // kernel crash can take back the last commits. Full sync on every write would cost
     // milliseconds for protection the game does not need.
-    if (mode != OpenMode::ReadOnly) {
+    if (!readOnly) {
         std::string journal;
         if ((rc = runStatement(db, "PRAGMA journal_mode=WAL", &journal)) != SQLITE_OK)
             return fail(rc);
@@ -395,7 +416,7 @@ sqlite3* SqlitePrefs::openDatabase(const std::string& file, OpenMode mode, Map* 
         sqlite3_close(db);
         return nullptr;
     }
-    if (mode == OpenMode::ReadOnly) {
+    if (readOnly) {
         std::string tables;
         rc = runStatement(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", &tables);
         if (rc != SQLITE_OK) return fail(rc);
@@ -517,10 +538,18 @@ SqlitePrefs::Opened SqlitePrefs::openStore(const std::string& file, Map* rows) {
         std::string reason;
         if (exists(file) && !fileIsDir) {
             DbError err;
-            if (sqlite3* db = openDatabase(file, OpenMode::ReadOnly, rows, &err))
+            Map loaded;
+            sqlite3* db = openDatabase(file, OpenMode::ReadOnly, &loaded, &err);
+            if (!db && fileSize(wal) == 0) {
+                loaded.clear();
+                db = openDatabase(file, OpenMode::Immutable, &loaded, &err);
+            }
+            if (db) {
                 sqlite3_close(db);
-            else
+                take(loaded);
+            } else {
                 reason = " (and the store cannot be read: " + err.what + ")";
+            }
         }
         out.note = "The profile folder " + dir + " is read-only" + reason +
                    ": your progress is shown, but nothing you do now will be saved.";
