@@ -94,6 +94,7 @@ bool loadShellContent(const std::string& contentDir, ShellContent& out, std::str
     ShellContent c;
     if (!loadDailyRewards(contentDir + "/daily_rewards.json", c, error)) return false;
     if (!loadProfileContent(contentDir + "/profile.json", c, error)) return false;
+    if (!loadVehicleCatalog(contentDir + "/vehicles.json", &c.vehicles, error)) return false;
     out = std::move(c);
     return true;
 }
