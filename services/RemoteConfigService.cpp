@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include <httplib.h>
@@ -187,15 +186,18 @@ bool RemoteConfigService::isFetchableUrl(const std::string& url) {
 
 std::optional<std::string> RemoteConfigService::readCache() const {
     if (options_.cacheFile.empty()) return std::nullopt;
-    std::ifstream in(options_.cacheFile, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    // Only good documents are written, but the file may have been damaged since.
-    if (!parsesAsJson(text)) {
-        spdlog::warn("[remote-config] the cache file {} is damaged; ignoring it",
-                     options_.cacheFile);
+    std::string text, why;
+    std::error_code ec;
+    if (!std::filesystem::exists(options_.cacheFile, ec)) return std::nullopt;
+    if (!json_reader::readText(options_.cacheFile, &text, &why)) {
+        spdlog::warn("[remote-config] the cache file {} {}; ignoring it", options_.cacheFile, why);
+        return std::nullopt;
+    }
+    // Only good documents are written, but the file may have been damaged since, or written by
+    // an older build that cached what this one refuses.
+    if (!parsesAsJson(text, &why)) {
+        spdlog::warn("[remote-config] the cache file {} is refused ({}); ignoring it",
+                     options_.cacheFile, why);
         return std::nullopt;
     }
     return text;
