@@ -594,6 +594,30 @@ TEST(Prefs, LockHeldByAnotherProgramCostsOneMessageAndNothingIsLost) {
     EXPECT_EQ(p->getInt("Later"), 7);
 }
 
+TEST(Prefs, SecondCopyPlaysWithoutSavingAndLeavesTheStoreAlone) {
+    TempDir dir;
+    auto first = Prefs::openSqlite(dir.str());
+    ASSERT_TRUE(first);
+    first->setFloat("TotalEarning", 700.0f);
+
+    std::string msg;
+    auto second = Prefs::openSqlite(dir.str(), &msg);  // waits a moment for the first to close
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status().health, Prefs::Health::MemoryOnly);
+    EXPECT_NE(msg.find("another program"), std::string::npos) << msg;
+    second->setFloat("TotalEarning", 5.0f);
+    EXPECT_EQ(second->getFloat("TotalEarning"), 5.0f);
+    second.reset();
+    EXPECT_TRUE(setAsideFiles(dir.path).empty());
+
+    first->setInt("Vehicle1", 1);
+    first.reset();
+    auto again = Prefs::openSqlite(dir.str(), &msg);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getFloat("TotalEarning"), 700.0f) << "the second copy wrote nothing";
+    EXPECT_EQ(again->getInt("Vehicle1"), 1);
+}
+
 // A run killed before its first checkpoint leaves everything in the journal. Without the main
 // file beside it, the open used to delete that journal.
 TEST(Prefs, JournalWithoutItsStoreIsSetAsideAndRecovered) {
