@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "services/JsonReader.hpp"
 
 using nlohmann::json;
 
@@ -444,9 +445,10 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
                     std::string* error) {
     out = {};
     out.path = path;
-    json doc = json::parse(textIn, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = path + ": not valid JSON";
+    json doc;
+    std::string why;
+    if (!json_reader::parse(textIn, &doc, &why)) {
+        if (error) *error = path + ": " + why;
         return false;
     }
     try {
@@ -472,7 +474,7 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
         if (error) *error = path + ": " + b.where + ": " + b.what;
         out.levels.clear();
         return false;
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {
         if (error) *error = path + ": " + e.what();
         out.levels.clear();
         return false;
@@ -481,13 +483,11 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
 }
 
 bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text, why;
+    if (!json_reader::readText(path, &text, &why)) {
         out = {};
-        if (error) *error = path + ": cannot be read";
+        if (error) *error = path + ": document: " + why;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseLevelText(ss.str(), path, out, error);
+    return parseLevelText(text, path, out, error);
 }

@@ -12,6 +12,7 @@
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
 #include "game/editor/CustomizeLevel.hpp"
+#include "game/garage/VehicleCatalog.hpp"
 #include "game/play/TriggeringManager.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -130,9 +131,10 @@ void buildInterface(Runtime& rt, Object* car, Vehicle& v) {
 
 }  // namespace
 
-Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent) {
+Object* buildVehicle(Runtime& rt, const VehicleModel& model, Object* parent) {
+    const VehicleTuning& spec = model.tuning;
     Runtime::BuildScope scope(rt);
-    const std::string idx = std::to_string(spec.index);
+    const std::string idx = std::to_string(model.index);
     Object* car = rt.create("Car_" + idx, parent);
     car->tag = "Player";
     auto* rb = car->add<Rigidbody>();
@@ -140,11 +142,12 @@ Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent) {
     rb->drag = 0.05f;
     rb->angularDrag = 0.05f;
     auto* v = car->add<Vehicle>();
-    v->applySpec(spec);
+    v->applyTuning(spec);
+    v->vehicleIndex = model.index;
     auto* shape = car->add<Shape>();
     shape->kind = Shape::Kind::Box;
     shape->size = {spec.width, spec.length};
-    shape->color = spec.color;
+    shape->color = model.color;
     shape->order = 3;
 
     const float L = spec.length, W = spec.width;
@@ -208,14 +211,14 @@ Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent) {
 }
 
 bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::string* error) {
-    std::vector<VehicleSpec> specs;
+    VehicleCatalog catalog;
     std::string why;
-    if (!loadVehicleSpecs(contentDir + "/vehicles.json", specs, why)) {
+    if (!loadVehicleCatalog(contentDir + "/vehicles.json", &catalog, &why)) {
         spdlog::error("[vehicles] {}", why);
         if (error) *error = why;
         return false;
     }
-    for (const VehicleSpec& s : specs)
+    for (const VehicleModel& s : catalog.models)
         rt.registerTemplate("VPC_Cars/Car_" + std::to_string(s.index),
                             [s](Runtime& r, Object* parent) { return buildVehicle(r, s, parent); });
     return true;
