@@ -20,12 +20,14 @@ void AiSwitch::OnAIBoolFalse() {
 
 void AiSwitch::setAi(bool on) {
     (on ? switchOnCount : switchOffCount) += 1;
+    isAI = on;
     if (auto* anim = object()->get<Animator>()) anim->setBool("isAI", on);
 }
 
 void AiSwitch::describe(Describe& d) {
     d.field("switchOnCount", switchOnCount);
     d.field("switchOffCount", switchOffCount);
+    d.field("isAI", isAI);
     d.op("OnAIBoolTrue", [this] { OnAIBoolTrue(); });
     d.op("OnAIBoolFalse", [this] { OnAIBoolFalse(); });
 }

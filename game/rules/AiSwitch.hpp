@@ -9,6 +9,7 @@ class AiSwitch : public Component {
     static constexpr float kDelay = 5.0f;
     int switchOnCount = 0;  // how often isAI went on, for the inspector and scripts
     int switchOffCount = 0;
+    bool isAI = false;  // the animation parameter as last set
     void OnAIBoolTrue();
     void OnAIBoolFalse();
     void describe(Describe& d) override;

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Vehicle.hpp"
 #include "game/rules/RuleLog.hpp"
 
 void CurveAdvisorySpeed::onEnable() {
@@ -16,7 +17,10 @@ void CurveAdvisorySpeed::onTriggerExit(Collider& other) {
     std::string measure = "left the curve at " + kmhText(v) + " km/h; keep to " +
                           kmhText(curveSpeedLimit * 0.5f) + " or below for the " +
                           kmhText(curveSpeedLimit) + " advisory";
-    if (!isCar(other)) measure += " (decided as " + other.object()->name + " left)";
+    // Whatever leaves first decides; say so when it was not the player's car.
+    Rigidbody* rb = other.attachedRigidbody();
+    if (!(rb && rb->object()->get<Vehicle>()))
+        measure += " (decided as " + other.object()->name + " left)";
     if (v * 2.0f > curveSpeedLimit && !isCarCrossedCurveSpeedLimit) {
         isCarCrossedCurveSpeedLimit = isTriggerd = true;
         broken(TrafficSigns::curveSpeedLimit, measure);

@@ -19,6 +19,7 @@ BoxCollider* ReverseParkingChecker::parentBox() const {
 }
 
 void ReverseParkingChecker::setParentBox(bool on) {
+    spotEnabled_ = on;
     if (BoxCollider* box = parentBox()) box->setEnabled(on);
 }
 
@@ -31,6 +32,7 @@ void ReverseParkingChecker::onTriggerEnter(Collider& other) {
         reversedIn_ = true;
         setParentBox(true);
         if (auto* own = object()->get<BoxCollider>()) own->setEnabled(false);
+        guardOn_ = false;
         followed(TrafficSigns::Revers, "reversed into the bay");
         return;
     }
@@ -55,4 +57,6 @@ void ReverseParkingChecker::onTriggerExit(Collider& other) {
 
 void ReverseParkingChecker::describe(Describe& d) {
     d.field("reversedIn", reversedIn_);
+    d.field("spotEnabled", spotEnabled_);
+    d.field("guardEnabled", guardOn_);
 }

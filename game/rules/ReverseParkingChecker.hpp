@@ -26,4 +26,6 @@ class ReverseParkingChecker : public SignChecker {
     uint64_t pendingNose_ = 0;  // body that entered with something other than its rear sensor
     uint64_t noseIn_ = 0;       // body that came in nose first and is still inside
     bool reversedIn_ = false;
+    bool guardOn_ = true;
+    bool spotEnabled_ = true;  // the bay's collider as the guard last left it
 };

@@ -25,7 +25,7 @@ void StopSign::onTriggerStay(Collider& other) {
     if (auto* p = panel())
         p->showAccomplishedNotification("You Followed Stop Sign", TrafficSigns::Stop);
     followed(TrafficSigns::Stop, "slowed to " + kmhText(v) + " km/h in the stop zone; stop at " +
-                                     kmhText(kStopKmh) + " or below");
+                                     kmhText(kStopKmh) + " km/h or below");
     if (zebraCrossing) zebraCrossing->startMoving();
 }
 
@@ -35,8 +35,8 @@ void StopSign::onTriggerExit(Collider& other) {
     if (auto* p = panel()) p->showAlertNotification("Not Followed Stop Sign", TrafficSigns::Stop);
     float slowest = slowest_ < 0 ? speedOf(other) : slowest_;
     broken(TrafficSigns::Stop, "left the stop zone at " + kmhText(speedOf(other)) +
-                                   " km/h, slowest " + kmhText(slowest) + "; stop at " +
-                                   kmhText(kStopKmh) + " or below");
+                                   " km/h (slowest " + kmhText(slowest) + "); stop at " +
+                                   kmhText(kStopKmh) + " km/h or below");
 }
 
 void StopSign::describe(Describe& d) {
