@@ -61,6 +61,14 @@ std::string limitText(float limit, float fallback) {
     return std::to_string(static_cast<int>(std::lround(v)));
 }
 
+// Two lines of black text on a plate of the given width (labels scale to their box's smaller side,
+// so each line gets a square box of its own).
+void textLines(Runtime& rt, Object* post, const char* top, const char* bottom, float width) {
+    label(piece(rt, post, "lineTop", {0, 0, 0.6f}, 0, K::Box, {width, width}, kNone), top, kBlack);
+    label(piece(rt, post, "lineBottom", {0, 0, -0.6f}, 0, K::Box, {width, width}, kNone), bottom,
+          kBlack);
+}
+
 // The sign's picture as a driver knows it, seen from above beside the road.
 void drawSign(Runtime& rt, Object* post, const SignDef& s) {
     const std::string& t = s.type;
@@ -78,10 +86,10 @@ void drawSign(Runtime& rt, Object* post, const SignDef& s) {
               limitText(s.limit, 80), kBlack);
     } else if (t == "SchoolSpeedLimit") {
         // The school pentagon over its speed plate.
-        piece(rt, post, "schoolBody", {0, 0, 0.35f}, 0, K::Box, {2.0f, 1.2f}, kSchoolGreen);
-        piece(rt, post, "schoolRoof", {0, 0, 1.35f}, 0, K::Triangle, {2.0f, 0.8f}, kSchoolGreen);
-        label(piece(rt, post, "schoolText", {0, 0, 0.45f}, 0, K::Box, {2.0f, 1.0f}, kNone),
-              "SCHOOL", kBlack);
+        piece(rt, post, "schoolBody", {0, 0, 0.45f}, 0, K::Box, {2.6f, 1.6f}, kSchoolGreen);
+        piece(rt, post, "schoolRoof", {0, 0, 1.75f}, 0, K::Triangle, {2.6f, 1.0f}, kSchoolGreen);
+        label(piece(rt, post, "schoolText", {0, 0, 0.6f}, 0, K::Box, {2.6f, 2.6f}, kNone), "SCHOOL",
+              kBlack);
         label(piece(rt, post, "schoolLimit", {0, 0, -0.8f}, 0, K::Box, {1.6f, 1.0f}, kWhite),
               limitText(s.limit, 20), kBlack);
     } else if (t == "CurveAdvisorySpeed") {
@@ -95,15 +103,16 @@ void drawSign(Runtime& rt, Object* post, const SignDef& s) {
         piece(rt, post, "noParkFace", {}, 0, K::Circle, {1.7f, 1.7f}, kSignBlue);
         piece(rt, post, "noParkSlash", {}, 45, K::Box, {0.28f, 1.8f}, kSignRed);
     } else if (t == "DonotBlock") {
-        label(piece(rt, post, "blockPlate", {}, 0, K::Box, {2.6f, 1.7f}, kWhite), "DO NOT BLOCK",
-              kBlack);
+        piece(rt, post, "blockRim", {}, 0, K::Box, {3.4f, 3.0f}, kBlack);
+        piece(rt, post, "blockPlate", {}, 0, K::Box, {3.2f, 2.8f}, kWhite);
+        textLines(rt, post, "DO NOT", "BLOCK", 3.2f);
     } else if (t == "DonotEnterSign") {
         piece(rt, post, "noEntryDisc", {}, 0, K::Circle, {2.2f, 2.2f}, kSignRed);
         piece(rt, post, "noEntryBar", {}, 0, K::Box, {1.5f, 0.4f}, kWhite);
     } else if (t == "DonotPassSign") {
-        piece(rt, post, "noPassRim", {}, 0, K::Box, {2.1f, 2.5f}, kBlack);
-        label(piece(rt, post, "noPassPlate", {}, 0, K::Box, {1.9f, 2.3f}, kWhite), "DO NOT PASS",
-              kBlack);
+        piece(rt, post, "noPassRim", {}, 0, K::Box, {3.0f, 3.4f}, kBlack);
+        piece(rt, post, "noPassPlate", {}, 0, K::Box, {2.8f, 3.2f}, kWhite);
+        textLines(rt, post, "DO NOT", "PASS", 2.8f);
     } else if (t == "BikePathOnly") {
         label(piece(rt, post, "bikeDisc", {}, 0, K::Circle, {2.2f, 2.2f}, kSignBlue), "BIKE",
               kWhite);
@@ -113,7 +122,8 @@ void drawSign(Runtime& rt, Object* post, const SignDef& s) {
     } else if (t == "ReverseParkingChecker") {
         label(piece(rt, post, "reversePlate", {0, 0, 0.4f}, 0, K::Box, {1.6f, 1.6f}, kSignBlue),
               "P", kWhite);
-        label(piece(rt, post, "reverseNote", {0, 0, -0.8f}, 0, K::Box, {1.8f, 0.7f}, kWhite),
+        piece(rt, post, "reverseNote", {0, 0, -0.9f}, 0, K::Box, {2.4f, 0.9f}, kWhite);
+        label(piece(rt, post, "reverseText", {0, 0, -0.9f}, 0, K::Box, {2.4f, 2.4f}, kNone),
               "REVERSE", kBlack);
     } else if (t == "IndicatorChecker") {
         label(piece(rt, post, "turnDisc", {}, 0, K::Circle, {2.0f, 2.0f}, kSignBlue),
