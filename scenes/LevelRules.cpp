@@ -288,15 +288,20 @@ void buildRulePanel(Runtime& rt, Object* canvas) {
     o->rect.pivot = {0, 0};
     o->rect.size = {1280, 720};
     auto* panel = o->add<DrivingAcademyNotification>();
-    // The hit warning is switched by the collision handler; it starts hidden.
+    // The hit warning: a caption under the damage marks, which the collision handler shows from
+    // the levels where hits count.
     UiDef hit;
-    hit.anchor = kTop;
-    hit.pos = {0, 150};
-    hit.size = {420, 50};
-    hit.color = {0.75f, 0.12f, 0.1f, 0.9f};
+    hit.anchor = kTopLeft;
+    hit.pivot = {0, 0};
+    hit.pos = {16, 228};
+    hit.size = {250, 24};
+    hit.color = {0, 0, 0, 0};
     hit.active = false;
     panel->hitUi = uiPanel(rt, "hitUi", o, hit);
-    uiText(rt, "hitUiText", panel->hitUi, "WATCH OUT!", {{0.5f, 0.5f}, {0, 0}, hit.size}, 26);
+    Text* hitText = uiText(rt, "hitUiText", panel->hitUi, "WATCH OUT, DON'T HIT CARS",
+                           {{0, 0.5f}, {0, 0}, hit.size, {0, 0.5f}}, 15);
+    hitText->align = Text::Align::Left;
+    hitText->color = {1.0f, 0.55f, 0.5f, 1};
     UiDef pen;
     pen.anchor = kTopRight;
     pen.pivot = {1, 0};
