@@ -13,6 +13,7 @@
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
@@ -289,6 +290,8 @@ void Vehicle::stopDead() {
 
 void Vehicle::awake() {
     if (startEngineOnAwake) engineOn = true;
+    controlsHidden = rt().prefs().getInt(kHideControlsPref) == 1;
+    showControls();
     setSprite(ignitionButton, engineOn ? ignitionOnSprite : ignitionOffSprite);
 }
 
@@ -429,6 +432,19 @@ void Vehicle::handleKeys() {
     if (in.wasPressed(Key::E)) pressButton(rightIndicatorButton, &Vehicle::toggleRightIndicator);
     if (in.wasPressed(Key::I)) pressButton(ignitionButton, &Vehicle::startEngine);
     if (in.wasPressed(Key::B)) pressButton(seatBeltButton, &Vehicle::fastenSeatBelt);
+    if (in.wasPressed(Key::H)) {
+        controlsHidden = !controlsHidden;
+        rt().prefs().setInt(kHideControlsPref, controlsHidden ? 1 : 0);
+        showControls();
+    }
+}
+
+void Vehicle::showControls() {
+    if (!controlButtons) return;
+    auto* group = controlButtons->get<CanvasGroup>();
+    if (!group && !controlsHidden) return;
+    if (!group) group = controlButtons->add<CanvasGroup>();
+    group->alpha = controlsHidden ? 0.0f : 1.0f;
 }
 
 void Vehicle::handlePointer() {
@@ -568,6 +584,7 @@ void Vehicle::update() {
 void Vehicle::describe(Describe& d) {
     d.field("vehicleIndex", vehicleIndex);
     d.field("speedKmh", speedKmh);
+    d.field("controlsHidden", controlsHidden);
     d.field("engineOn", engineOn);
     d.field("controlEnabled", controlEnabled);
     d.field("indicator", indicator);
@@ -647,7 +664,13 @@ void VehicleCamera::onDisable() {
 
 void VehicleCamera::snap() {
     currentTurn = turnRequest ? turnAngle : 0;
+    aim = restAim;
     place(1.0f);
+}
+
+float VehicleCamera::aimFor(float mps) const {
+    float a = mps >= 0 ? restAim + mps * aheadPerMps : restAim + mps * behindPerMps;
+    return std::clamp(a, -maxBehind, maxAhead);
 }
 
 void VehicleCamera::place(float blend) {
@@ -670,6 +693,8 @@ void VehicleCamera::place(float blend) {
     float yaw = v.followYaw ? target->rotation().yawDegrees() + currentTurn : 0.0f;
     Vec3 back = Quat::yaw(yaw).rotate({0, 0, -v.back});
     Vec3 want = tp + back + Vec3{0, v.up, 0};
+    if (cameraMode != ThirdPerson)
+        want = want + Quat::yaw(target->rotation().yawDegrees()).rotate({0, 0, aim});
     Object* o = object();
     o->setPosition(Vec3::lerp(o->position(), want, blend));
     float curYaw = v.pitch >= 89.0f ? 0.0f : o->rotation().yawDegrees();
@@ -684,6 +709,11 @@ void VehicleCamera::place(float blend) {
 void VehicleCamera::lateUpdate() {
     float dt = rt().clock.unscaledDeltaTime;
     currentTurn = moveTowards(currentTurn, turnRequest ? turnAngle : 0.0f, 180.0f * dt);
+    float mps = 0;
+    if (target)
+        if (Vehicle* v = target->get<Vehicle>())
+            mps = (v->reversing ? -v->speedKmh : v->speedKmh) / 3.6f;
+    aim = moveTowards(aim, aimFor(mps), aimRate * dt);
     place(1.0f - std::exp(-followRate * dt));
 }
 
@@ -693,6 +723,7 @@ void VehicleCamera::describe(Describe& d) {
     d.field("turnAngle", turnAngle);
     d.field("distance", distance);
     d.field("height", height);
+    d.field("aim", aim);
     d.op("setThirdPerson", [this] { setThirdPerson(); });
     d.op("toggleMode", [this] { toggleMode(); });
     d.opInt("setMode", [this](int m) { setMode(m); });

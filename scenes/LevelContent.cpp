@@ -15,6 +15,9 @@ namespace {
 constexpr float kRouteClearance = 1.1f;
 constexpr float kMaxRouteSpeed = 30.0f;  // km/h; parking levels are driven slowly
 constexpr float kMinLegLength = 0.5f;
+// How near a bay's centre the route must stop: the longest car in the garage that fits a bay at
+// all still has its ends inside when it stops this far off.
+constexpr float kBayMiddle = 0.2f;
 
 struct Bad {
     std::string where, what;
@@ -65,6 +68,21 @@ PlaceDef place(const json& j, const std::string& where) {
     p.pos = vec(j["pos"], where + ".pos");
     if (j.contains("yaw")) p.yaw = num(j["yaw"], where + ".yaw");
     return p;
+}
+
+// The bay's judging values of an entry (or of the file's defaults), on top of `base`.
+BayDef bayRule(const json& j, const std::string& where, BayDef base) {
+    if (j.contains("tolerance")) {
+        base.tolerance = num(j["tolerance"], where + ".tolerance");
+        if (base.tolerance < 0 || base.tolerance > 0.5f)
+            throw Bad{where + ".tolerance", "must be from 0 to 0.5 m"};
+    }
+    if (j.contains("maxAngle")) {
+        base.maxAngle = num(j["maxAngle"], where + ".maxAngle");
+        if (base.maxAngle <= 0 || base.maxAngle > 45)
+            throw Bad{where + ".maxAngle", "must be above 0 and at most 45 degrees"};
+    }
+    return base;
 }
 
 Color color(const json& j, const std::string& where) {
@@ -130,15 +148,16 @@ void onGround(const Box& b, const std::string& where) {
         }
 }
 
-TargetDef target(const json& j, const std::string& where, bool academy) {
+TargetDef target(const json& j, const std::string& where, bool academy, const BayDef& bay) {
     if (!j.is_object()) throw Bad{where, "expected an object"};
     if (academy)
-        knownKeys(j, where, {"pos", "yaw", "size", "parked"});
+        knownKeys(j, where, {"pos", "yaw", "size", "tolerance", "maxAngle", "parked"});
     else
-        knownKeys(j, where, {"pos", "yaw", "size"});
+        knownKeys(j, where, {"pos", "yaw", "size", "tolerance", "maxAngle"});
     TargetDef t;
     t.present = true;
     t.at = place(j, where);
+    t.bay = bayRule(j, where, bay);
     if (j.contains("size")) t.size = size2(j["size"], where + ".size");
     if (academy && j.contains("parked")) {
         const json& list = arrayAt(j, "parked", where + ".parked");
@@ -335,7 +354,7 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
     }
 }
 
-LevelDef level(const json& l, const std::string& w) {
+LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
               {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
@@ -350,16 +369,17 @@ LevelDef level(const json& l, const std::string& w) {
             std::string ws = w + ".spots[" + std::to_string(s) + "]";
             const json& sj = spots[s];
             if (!sj.is_object()) throw Bad{ws, "expected an object"};
-            knownKeys(sj, ws, {"pos", "yaw", "size", "reverse"});
+            knownKeys(sj, ws, {"pos", "yaw", "size", "reverse", "tolerance", "maxAngle"});
             SpotDef sd;
             sd.at = place(sj, ws);
+            sd.bay = bayRule(sj, ws, bay);
             if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
             if (sj.contains("reverse")) sd.reverse = flag(sj["reverse"], ws + ".reverse");
             def.spots.push_back(sd);
         }
     }
-    if (l.contains("neon")) def.neon = target(l["neon"], w + ".neon", false);
-    if (l.contains("academy")) def.academy = target(l["academy"], w + ".academy", true);
+    if (l.contains("neon")) def.neon = target(l["neon"], w + ".neon", false, bay);
+    if (l.contains("academy")) def.academy = target(l["academy"], w + ".academy", true, bay);
     int goals =
         (def.spots.empty() ? 0 : 1) + (def.neon.present ? 1 : 0) + (def.academy.present ? 1 : 0);
     if (goals != 1) throw Bad{w, "needs exactly one goal: spots, neon or academy"};
@@ -506,30 +526,42 @@ void check(const LevelDef& def, const std::string& w) {
                               "] (after the ones before it)"};
         --leg;
     }
-    auto reaches = [&](const Box& goal, const std::string& what, size_t& from) {
-        for (size_t i = std::max<size_t>(from, 1); i < line.size(); ++i)
-            if (insideBox(goal, line[i], 0.25f)) {
-                from = i;
-                return;
-            }
+    // A vehicle can only end fully inside a bay if the route brings it to the bay's middle, and
+    // straight only if the last leg into it runs along the bay's axis, in the bay's gear.
+    auto reaches = [&](const PlaceDef& at, bool tailFirst, const BayDef& bay,
+                       const std::string& what, size_t& from) {
+        const Box middle{at.pos, at.yaw, {kBayMiddle, kBayMiddle}};
+        for (size_t i = std::max<size_t>(from, 1); i < line.size(); ++i) {
+            if (!insideBox(middle, line[i])) continue;
+            const RoutePoint& rp = route[i - 1];
+            if (rp.reverse != tailFirst)
+                throw Bad{wr + "[" + std::to_string(i - 1) + "]",
+                          "enters " + what +
+                              (tailFirst ? " forwards: it is a reverse bay"
+                                         : " in reverse: it is a forward bay")};
+            Vec3 d = line[i] - line[i - 1];
+            float travel = std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+            float off = std::fabs(std::remainder(travel - at.yaw, 360.0f));
+            if (off > bay.maxAngle * 0.5f)
+                throw Bad{wr + "[" + std::to_string(i - 1) + "]",
+                          "comes into " + what + " " + std::to_string(static_cast<int>(off)) +
+                              " degrees off its axis (at most half of its " +
+                              std::to_string(static_cast<int>(bay.maxAngle)) + ")"};
+            from = i;
+            return;
+        }
         throw Bad{wr, "never reaches the middle of " + what};
     };
     size_t at = leg;
     for (size_t s = 0; s < def.spots.size(); ++s)
-        reaches({def.spots[s].at.pos, def.spots[s].at.yaw, innerZone(def.spots[s].size) * 0.5f},
+        reaches(def.spots[s].at, def.spots[s].reverse, def.spots[s].bay,
                 "spots[" + std::to_string(s) + "]", at);
     const TargetDef* t = def.neon.present      ? &def.neon
                          : def.academy.present ? &def.academy
                                                : nullptr;
-    if (t)
-        reaches({t->at.pos, t->at.yaw, innerZone(t->size) * 0.5f},
-                def.neon.present ? "neon" : "academy", at);
+    if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
 }
 }  // namespace
-
-Vec2 innerZone(Vec2 s) {
-    return {std::max(0.4f, s.x * 0.17f), std::max(0.8f, s.y * 0.18f)};
-}
 
 bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out,
                     std::string* error) {
@@ -543,13 +575,19 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
     try {
         if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())
             throw Bad{"levels", "expected an array of levels"};
+        BayDef bay;
+        if (doc.contains("bay")) {
+            if (!doc["bay"].is_object()) throw Bad{"bay", "expected an object"};
+            knownKeys(doc["bay"], "bay", {"tolerance", "maxAngle"});
+            bay = bayRule(doc["bay"], "bay", bay);
+        }
         const json& levels = doc["levels"];
         for (size_t i = 0; i < levels.size(); ++i) {
             std::string w = "levels[" + std::to_string(i) + "]";
             if (levels[i].is_object() && levels[i].contains("name") &&
                 levels[i]["name"].is_string())
                 w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
-            LevelDef def = level(levels[i], w);
+            LevelDef def = level(levels[i], w, bay);
             check(def, w);
             out.levels.push_back(std::move(def));
         }

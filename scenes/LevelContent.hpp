@@ -5,7 +5,8 @@
 // Checkpoints, when given, are a route driven first; the goal is then the route's parking zone.
 // Every level records the route a careful driver takes (the headless autopilot drives it), and
 // the loader checks that it can be driven: it stays on the ground, clear of every solid prop and
-// hard hurdle, passes the checkpoints in order and ends inside the goal.
+// hard hurdle, passes the checkpoints in order and comes to the middle of every bay along the bay's
+// axis, in the gear the bay asks for.
 #include <string>
 #include <vector>
 
@@ -28,16 +29,27 @@ struct PropDef {
     std::string voice;  // "", male, female, bus, carPeople: who cries out when it is hit
 };
 
+// How strictly a bay is judged: how far a corner may stand over its lines and how far the heading
+// may stray from its axis. A file gives defaults ("bay"), an entry may set its own.
+struct BayDef {
+    float tolerance = 0.10f;  // metres
+    float maxAngle = 12.0f;   // degrees
+};
+
+// A bay's yaw points into it, from its open end to its far end; a reverse bay is entered tail
+// first along that way, so the parked vehicle's nose points out.
 struct SpotDef {
     PlaceDef at;
     Vec2 size{3.0f, 5.5f};
     bool reverse = false;
+    BayDef bay;
 };
 
 struct TargetDef {  // neon or driving-academy target
     bool present = false;
     PlaceDef at;
     Vec2 size{3.4f, 6.0f};
+    BayDef bay;
     // Academy only: parked position by vehicle index (absent ones use the target's own place).
     std::vector<std::pair<int, PlaceDef>> parked;
 };
@@ -128,10 +140,6 @@ struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
 };
-
-// The part of a spot (or target) whose touch counts: its middle, so that a vehicle that is
-// visibly outside never starts the bar.
-Vec2 innerZone(Vec2 spotSize);
 
 // Reads and validates a level file. On failure returns false and *error names the file, the entry
 // ("levels[3].spots[0].pos") and what is wrong.

@@ -37,9 +37,11 @@ const std::vector<Entry>& table() {
         std::vector<Entry> t = {
             {"privacyPolicyUrl", S("https://parkline.example.com/privacy-policy")},
             {"termsUrl", S("https://parkline.example.com/terms")},
-            {"storeWebPrefix", S("https://play.google.com/store/apps/details?id=")},
-            {"storeAppPrefix", S("market://details?id=")},
-            {"developerPageUrl", S("https://play.google.com/store/apps/developer?id=Parkline")},
+            // A desktop game has no phone store: the listing and the rating page are web pages
+            // the desktop's browser opens.
+            {"storeWebPrefix", S("https://parkline.example.com/get?id=")},
+            {"storeAppPrefix", S("https://parkline.example.com/rate?id=")},
+            {"developerPageUrl", S("https://parkline.example.com/games")},
             {"packageId", S("com.parkline.drivingschool")},
             // Empty: no remote configuration, the game runs on its built-in ad configuration.
             {"remoteConfigUrl", S("")},
@@ -53,6 +55,14 @@ const std::vector<Entry>& table() {
             {"adSimB.networkName", S("SimulatedNetwork")},
             // How long a full-screen ad runs in the window before it counts as watched.
             {"adOverlay.videoSeconds", N(5)},
+            // How often full-screen ads the player did not ask for may come: "full" every one
+            // the game asks for, "light" under the caps below, "off" none and no banners
+            // (rewarded videos stay the player's choice in every mode). Empty: "light" in the
+            // window, "full" for headless scripts.
+            {"ads", S("")},
+            {"ads.interstitialGapSeconds", N(180)},  // light: at most one this often
+            {"ads.clickQuietSeconds", N(0.5)},       // light: none this soon after a click
+            {"ads.movingKmh", N(1)},                 // light: none while the car goes faster
             // Network A's published test identifiers, used when the game runs with test ads.
             {"adNetworkA.testBannerId", S("test-banner")},
             {"adNetworkA.testInterstitialId", S("test-interstitial")},

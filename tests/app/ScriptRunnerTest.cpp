@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -127,8 +128,7 @@ TEST(ScriptRunner, ClosingLineCountsPassesAndFailures) {
 }
 
 TEST(GameHost, MalformedContentStopsWithFileAndEntry) {
-    fs::path dir = fs::temp_directory_path() / "parkline-badcontent";
-    fs::remove_all(dir);
+    fs::path dir = freshTempDir("parkline-badcontent");
     fs::create_directories(dir / "levels");
     fs::copy_file(fs::path(PARKLINE_SOURCE_DIR) / "content" / "vehicles.json", dir / "vehicles.json");
     for (auto& e : fs::directory_iterator(fs::path(PARKLINE_SOURCE_DIR) / "content"))

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 
@@ -78,11 +79,7 @@ int closedPort() {
 class RemoteConfigServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("parkline-rc-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = freshTempDir("parkline-rc");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 

@@ -10,6 +10,7 @@
 
 #include "engine/Runtime.hpp"
 #include "scenes/SceneList.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 
@@ -124,8 +125,7 @@ TEST(EarningTable, AMissingFileIsAnError) {
 // instead of paying from a broken table.
 TEST(EarningTable, TheResultSceneIsNotBuiltFromABadFile) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("parkline-earnings-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    fs::path dir = freshTempDir("parkline-earnings");
     {
         std::ofstream out(dir / "earnings.json");
         out << document(25, row(200, 150, -1), 12);
