@@ -38,21 +38,22 @@ expect RuleReport.title.text "TRAFFIC RULES: 3 kept, 3 broken"
 expect object.ruleReportRow0.text "BROKEN  Yield sign (yieldMarket): entered at 30 km/h and slowed only to 30; yield to half, 15 or below"
 expect object.ruleReportRow1.text "BROKEN  Speed limit (limit80Avenue): left the zone at 70 km/h; keep to 61.5 or below under the 80 limit"
 expect object.ruleReportRow2.text "BROKEN  Curve advisory (curveHill): left the curve at 25 km/h; keep to 20 or below for the 40 advisory"
-expect object.ruleReportRow3.text "KEPT  Stop sign (stopSchoolRoad): slowed to 9 km/h in the stop zone; stop at 10 km/h or below"
 click ruleReportDown
 expect RuleReport.first 1
-expect object.ruleReportRow3.text "KEPT  School zone (schoolGate): entered at 18 km/h; school zone limit 20"
+expect object.ruleReportRow2.text "KEPT  Stop sign (stopSchoolRoad): slowed to 9 km/h in the stop zone; stop at 10 km/h or below"
 click ruleReportDown
-expect RuleReport.first 2
-expect object.ruleReportRow3.text "KEPT  No parking (noParkShops): drove through without stopping, slowest 25 km/h"
 click ruleReportDown
-expect RuleReport.first 2
+expect RuleReport.first 3
+expect object.ruleReportRow1.text "KEPT  School zone (schoolGate): entered at 18 km/h; school zone limit 20"
+expect object.ruleReportRow2.text "KEPT  No parking (noParkShops): drove through without stopping, slowest 25 km/h"
+click ruleReportDown
+expect RuleReport.first 3
 click ruleReportUp
-expect RuleReport.first 1
+expect RuleReport.first 2
 call Scrollbar.setValue 0
 expect RuleReport.first 0
 call Scrollbar.setValue 1
-expect RuleReport.first 2
+expect RuleReport.first 3
 
 # Restarting plays a new run (the mode's own level scene): its log starts empty.
 call Win_Lose_Canvas.OnRestart
