@@ -31,6 +31,7 @@
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "scenes/LevelGuides.hpp"
+#include "scenes/LevelRules.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -281,6 +282,7 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         m->add<MissionArrowGoal>()->goal = goal;
     }
     for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
+    buildLevelRules(rt, m, l, goal);
     for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
         Object* box = rt.create("angleBox" + std::to_string(b), m);
         box->localPosition = l.angleBoxes[b].at.pos;
@@ -493,8 +495,8 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
         missions.push_back(m);
         parts.missions.push_back(m);
     }
+    buildRulePanel(rt, parts.canvas);
     buildLoadingPanel(rt, gpm);
     buildPauseMenu(rt, parts.canvas);
-    ensureRuleTally(rt);
     return parts;
 }
