@@ -78,7 +78,7 @@ bool GameHost::openProfile(const std::string& dir) {
         error_ = message.empty() ? "the preference store could not be opened in " + dir : message;
         spdlog::error("[prefs] {}; playing without saving", error_);
         notice_ = error_ + ": progress is not saved this time";
-        prefs_ = Prefs::inMemory();
+        prefs_ = Prefs::notSaved(notice_);
     }
     profileDir_ = dir;
     if (rt_) rt_->setPrefs(prefs_.get());

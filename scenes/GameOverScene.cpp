@@ -11,6 +11,7 @@
 #include "game/results/CoinAnim.hpp"
 #include "game/results/EarningTable.hpp"
 #include "game/results/Win_Lose_Canvas.hpp"
+#include "scenes/RuleReportPanel.hpp"
 #include "game/shell/GameOverScene.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
@@ -401,6 +402,8 @@ void buildGameOver(Runtime& rt, const EarningTable& table) {
 
     buildVehicleDisplay(rt, canvas, w);
     buildCarUnlock(rt, canvas);
+    // Under the popups, so an offer opened over it stays on top.
+    buildRuleReportPanel(rt, canvas);
     buildEarningsPanel(rt, canvas, w);
     buildEndRow(rt, canvas, w);
     buildOfferedVehicle(rt, canvas, w);

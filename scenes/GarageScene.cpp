@@ -291,6 +291,8 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
                          ->object();
     auto* selection = rt.create("VehicleSelection")->add<VehicleSelection>();
     selection->playButton = ui->playButton;
+    selection->prices = content.vehicles.prices();
+    selection->vehiclesName = content.vehicles.names();
 
     // The garage screens' panels, laid out empty: each is filled by its own screen.
     ui->selectVehiclePanel = hiddenPanel(rt, "selectVehiclePanel", canvas, "");

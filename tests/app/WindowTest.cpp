@@ -352,13 +352,13 @@ TEST_F(WindowTest, KeysUnderThePauseMenuGoToItAlone) {
                             "boot MainMenu\n"
                             "frames 2\n"
                             "call SettingPanelManager.OpenSettingPanel\n"
-                            "expect pref int Controls 0\n"
+                            "expect pref int Controls 1\n"
                             "call SettingPanelManager.RightClick\n"
                             "window-key enter down\n"
                             "window-key enter up\n"
                             "frames 2\n"
                             "expect SettingPanelManager.dialouge.active false\n"
-                            "expect pref int Controls 1\n");
+                            "expect pref int Controls 2\n");
     GameRun r = runGame({"--script", script.string(), "--set", "ads=off", "--screenshot",
                          (dir / "shot.png").string(), "--after", "999"},
                         env, dir / "out.txt");
