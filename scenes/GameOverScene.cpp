@@ -14,6 +14,7 @@
 #include "game/shell/GameOverScene.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
+#include "scenes/ModeScreens.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -228,8 +229,10 @@ void buildPanels(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Object* random = popupPanel(rt, "randomPanel", canvas, {520, 300});
     w->randomPanel = random;
     uiText(rt, "randomTitle", random, "RANDOM CAR", at(kTop, {0, 40}, {500, 40}, kGold), 30);
-    uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
-             at(kBottom, {0, -50}, {220, 60}, kGreen));
+    Object* drive = uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
+                             at(kBottom, {0, -50}, {220, 60}, kGreen))
+                        ->object();
+    addRandomTryOffer(rt, random, drive, canvas->findDeep("randomCarButton"), "");
 
     Object* mega = popupPanel(rt, "megaRewardPanel", canvas, {600, 340});
     w->megaRewardPanel = mega;

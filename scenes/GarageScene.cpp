@@ -20,6 +20,7 @@
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/UIManager.hpp"
 #include "game/shell/UnlockStatic.hpp"
+#include "scenes/ModeScreens.hpp"
 #include "scenes/ShellContent.hpp"
 #include "scenes/ShellScenes.hpp"
 #include "scenes/ShellUi.hpp"
@@ -302,21 +303,6 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->frontBumperPanel = hiddenPanel(rt, "frontBumperPanel", canvas, "FRONT BUMPERS");
     ui->rearBumperPanel = hiddenPanel(rt, "rearBumperPanel", canvas, "REAR BUMPERS");
     ui->ModePanel = hiddenPanel(rt, "ModePanel", canvas, "MODES");
-    // Until the mode and level screens are laid out, the mode panel offers the Beginner course at
-    // the player's own level, so a returning player always has a way on from the garage.
-    Button* beginner = shellButton(rt, "beginnerModeButton", ui->ModePanel, "BEGINNER", "",
-                                   {0, 0}, {320, 90}, kGreen);
-    beginner->addListener([] {
-        Prefs& p = Runtime::get().prefs();
-        p.setInt(PrefKeys::Mode, 0);
-        std::string scene = sceneForLevel(0, static_cast<int>(p.getFloat(PrefKeys::selectedLevel0)));
-        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(scene);
-    });
-    shellButton(rt, "modeBackButton", ui->ModePanel, "BACK", "", {0, 150}, {220, 64}, kGrey)
-        ->addListener([ui] {
-            ui->ModePanel->setActive(false);
-            if (ui->selectVehiclePanel) ui->selectVehiclePanel->setActive(true);
-        });
     ui->modeSelectionPanel = hiddenPanel(rt, "modeSelectionPanel", canvas, "SELECT MODE");
     ui->lessonPanel = hiddenPanel(rt, "lessonPanel", canvas, "LESSONS");
     ui->parkingLevelsPanel = hiddenPanel(rt, "parkingLevelsPanel", canvas, "PARKING LEVELS");
@@ -329,6 +315,7 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shellButton(rt, "privacyLink", ui->privacyPolicyPanel, "READ POLICY",
                 "UnlockStatic.applyPrivacyPolicy", {0, 120}, {240, 60}, kGrey);
     ui->cutscenePanel = hiddenPanel(rt, "cutscenePanel", canvas, "WELCOME TO THE GARAGE");
+    buildModeScreens(rt, ui);
 
     UiDef scroll;
     scroll.anchor = kBottom;

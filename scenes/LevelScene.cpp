@@ -30,6 +30,7 @@
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "scenes/ModeScreens.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -452,6 +453,7 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
              "GamePlayManager.pressContinue", cont);
     gpm->parkedCutsceneUi = uiFullscreen(rt, "parkedCutsceneUi", parts.canvas, {0, 0, 0, 0.2f});
     gpm->randomPanel = uiPanel(rt, "randomPanel", parts.canvas, panel);
+    addRandomTryOffer(rt, gpm->randomPanel, nullptr, nullptr, "GamePlayManager.OnDrive");
     gpm->freeCashPanel = uiPanel(rt, "freeCashPanel", parts.canvas, panel);
     UiDef yes = cont;
     yes.pos = {-120, 100};

@@ -11,6 +11,7 @@ bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* 
     LevelFile beginner;
     if (!loadLevelFile(contentDir + "/levels/beginner.json", beginner, error)) return false;
     registerBeginnerScene(rt, beginner);
+    if (!registerModeLevelScenes(rt, contentDir, error)) return false;
     if (!registerGameOverScene(rt, contentDir, error)) return false;
     if (!registerShellScenes(rt, contentDir, error)) return false;
 
