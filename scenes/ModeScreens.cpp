@@ -196,6 +196,7 @@ Object* missionButton(Runtime& rt, Object* strip, const std::string& prefix, int
     m->id = i + 1;
     m->lerpAmount = LevelRowWindow::scrollFor(i, 120, ModeRules::kModeLevels * 120.0f, 840);
     const std::string num = std::to_string(i + 1);
+    const std::string idx = std::to_string(i);
     m->completeState = panel(rt, "completeState", o, fullDef({110, 110}, kGreen, false));
     label(rt, "number", m->completeState, num, {0, -15}, {100, 50}, 38);
     m->starsText = label(rt, "stars", m->completeState, "", {0, 30}, {100, 30}, 22);
@@ -203,7 +204,8 @@ Object* missionButton(Runtime& rt, Object* strip, const std::string& prefix, int
     label(rt, "number", m->newState, num, {0, -15}, {100, 50}, 38);
     label(rt, "newTag", m->newState, "NEW", {0, 30}, {100, 30}, 20);
     // The locked look takes the tap itself: a locked level offers to be skipped.
-    Button* locked = uiButton(rt, "lockedState", o, "", "", fullDef({110, 110}, kLocked, i != 0));
+    Button* locked =
+        uiButton(rt, prefix + idx + "Locked", o, "", "", fullDef({110, 110}, kLocked, i != 0));
     label(rt, "number", locked->object(), num, {0, -15}, {100, 50}, 34);
     label(rt, "lockTag", locked->object(), "LOCKED", {0, 30}, {100, 30}, 16);
     locked->addListener([skipPanel] { skipPanel->setActive(true); });
