@@ -304,10 +304,11 @@ void entryCard(Runtime& rt, ModeSelection* ms, Object* p, int e, const char* nam
         uiButton(rt, std::string("modeButton") + std::to_string(e), p, "",
                  "ModeSelection.selectMode " + std::to_string(e), box({x, -20}, {200, 280}, kDark));
     Object* c = card->object();
-    Object* openLook =
-        panel(rt, "openLook", c, fullDef({200, 280}, {0.15f, 0.35f, 0.25f, 1}, open));
+    Object* openLook = panel(rt, "openLook" + std::to_string(e), c,
+                             fullDef({200, 280}, {0.15f, 0.35f, 0.25f, 1}, open));
     label(rt, "name", openLook, name, {0, -100}, {190, 40}, 24);
-    Object* lockedLook = panel(rt, "lockedLook", c, fullDef({200, 280}, kLocked, !open));
+    Object* lockedLook =
+        panel(rt, "lockedLook" + std::to_string(e), c, fullDef({200, 280}, kLocked, !open));
     label(rt, "name", lockedLook, name, {0, -100}, {190, 40}, 24);
     label(rt, "locked", lockedLook, "LOCKED", {0, -60}, {190, 30}, 20);
     barOut = bar(rt, std::string("completionBar") + std::to_string(e), c, {0, 60}, {170, 16});
@@ -346,7 +347,7 @@ void buildFourModes(Runtime& rt, UIManager* ui, Object* rows, Object* lessonList
     ms->modeButtons[2]->get<Button>()->addListener([] {
         UIManager* u = UIManager::instance();
         Object* loading = u ? u->loadingPanel : nullptr;
-        if (!loading || !loading->activeSelf()) return;
+        if (!loading || !ModeSelection::entryOpen(2)) return;
         Runtime& r = Runtime::get();
         if (r.hasScene("SelfCreative")) {
             if (auto* lp = LoadingPanel::instance()) lp->LoadScene("SelfCreative");

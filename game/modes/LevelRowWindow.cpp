@@ -47,3 +47,7 @@ void LevelRowWindow::lateUpdate() {
 void ScaleLookSync::lateUpdate() {
     obj().rect.scale = {obj().localScale.x, obj().localScale.y};
 }
+
+void ScaleLookSync::describe(Describe& d) {
+    d.field("scale", obj().localScale);
+}

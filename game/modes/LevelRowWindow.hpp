@@ -34,4 +34,5 @@ class ScaleLookSync : public Component {
     PL_COMPONENT(ScaleLookSync)
   public:
     void lateUpdate() override;
+    void describe(Describe& d) override;
 };
