@@ -30,6 +30,8 @@
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "scenes/LevelGuides.hpp"
+#include "scenes/LevelRules.hpp"
 #include "scenes/ModeScreens.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
@@ -281,6 +283,7 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         m->add<MissionArrowGoal>()->goal = goal;
     }
     for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
+    buildLevelRules(rt, m, l, goal);
     for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
         Object* box = rt.create("angleBox" + std::to_string(b), m);
         box->localPosition = l.angleBoxes[b].at.pos;
@@ -469,6 +472,12 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     camAnim->cam = cam;
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
+    if (Object* introObj = rt.find("ParkingCutsceneManager", true)) {
+        auto* intro = introObj->get<ParkingCutsceneManager>();
+        // A level that opens with the flight needs its moments: fade in, fade out, hand over.
+        if (intro && intro->introMoments.empty()) intro->introMoments = {2.0f, 3.0f, 3.5f};
+        buildGuideUi(rt, intro ? intro->skipButton : nullptr);
+    }
 
     auto& spawns = mode == 0   ? gpm->spawnPosBeginner
                    : mode == 1 ? gpm->spawnPos
@@ -484,9 +493,11 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
         spawns.push_back(sp);
 
         Object* m = buildMission(rt, "mission" + std::to_string(i), parts.world, l);
+        buildLevelPrompts(rt, m, l);
         missions.push_back(m);
         parts.missions.push_back(m);
     }
+    buildRulePanel(rt, parts.canvas);
     buildLoadingPanel(rt, gpm);
     buildPauseMenu(rt, parts.canvas);
     return parts;
