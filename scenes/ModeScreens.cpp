@@ -153,8 +153,8 @@ void buildModeScreen(Runtime& rt, UIManager* ui) {
         ms->modeLevels.back()->setActive(false);
         if (m == 2) {
             ms->thirdModeButton = card;
-            Object* lock =
-                panel(rt, "thirdModeLock", c, box({0, 0}, {250, 300}, {0, 0, 0, 0.78f}), true);
+            Object* lock = panel(rt, "thirdModeLock", c,
+                                 box({0, 0}, {250, 300}, {0.06f, 0.06f, 0.08f, 1}), true);
             label(rt, "lockTitle", lock, "LOCKED", {0, -100}, {240, 44}, 32);
             label(rt, "lockHint", lock, "CLEAR 10 AVERAGE LEVELS", {0, -50}, {240, 30}, 17);
             label(rt, "lockOr", lock, "OR WATCH", {0, -15}, {240, 30}, 20);
@@ -397,6 +397,9 @@ void buildModeScreens(Runtime& rt, UIManager* ui) {
         !ui->parkingLevelsPanel || !ui->licensePanel || !ui->watchVideoUnlockLevelPanel)
         return;
     buildModeScreen(rt, ui);
+    // The lesson panel's own title names what its rows hold.
+    if (Object* t = ui->lessonPanel->findChild("lessonPanelTitle"))
+        if (auto* text = t->get<Text>()) text->text = "SELECT LEVEL";
     // The lesson panel holds the level rows of the three modes and, in front when the driving
     // school opens it, the lesson list.
     Object* rows = panel(rt, "levelRows", ui->lessonPanel, box({0, 0}, {900, 520}, {0, 0, 0, 0}));
