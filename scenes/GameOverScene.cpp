@@ -11,7 +11,6 @@
 #include "game/results/CoinAnim.hpp"
 #include "game/results/EarningTable.hpp"
 #include "game/results/Win_Lose_Canvas.hpp"
-#include "scenes/RuleReportPanel.hpp"
 #include "game/shell/GameOverScene.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
@@ -22,6 +21,8 @@
 #include "game/ui/ScaleUI.hpp"
 #include "game/ui/TextTyper.hpp"
 #include "game/ui/TimedDestroyer.hpp"
+#include "scenes/ModeScreens.hpp"
+#include "scenes/RuleReportPanel.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -268,8 +269,10 @@ void buildPanels(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Object* random = popupPanel(rt, "randomPanel", canvas, {520, 300});
     w->randomPanel = random;
     uiText(rt, "randomTitle", random, "RANDOM CAR", at(kTop, {0, 40}, {500, 40}, kGold), 30);
-    uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
-             at(kBottom, {0, -50}, {220, 60}, kGreen));
+    Object* drive = uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
+                             at(kBottom, {0, -50}, {220, 60}, kGreen))
+                        ->object();
+    addRandomTryOffer(rt, random, drive, canvas->findDeep("randomCarButton"), "");
 
     Object* mega = popupPanel(rt, "megaRewardPanel", canvas, {600, 340});
     w->megaRewardPanel = mega;

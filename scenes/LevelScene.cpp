@@ -33,6 +33,7 @@
 #include "game/ui/ModalPanel.hpp"
 #include "scenes/LevelGuides.hpp"
 #include "scenes/LevelRules.hpp"
+#include "scenes/ModeScreens.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -456,6 +457,7 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
              "GamePlayManager.pressContinue", cont);
     gpm->parkedCutsceneUi = uiFullscreen(rt, "parkedCutsceneUi", parts.canvas, {0, 0, 0, 0.2f});
     gpm->randomPanel = uiPanel(rt, "randomPanel", parts.canvas, panel);
+    addRandomTryOffer(rt, gpm->randomPanel, nullptr, nullptr, "GamePlayManager.OnDrive");
     gpm->freeCashPanel = uiPanel(rt, "freeCashPanel", parts.canvas, panel);
     UiDef yes = cont;
     yes.pos = {-120, 100};

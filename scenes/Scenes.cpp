@@ -15,6 +15,7 @@ bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* 
     LevelFile rulesCourse;
     if (!loadLevelFile(contentDir + "/levels/rules_course.json", rulesCourse, error)) return false;
     registerRulesCourseScene(rt, rulesCourse);
+    if (!registerModeLevelScenes(rt, contentDir, error)) return false;
     if (!registerGameOverScene(rt, contentDir, error)) return false;
     if (!registerShellScenes(rt, contentDir, error)) return false;
 
