@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ModalInput.hpp"
 #include "app/Services.hpp"
 #include "engine/Device.hpp"
 #include "engine/Prefs.hpp"
@@ -77,7 +78,7 @@ bool GameHost::openProfile(const std::string& dir) {
         error_ = message.empty() ? "the preference store could not be opened in " + dir : message;
         spdlog::error("[prefs] {}; playing without saving", error_);
         notice_ = error_ + ": progress is not saved this time";
-        prefs_ = Prefs::inMemory();
+        prefs_ = Prefs::notSaved(notice_);
     }
     profileDir_ = dir;
     if (rt_) rt_->setPrefs(prefs_.get());
@@ -142,5 +143,6 @@ void GameHost::shutdown() {
 void GameHost::frame(float realDt) {
     if (!rt_) return;
     if (services_) tickServices(*services_, realDt);
+    routeModalKeys(*rt_);
     rt_->frame(realDt);
 }

@@ -479,21 +479,9 @@ class Window {
             hook(rt);
             applyDisplayRequest(rt ? displayRequest() : DisplayRequest{});
             drewThisFrame_ = false;
-            if (rt && adOverlayCountdown(*rt) >= 0) {
-                // Under a full-screen ad the pad, like the keys, speaks to the ad alone: Start
-                // or A closes it once it may be closed, and nothing drives the car unseen.
-                Input toAd;
-                input_.pollGamepad(toAd);
-                releaseGameInput(rt->input);
-                bool closeHeld = input_.padHolds(Key::Escape) || toAd.gamepadHandBrake;
-                if (closeHeld && !padCloseHeld_) adOverlayKeyClose(*rt);
-                padCloseHeld_ = closeHeld;
-            } else if (rt) {
-                padCloseHeld_ = false;
-                bool padEsc = input_.padHolds(Key::Escape);
-                input_.pollGamepad(rt->input);
-                if (!padEsc && input_.padHolds(Key::Escape)) togglePause(*rt);
-            }
+            // Under an ad or a panel the pad, like the keys, speaks to it alone: the host sorts
+            // that out before the frame.
+            if (rt) input_.pollGamepad(rt->input);
             if (rt) {
                 if (sound_) sound_->frame(*rt);
                 double t0 = now();
@@ -752,15 +740,7 @@ class Window {
             return;
         }
         if (!rt) return;
-        if (adOverlayCountdown(*rt) >= 0) {
-            // A full-screen ad has the keys to itself: nothing reaches the level under it.
-            input_.releaseKeyboard(rt->input);
-            if (!k.repeat && (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_RETURN ||
-                              sc == SDL_SCANCODE_KP_ENTER))
-                adOverlayKeyClose(*rt);
-            return;
-        }
-        if (auto* f = byId<InputField>(*rt, focusField_)) {
+        if (auto* f = byId<InputField>(*rt, focusField_); f && !keysHeldByAd(*rt)) {
             // Typing a name: the keys belong to the field, not to the car.
             if (sc == SDL_SCANCODE_BACKSPACE) f->backspace();
             if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER ||
@@ -770,19 +750,12 @@ class Window {
             return;
         }
         if (k.repeat) return;
+        // Where the key goes (an ad, a panel, the level) is decided once a frame, for the
+        // window and for scripts alike.
         input_.keyEvent(rt->input, sc, true);
-        if (sc == SDL_SCANCODE_ESCAPE) togglePause(*rt);
     }
 
-    // Nothing the player held before an ad came up keeps driving under it.
-    void releaseGameInput(Input& in) {
-        input_.releaseKeyboard(in);
-        for (int i = 0; i < static_cast<int>(Key::Count); ++i)
-            if (in.held[i]) in.setKey(static_cast<Key>(i), false);
-        in.gamepadThrottle = in.gamepadBrake = in.gamepadSteer = 0;
-        in.gamepadHandBrake = false;
-        in.mouseDown = false;
-    }
+    static bool keysHeldByAd(Runtime& rt) { return adOverlayCountdown(rt) >= 0; }
 
     void mouseMove(Runtime& rt, Vec2 p) {
         rt.input.mouse = p;
@@ -848,24 +821,6 @@ class Window {
         SDL_StopTextInput();
     }
 
-    // Esc pauses a level, and on the pause menu plays on.
-    static void togglePause(Runtime& rt) {
-        Component* gm = rt.resolve("GamePlayManager");
-        if (!gm || !gm->isActiveAndEnabled()) return;
-        Describe d = describeOf(*gm);
-        bool paused = rt.clock.timeScale == 0;
-        for (const auto& f : d.fields) {
-            // The pause panel, where the level names one, says best whether we are paused.
-            if (f.kind == Describe::Kind::Object &&
-                lower(f.name).find("pause") != std::string::npos) {
-                if (Object* o = *static_cast<Object**>(f.ptr)) paused = o->activeInHierarchy();
-                break;
-            }
-        }
-        const Describe::Op* op = d.findOp(paused ? "resume" : "levelPause");
-        if (op && op->arg == Describe::ArgKind::None) op->call0();
-    }
-
     GameHost& host_;
     const WindowOptions& opts_;
     SDL_Window* win_ = nullptr;
@@ -890,7 +845,6 @@ class Window {
     double playTime_ = 0;
     double fps_ = 0, fpsSince_ = 0, workMs_ = 0;
     std::string fpsTitle_;
-    bool padCloseHeld_ = false;
     int fpsFrames_ = 0;
     std::unordered_set<std::string> seen_;
     std::vector<std::string> seenOrder_;

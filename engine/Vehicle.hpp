@@ -22,11 +22,8 @@ class AudioSource;
 class Camera;
 class VehicleCamera;
 
-// Tuning of one vehicle model, as content/vehicles.json gives it.
-struct VehicleSpec {
-    int index = 0;
-    std::string name;
-    int price = 0;
+// How one vehicle model drives. The game's vehicle list supplies it per model.
+struct VehicleTuning {
     float length = 4.2f;   // metres
     float width = 1.8f;    // metres
     float mass = 1200.0f;  // kilograms
@@ -35,13 +32,7 @@ struct VehicleSpec {
     float acceleration = 3.5f;  // m/s² at full throttle
     float brake = 8.0f;         // m/s² at full brake
     float steerLock = 35.0f;    // degrees of wheel lock at parking speed
-    Color color = Color::white();
 };
-
-// Reads and checks the vehicle list. On a problem returns false with a message that names the
-// file, the entry and what is wrong ("content/vehicles.json: vehicles[3] (\"Van\"): mass must be
-// above 0"); `out` is left untouched then.
-bool loadVehicleSpecs(const std::string& path, std::vector<VehicleSpec>& out, std::string& error);
 
 // The on-screen control state. Plain data: whoever writes it owns the write.
 struct VehicleControls {
@@ -62,7 +53,7 @@ class Vehicle : public Component {
     enum Indicator { IndicatorOff = 0, IndicatorRight = 1, IndicatorLeft = 2, IndicatorAll = 3 };
     enum InputMode { TouchButtons = 0, SteeringWheel = 1, JoystickMode = 2 };
 
-    // ---- tuning (applySpec sets them from the vehicle list)
+    // ---- tuning (applyTuning sets them from the vehicle list)
     int vehicleIndex = 0;
     float length = 4.2f, width = 1.8f;
     float maxSpeedKmh = 90.0f;
@@ -138,7 +129,7 @@ class Vehicle : public Component {
     float forwardSpeed() const;  // m/s along the heading, negative when reversing
 
     // ---- operations
-    void applySpec(const VehicleSpec& spec);
+    void applyTuning(const VehicleTuning& tuning);
     void startEngine();
     void stopEngine();
     void setControlEnabled(bool on);

@@ -21,6 +21,7 @@
 #include "game/customization/NeonManager.hpp"
 #include "game/customization/Selections.hpp"
 #include "game/customization/WheelManager.hpp"
+#include "game/garage/VehicleCatalog.hpp"
 #include "game/garage/VehicleSelection.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/UIManager.hpp"
@@ -227,7 +228,7 @@ S* partPanel(Runtime& rt, Object* panel, const CustomizationContent& c, PartKind
 
 }  // namespace
 
-void fitCustomization(Runtime& rt, Object* car, const VehicleSpec& spec,
+void fitCustomization(Runtime& rt, Object* car, const VehicleModel& spec,
                       const CustomizationContent& c) {
     const int v = spec.index;
     Shape* body = car->get<Shape>();
@@ -266,7 +267,7 @@ void fitCustomization(Runtime& rt, Object* car, const VehicleSpec& spec,
     wheels->carId = v;
     wheels->totalItems = static_cast<int>(c.kind(PartKind::Wheel).items.size());
     wheels->defaultWheel = "wheel" + std::to_string(v);
-    const float wx = spec.width * 0.5f - 0.12f, wz = spec.length * 0.32f;
+    const float wx = spec.tuning.width * 0.5f - 0.12f, wz = spec.tuning.length * 0.32f;
     const auto& wc = c.kind(PartKind::Wheel);
     wheels->parentFrontLeftWheel = itemHolder(rt, car, PartKind::Wheel, wc, {-wx, 0, wz}, "FL");
     wheels->parentFrontRightWheel = itemHolder(rt, car, PartKind::Wheel, wc, {wx, 0, wz}, "FR");

@@ -6,11 +6,11 @@ class Runtime;
 class Object;
 class UIManager;
 class VehicleSelection;
-struct VehicleSpec;
+struct VehicleModel;
 struct CustomizationContent;
 
 // Adds the part managers, item models, paint and decal handlers to a vehicle being built.
-void fitCustomization(Runtime& rt, Object* car, const VehicleSpec& spec,
+void fitCustomization(Runtime& rt, Object* car, const VehicleModel& model,
                       const CustomizationContent& content);
 
 // The vehicles on the garage's stand, one shown, when the garage has not placed them itself.

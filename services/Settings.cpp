@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
+
+#include "services/JsonReader.hpp"
 
 namespace {
 
@@ -168,25 +169,24 @@ bool Settings::assign(const std::string& key, const Value& value, const std::str
 }
 
 bool Settings::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT) {
-            spdlog::info("[settings] no settings file at {}; using the built-in settings", path);
-            return true;
-        }
-        spdlog::error("[settings] cannot read {}: {}; using the built-in settings", path,
-                      std::strerror(errno));
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) {
+        spdlog::info("[settings] no settings file at {}; using the built-in settings", path);
+        return true;
+    }
+    std::string text, why;
+    if (!json_reader::readText(path, &text, &why)) {
+        spdlog::error("[settings] {} {}; using the built-in settings", path, why);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadText(ss.str(), path);
+    return loadText(text, path);
 }
 
 bool Settings::loadText(const std::string& text, const std::string& origin) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        spdlog::error("[settings] {} is not valid JSON; using the built-in settings", origin);
+    nlohmann::json doc;
+    std::string why;
+    if (!json_reader::parse(text, &doc, &why)) {
+        spdlog::error("[settings] {}: {}; using the built-in settings", origin, why);
         return false;
     }
     if (!doc.is_object()) {

@@ -8,9 +8,9 @@
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
 #include "game/customization/ColorManager.hpp"
+#include "game/customization/CustomizationContent.hpp"
 #include "game/customization/NeonManager.hpp"
 #include "game/customization/PartManager.hpp"
-#include "game/customization/CustomizationContent.hpp"
 #include "scenes/VehicleTemplates.hpp"
 
 namespace {

@@ -158,7 +158,7 @@ TEST(VehicleTemplate, BadVehicleListsAreRefusedWithFileEntryAndReason) {
         std::string expect;  // part of the message
     };
     const Case cases[] = {
-        {"{ not json", "is not valid JSON"},
+        {"{ not json", "not valid JSON"},
         {"{\"vehicles\": []}", "holds 0 entries"},
         {replaced("\"mass\": 950", "\"mass\": -5"), "vehicles[0] (\"Compact\"): \"mass\" is -5"},
         {replaced("\"mass\": 950, ", ""), "vehicles[0] (\"Compact\"): missing \"mass\""},
