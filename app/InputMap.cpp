@@ -78,6 +78,9 @@ bool InputMap::keyForScancode(int sc, Key& out) {
         case SDL_SCANCODE_F1:
             out = Key::F1;
             return true;
+        case SDL_SCANCODE_H:
+            out = Key::H;
+            return true;
         default:
             return false;
     }
@@ -218,6 +221,9 @@ void InputMap::pollGamepad(Input& in) {
     setPadKey(in, Key::I, btn(SDL_CONTROLLER_BUTTON_Y));
     setPadKey(in, Key::B, btn(SDL_CONTROLLER_BUTTON_X));
     setPadKey(in, Key::Escape, btn(SDL_CONTROLLER_BUTTON_START));
+    // A is the hand brake on the road and Enter on a panel or an ad.
+    setPadKey(in, Key::Enter, btn(SDL_CONTROLLER_BUTTON_A));
+    setPadKey(in, Key::H, btn(SDL_CONTROLLER_BUTTON_BACK));
 }
 
 bool InputMap::gamepadConnected() const {

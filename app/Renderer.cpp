@@ -9,9 +9,11 @@
 #include <map>
 #include <unordered_map>
 
+#include "app/RendererGuides.hpp"
 #include "app/RendererSprites.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "app/RendererCarParts.hpp"
 #include "engine/Widgets.hpp"
 
 namespace {
@@ -368,6 +370,8 @@ struct Renderer::Impl {
                 return toOut(p0.x + ax.x * lx + az.x * lz, p0.z + ax.y * lx + az.y * lz);
             };
             if (report) ++report->shapes;
+            Vec2 o0 = local(0, 0);
+            if (drawFittedCar(r, *s, o0, local(1, 0) - o0, local(0, 1) - o0)) continue;
             drawShape(*s, local, hx, hz, ppm, centre);
         }
         if (!gridDone) drawGrid();
@@ -519,6 +523,9 @@ struct Renderer::Impl {
                 if (!im.sprite.empty()) {
                     const Quat& q = o.localRotation;
                     float roll = q == Quat::identity() ? 0.0f : q.eulerDegrees().z;
+                    if (drawGuidePicture(painter(), im.sprite, f.x, f.y, f.w, f.h, c,
+                                         o.rect.scale.x < 0))
+                        return true;
                     if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
                 }
                 rect(f, c);

@@ -21,6 +21,7 @@
 #include "app/Inspector.hpp"
 #include "app/Renderer.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/Services.hpp"
 #include "app/Sound.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Device.hpp"
@@ -33,6 +34,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr size_t kSeenCap = 5000;
 constexpr int kDefaultFrameRate = 60, kMinFrameRate = 10, kMaxFrameRate = 240;
 constexpr int kMinCanvas = 16;
+constexpr double kNoticeSeconds = 20;
 
 // What the game asked of the display at start: the size it draws at (0 x 0: the window's own)
 // and its frame rate. On a desktop the window keeps its size and mode; the drawing is scaled.
@@ -124,6 +126,8 @@ SDL_Scancode scancodeFor(Key k) {
             return SDL_SCANCODE_RETURN;
         case Key::F1:
             return SDL_SCANCODE_F1;
+        case Key::H:
+            return SDL_SCANCODE_H;
         case Key::Count:
             break;
     }
@@ -198,6 +202,7 @@ class Window {
 
     int run() {
         if (int rc = open(); rc != 0) return rc;
+        host_.openConfiguredProfile();
         if (!opts_.scriptFile.empty()) {
             registerScriptCommands();
             runner_ = std::make_unique<ScriptRunner>(host_);
@@ -232,6 +237,21 @@ class Window {
             return kExitNoDisplay;
         }
         videoUp_ = true;
+        // With DISPLAY naming a server that is gone, SDL carries on with a driver that shows
+        // nothing, and the game would play (and save) unseen until killed. Such a driver only
+        // when SDL_VIDEODRIVER asks for it by name (the tests' stand-in for a display).
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string asked = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+        if (driver && (lower(driver) == "offscreen" || lower(driver) == "dummy") &&
+            lower(asked).find(lower(driver)) == std::string::npos) {
+            const char* display = SDL_getenv("DISPLAY");
+            std::fprintf(stderr,
+                         "parkline: cannot open a window: no display answered%s%s%s.\n"
+                         "  To run without a window: parkline --headless --script FILE\n",
+                         display ? " (DISPLAY is \"" : "", display ? display : "",
+                         display ? "\")" : "");
+            return kExitNoDisplay;
+        }
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             spdlog::warn("[input] no gamepad support: {}", SDL_GetError());
         else
@@ -245,7 +265,8 @@ class Window {
             std::fprintf(stderr, "parkline: cannot open a window: %s\n", SDL_GetError());
             return kExitNoDisplay;
         }
-        SDL_SetWindowMinimumSize(win_, 480, 270);
+        // Below this the buttons' texts stop being readable.
+        SDL_SetWindowMinimumSize(win_, 800, 450);
         setIcon();
         ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
@@ -460,10 +481,10 @@ class Window {
             hook(rt);
             applyDisplayRequest(rt ? displayRequest() : DisplayRequest{});
             drewThisFrame_ = false;
+            // Under an ad or a panel the pad, like the keys, speaks to it alone: the host sorts
+            // that out before the frame.
+            if (rt) input_.pollGamepad(rt->input);
             if (rt) {
-                bool padEsc = input_.padHolds(Key::Escape);
-                input_.pollGamepad(rt->input);
-                if (!padEsc && input_.padHolds(Key::Escape)) togglePause(*rt);
                 if (sound_) sound_->frame(*rt);
                 double t0 = now();
                 if (!finishing_) host_.frame(dt);
@@ -531,6 +552,7 @@ class Window {
             SDL_RenderClear(ren_);
         }
         if (opts_.showFps) drawFps();
+        if (rt) drawNotice();
         if (canvas) {
             // The game's drawing, scaled into the window; bars where the proportions differ.
             SDL_SetRenderTarget(ren_, nullptr);
@@ -604,12 +626,30 @@ class Window {
         }
     }
 
+    // The frame rate goes in the title bar, where it covers nothing of the game; in full screen
+    // there is none, so a thin line at the top edge between the corners' controls carries it.
     void drawFps() {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms", fps_, workMs_);
-        renderer_->fillRect({1280 - 190, 4, 186, 28}, {0, 0, 0, 0.6f});
-        renderer_->text(buf, {1280 - 186, 4, 178, 28}, 16, {0.6f, 1, 0.6f, 1},
-                        Renderer::HAlign::Right, true, false);
+        if (fpsTitle_ != buf) {
+            fpsTitle_ = buf;
+            SDL_SetWindowTitle(win_, ("Parkline \xe2\x80\x94 " + fpsTitle_).c_str());
+        }
+        if (!(SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+        renderer_->fillRect({1280 / 2 - 80, 0, 160, 16}, {0, 0, 0, 0.6f});
+        renderer_->text(buf, {1280 / 2 - 78, 0, 156, 16}, 12, {0.6f, 1, 0.6f, 1},
+                        Renderer::HAlign::Center, true, false);
+    }
+
+    // What the preference store said when it opened (a folder it cannot write, a damaged file set
+    // aside): a player who started from the desktop sees no terminal, so the window says it too.
+    void drawNotice() {
+        const std::string& notice = host_.profileNotice();
+        if (notice.empty() || playTime_ > kNoticeSeconds) return;
+        ScreenRect box{140, 132, 1000, 56};
+        renderer_->fillRect(box, {0.45f, 0.08f, 0.08f, 0.9f});
+        renderer_->text(notice, {box.x + 12, box.y, box.w - 24, box.h}, 16, {1, 1, 1, 1},
+                        Renderer::HAlign::Center, true, true);
     }
 
     // ------------------------------------------------------------ input
@@ -702,7 +742,7 @@ class Window {
             return;
         }
         if (!rt) return;
-        if (auto* f = byId<InputField>(*rt, focusField_)) {
+        if (auto* f = byId<InputField>(*rt, focusField_); f && !keysHeldByAd(*rt)) {
             // Typing a name: the keys belong to the field, not to the car.
             if (sc == SDL_SCANCODE_BACKSPACE) f->backspace();
             if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER ||
@@ -712,9 +752,12 @@ class Window {
             return;
         }
         if (k.repeat) return;
+        // Where the key goes (an ad, a panel, the level) is decided once a frame, for the
+        // window and for scripts alike.
         input_.keyEvent(rt->input, sc, true);
-        if (sc == SDL_SCANCODE_ESCAPE) togglePause(*rt);
     }
+
+    static bool keysHeldByAd(Runtime& rt) { return adOverlayCountdown(rt) >= 0; }
 
     void mouseMove(Runtime& rt, Vec2 p) {
         rt.input.mouse = p;
@@ -723,6 +766,7 @@ class Window {
 
     void mouseDown(Runtime& rt, Vec2 p) {
         rt.input.mouse = p;
+        if (ServiceBundle* s = host_.services()) notePointerPress(*s);
         if (inspector_.press(rt, p)) return;
         if (adOverlayClick(rt, p.x, p.y)) return;
         rt.input.mouseDown = true;
@@ -779,24 +823,6 @@ class Window {
         SDL_StopTextInput();
     }
 
-    // Esc pauses a level, and on the pause menu plays on.
-    static void togglePause(Runtime& rt) {
-        Component* gm = rt.resolve("GamePlayManager");
-        if (!gm || !gm->isActiveAndEnabled()) return;
-        Describe d = describeOf(*gm);
-        bool paused = rt.clock.timeScale == 0;
-        for (const auto& f : d.fields) {
-            // The pause panel, where the level names one, says best whether we are paused.
-            if (f.kind == Describe::Kind::Object &&
-                lower(f.name).find("pause") != std::string::npos) {
-                if (Object* o = *static_cast<Object**>(f.ptr)) paused = o->activeInHierarchy();
-                break;
-            }
-        }
-        const Describe::Op* op = d.findOp(paused ? "resume" : "levelPause");
-        if (op && op->arg == Describe::ArgKind::None) op->call0();
-    }
-
     GameHost& host_;
     const WindowOptions& opts_;
     SDL_Window* win_ = nullptr;
@@ -820,6 +846,7 @@ class Window {
     int shotResult_ = -1;  // -1 not taken, 0 written, 1 failed
     double playTime_ = 0;
     double fps_ = 0, fpsSince_ = 0, workMs_ = 0;
+    std::string fpsTitle_;
     int fpsFrames_ = 0;
     std::unordered_set<std::string> seen_;
     std::vector<std::string> seenOrder_;

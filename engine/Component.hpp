@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to an Object. Hooks are virtuals with empty defaults; the
 // order in which the runtime calls them is written down in docs/frame-order.md.
+#include <cstdint>
 #include <string>
 
 class Object;
@@ -11,7 +12,8 @@ class Runtime;
 
 class Component {
 public:
-    virtual ~Component() = default;
+    // Leaves the runtime's slot table, so an OwnerRef to it finds nothing from now on.
+    virtual ~Component();
 
     // Name the class is reached by from scripts and the inspector ("GamePlayManager").
     virtual const char* typeName() const = 0;
@@ -55,6 +57,8 @@ private:
     bool wantsUpdate_ = true;
     bool wantsFixedUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    // Entry in the runtime's slot table (0: none), for checked references (engine/Owned.hpp).
+    uint32_t slot_ = 0, slotGeneration_ = 0, slotRuntime_ = 0;
 };
 
 // Declares the type name of a component class: PL_COMPONENT(GamePlayManager)

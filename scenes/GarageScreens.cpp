@@ -84,8 +84,8 @@ Image* bar(Runtime& rt, const std::string& name, Object* parent, Vec2 pos, Vec2 
     return im;
 }
 
-// The vehicles stand on the turntable, one shown at a time, each named by its list index.
-std::vector<Object*> buildVehicles(Runtime& rt, Object* turntable, const GarageCatalogue& c) {
+// A plain stand when no showroom was placed: one shape per vehicle, named by its list index.
+std::vector<Object*> plainStand(Runtime& rt, Object* turntable, const GarageCatalogue& c) {
     std::vector<Object*> list;
     for (int i = 0; i < c.count(); ++i) {
         const float W = c.sizes[i].x, L = c.sizes[i].y;
@@ -93,34 +93,36 @@ std::vector<Object*> buildVehicles(Runtime& rt, Object* turntable, const GarageC
                                  Shape::Kind::Box, {W, L}, c.colors[i], 3);
         worldShape(rt, "Windshield", car, {0, 0, L * 0.12f}, 0, Shape::Kind::Box,
                    {W * 0.8f, L * 0.16f}, {0.15f, 0.2f, 0.28f, 1}, 4);
-        worldShape(rt, "RearWindow", car, {0, 0, -L * 0.3f}, 0, Shape::Kind::Box,
-                   {W * 0.7f, L * 0.1f}, {0.15f, 0.2f, 0.28f, 1}, 4);
-        for (float side : {-1.0f, 1.0f})
-            for (float end : {-1.0f, 1.0f})
-                worldShape(rt, "Wheel", car, {side * W * 0.5f, 0, end * L * 0.3f}, 0,
-                           Shape::Kind::Box, {0.3f, 0.7f}, {0.08f, 0.08f, 0.08f, 1}, 2);
-        car->add<CarID>()->carID = i;
-        auto* up = car->add<UpgradeManager>();
-        up->turboUpgradeUnitPrice = c.unitPrices[i][Turbo];
-        up->suspensionUpgradeUnitPrice = c.unitPrices[i][Suspension];
-        up->brakeUpgradeUnitPrice = c.unitPrices[i][Brake];
-        up->engineUpgradeUnitPrice = c.unitPrices[i][Engine];
-        up->nitroUpgradeUnitPrice = c.unitPrices[i][Nitro];
         car->setActive(i == 0);
         list.push_back(car);
     }
     return list;
 }
 
-void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
-                    std::vector<Object*> vehicles) {
+// Every vehicle on the stand knows its place in the list and its upgrade prices.
+void fitManagers(const std::vector<Object*>& vehicles, const GarageCatalogue& c) {
+    for (int i = 0; i < static_cast<int>(vehicles.size()) && i < c.count(); ++i) {
+        Object* car = vehicles[i];
+        auto* id = car->get<CarID>();
+        if (!id) id = car->add<CarID>();
+        id->carID = i;
+        auto* up = car->get<UpgradeManager>();
+        if (!up) up = car->add<UpgradeManager>();
+        up->turboUpgradeUnitPrice = c.unitPrices[i][Turbo];
+        up->suspensionUpgradeUnitPrice = c.unitPrices[i][Suspension];
+        up->brakeUpgradeUnitPrice = c.unitPrices[i][Brake];
+        up->engineUpgradeUnitPrice = c.unitPrices[i][Engine];
+        up->nitroUpgradeUnitPrice = c.unitPrices[i][Nitro];
+    }
+}
+
+VehicleSelection* buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c) {
     Object* panel = ui->selectVehiclePanel;
     fullScreen(panel);
     // The screen's first child: the group the fly-in fades up.
     Object* group = plate(rt, "selectionGroup", panel, {0, 0}, {1280, 720}, {0, 0, 0, 0});
     group->add<CanvasGroup>();
     auto* vs = panel->add<VehicleSelection>();
-    vs->vehicleList = std::move(vehicles);
     vs->vehiclesName = c.names;
     vs->prices = c.prices;
     vs->playButton = ui->playButton;
@@ -150,25 +152,13 @@ void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
     uiPanel(rt, "buyCoin", vs->buyButton, coin)->get<Image>()->sprite = "coin";
     vs->carPrice = label(rt, "carPrice", vs->buyButton, "0", {20, 0}, {180, 60}, 32);
     vs->getItNow = shellButton(rt, "getItNow", group, "GET IT NOW", "GetThisCar.openDialouge",
-                               {470, 215}, {260, 64}, kBlue)
+                               {470, 130}, {260, 64}, kBlue)
                        ->object();
     vs->OneVideo = shellButton(rt, "OneVideo", group, "ONE VIDEO", "GetThisCar.openDialouge",
-                               {470, 215}, {260, 64}, kBlue)
+                               {470, 130}, {260, 64}, kBlue)
                        ->object();
     vs->getItNow->setActive(false);
     vs->OneVideo->setActive(false);
-    // The decal palette: the paint swatches of an owned vehicle.
-    vs->decalPallete = plate(rt, "decalPallete", group, {0, 200}, {330, 56});
-    for (int k = 0; k < 5; ++k) {
-        Color sw[] = {{0.85f, 0.2f, 0.2f, 1},
-                      {0.2f, 0.5f, 0.9f, 1},
-                      {0.95f, 0.95f, 0.95f, 1},
-                      {0.95f, 0.8f, 0.15f, 1},
-                      {0.15f, 0.15f, 0.15f, 1}};
-        shellButton(rt, "decalSwatch" + std::to_string(k), vs->decalPallete, "",
-                    "CarDecalManager.ChangeColor " + std::to_string(k), {-128.0f + 64.0f * k, 0},
-                    {52, 40}, sw[k]);
-    }
     vs->loading = plate(rt, "loading", panel, {0, 0}, {1280, 720}, {0.05f, 0.07f, 0.1f, 1}, false);
 
     // Stat bars and the ways on to the upgrade and customization screens.
@@ -194,8 +184,6 @@ void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
     }
     shellButton(rt, "openUpgrades", group, "UPGRADE", "UpgradePlusCustomization.upgrade",
                 {470, -80}, {240, 64}, kBlue);
-    shellButton(rt, "openCustomize", group, "CUSTOMIZE", "VehicleSelection.Select", {470, 0},
-                {240, 64}, kBlue);
     shellButton(rt, "exitButton", group, "EXIT", "VehicleSelection.Back", {-540, 300}, {160, 60},
                 kGrey);
 
@@ -222,6 +210,7 @@ void buildSelection(Runtime& rt, UIManager* ui, const GarageCatalogue& c,
                 "VehicleSelection.gotoLink", {-150, 200}, {220, 56}, kGrey);
     shellButton(rt, "acceptPrivacyPolicy", ui->privacyPolicyPanel, "ACCEPT",
                 "VehicleSelection.acceptPrivacyPolicy", {150, 200}, {220, 56}, kGreen);
+    return vs;
 }
 
 void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
@@ -274,12 +263,33 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
                 kGrey);
 }
 
-void buildCustomizeScreen(Runtime& rt, UIManager* ui) {
+// The customization screen's five framed tabs. When the customization layouts have placed their
+// screen, its tabs of those five kinds take the framings too; otherwise the garage lays its own.
+void fitCustomizeScreen(Runtime& rt, UIManager* ui) {
     Object* panel = ui->customizePanel;
-    fullScreen(panel);
+    if (!panel) return;
     auto* cc = panel->add<CarCustomization>();
-    const char* titles[] = {"FRONT BUMPER", "REAR BUMPER", "SPOILER", "COLOUR", "WHEELS"};
     const char* ops[] = {"FrontBumper", "RearBumper", "Spoiler", "carColor", "Wheel"};
+    const char* placed[] = {"tabFRONT", "tabREAR", "tabSPOILER", "tabPAINT", "tabWHEELS"};
+    bool all = true;
+    for (const char* name : placed) all = all && panel->findChild(name);
+    if (all) {
+        for (int k = 0; k < 5; ++k) {
+            Object* tab = panel->findChild(placed[k]);
+            tab->get<Button>()->bind(std::string("CarCustomization.") + ops[k]);
+            tab->get<Image>()->sprite = cc->unpressedState;
+            tab->get<Image>()->color = Color::white();
+            whiteCaption(tab);
+            cc->allButtons.push_back(tab);
+        }
+        if (Object* done = panel->findChild("customizeBack"))
+            done->get<Button>()->bind("CarCustomization.Back");
+        if (Object* open = ui->selectVehiclePanel->findChild("customizeButton"))
+            open->get<Button>()->bind("VehicleSelection.Select");
+        return;
+    }
+    fullScreen(panel);
+    const char* titles[] = {"FRONT BUMPER", "REAR BUMPER", "SPOILER", "COLOUR", "WHEELS"};
     for (int k = 0; k < 5; ++k) {
         Button* tab = shellButton(rt, "customizeTab" + std::to_string(k), panel, titles[k],
                                   std::string("CarCustomization.") + ops[k],
@@ -290,13 +300,10 @@ void buildCustomizeScreen(Runtime& rt, UIManager* ui) {
     }
     shellButton(rt, "customizeBack", panel, "BACK", "CarCustomization.Back", {-520, -230},
                 {160, 60}, kGrey);
-    // The part selectors open beside the car, leaving it in view.
-    for (Object* p : {ui->frontBumperPanel, ui->rearBumperPanel, ui->spoilerPanel,
-                      ui->screenColorPanel, ui->wheelPanel}) {
-        if (!p) continue;
-        p->rect.size = {420, 420};
-        p->rect.anchoredPosition = {-380, -10};
-    }
+    if (Object* group =
+            ui->selectVehiclePanel->childCount() > 0 ? ui->selectVehiclePanel->child(0) : nullptr)
+        shellButton(rt, "customizeButton", group, "CUSTOMIZE", "VehicleSelection.Select", {470, 0},
+                    {240, 64}, kBlue);
 }
 
 void buildBuyShow(Runtime& rt, Object* purchaseCutscene) {
@@ -329,8 +336,8 @@ void buildBuyShow(Runtime& rt, Object* purchaseCutscene) {
 }
 }  // namespace
 
-void buildGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
-                        const GarageCatalogue& catalogue) {
+VehicleSelection* buildGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
+                                     const GarageCatalogue& catalogue) {
     auto* audio = rt.create("VehicleSelectionAudioManager");
     audio->add<AudioSource>();
     audio->add<VehicleSelectionAudioManager>()->useGarageClips();
@@ -344,8 +351,17 @@ void buildGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
     auto* cm = rt.create("CameraManager")->add<CameraManager>();
     cm->defaultCam = cam;
 
-    buildSelection(rt, ui, catalogue, buildVehicles(rt, stage.turntable, catalogue));
+    VehicleSelection* vs = buildSelection(rt, ui, catalogue);
     buildUpgradeScreen(rt, ui);
-    buildCustomizeScreen(rt, ui);
     buildBuyShow(rt, stage.purchaseCutscene);
+    return vs;
+}
+
+void finishGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
+                         const GarageCatalogue& catalogue, VehicleSelection* selection) {
+    if (!selection) return;
+    if (selection->vehicleList.empty())
+        selection->vehicleList = plainStand(rt, stage.turntable, catalogue);
+    fitManagers(selection->vehicleList, catalogue);
+    fitCustomizeScreen(rt, ui);
 }

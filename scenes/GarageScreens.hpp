@@ -6,6 +6,7 @@ class Runtime;
 class Object;
 class UIManager;
 struct GarageCatalogue;
+class VehicleSelection;
 
 struct GarageStage {
     Object* canvas = nullptr;
@@ -14,5 +15,11 @@ struct GarageStage {
     Object* purchaseCutscene = nullptr;
 };
 
-void buildGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
-                        const GarageCatalogue& catalogue);
+// Everything but the vehicles on the stand and the customization screen, which may come from the
+// customization layouts; returns the selection screen's controller for them.
+VehicleSelection* buildGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
+                                     const GarageCatalogue& catalogue);
+// After them: the vehicles get their identifiers and upgrade managers (and a plain stand when none
+// was placed), and the customization screen its tabs' framings.
+void finishGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
+                         const GarageCatalogue& catalogue, VehicleSelection* selection);

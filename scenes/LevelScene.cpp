@@ -32,6 +32,10 @@
 #include "game/play/RotatingPlatform.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "game/ui/ModalPanel.hpp"
+#include "scenes/LevelGuides.hpp"
+#include "scenes/LevelRules.hpp"
+#include "scenes/ModeScreens.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -282,6 +286,7 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         m->add<MissionArrowGoal>()->goal = goal;
     }
     for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
+    buildLevelRules(rt, m, l, goal);
     for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
         Object* box = rt.create("angleBox" + std::to_string(b), m);
         box->localPosition = l.angleBoxes[b].at.pos;
@@ -477,21 +482,29 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
              "GamePlayManager.pressContinue", cont);
     gpm->parkedCutsceneUi = uiFullscreen(rt, "parkedCutsceneUi", parts.canvas, {0, 0, 0, 0.2f});
     gpm->randomPanel = uiPanel(rt, "randomPanel", parts.canvas, panel);
+    addRandomTryOffer(rt, gpm->randomPanel, nullptr, nullptr, "GamePlayManager.OnDrive");
     gpm->freeCashPanel = uiPanel(rt, "freeCashPanel", parts.canvas, panel);
     UiDef yes = cont;
     yes.pos = {-120, 100};
     yes.size = {220, 70};
-    uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO",
-             "GamePlayManager.FreeCashWatchAd", yes);
+    Button* watch = uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO",
+                             "GamePlayManager.FreeCashWatchAd", yes);
     yes.pos = {120, 100};
-    uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS", "GamePlayManager.FreeCashNoThanks",
-             yes);
+    Button* no = uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS",
+                          "GamePlayManager.FreeCashNoThanks", yes);
+    markModal(gpm->freeCashPanel, no->object(), watch->object());
 
     Object* intro = rt.create("CamAnimationClassicParking");
     auto* camAnim = intro->add<CamAnimationClassicParking>();
     camAnim->cam = cam;
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
+    if (Object* introObj = rt.find("ParkingCutsceneManager", true)) {
+        auto* intro = introObj->get<ParkingCutsceneManager>();
+        // A level that opens with the flight needs its moments: fade in, fade out, hand over.
+        if (intro && intro->introMoments.empty()) intro->introMoments = {2.0f, 3.0f, 3.5f};
+        buildGuideUi(rt, intro ? intro->skipButton : nullptr);
+    }
 
     auto& spawns = mode == 0   ? gpm->spawnPosBeginner
                    : mode == 1 ? gpm->spawnPos
@@ -507,9 +520,11 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
         spawns.push_back(sp);
 
         Object* m = buildMission(rt, "mission" + std::to_string(i), parts.world, l);
+        buildLevelPrompts(rt, m, l);
         missions.push_back(m);
         parts.missions.push_back(m);
     }
+    buildRulePanel(rt, parts.canvas);
     buildLoadingPanel(rt, gpm);
     buildPauseMenu(rt, parts.canvas);
     return parts;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/Vehicle.hpp"
+#include "game/garage/VehicleCatalog.hpp"
 
 using nlohmann::json;
 
@@ -167,14 +167,14 @@ bool checkGarageCatalogue(const GarageCatalogue& c, const std::string& where, st
 }
 
 bool loadGarageCatalogue(const std::string& contentDir, GarageCatalogue& out, std::string& error) {
-    std::vector<VehicleSpec> vehicles;
-    if (!loadVehicleSpecs(contentDir + "/vehicles.json", vehicles, error)) return false;
+    VehicleCatalog vehicles;
+    if (!loadVehicleCatalog(contentDir + "/vehicles.json", &vehicles, &error)) return false;
     GarageCatalogue c;
-    for (const VehicleSpec& v : vehicles) {
+    for (const VehicleModel& v : vehicles.models) {
         c.names.push_back(v.name);
         c.prices.push_back(v.price);
         c.colors.push_back(v.color);
-        c.sizes.push_back({v.width, v.length});
+        c.sizes.push_back({v.tuning.width, v.tuning.length});
     }
     const std::string path = contentDir + "/upgrades.json";
     std::string text;

@@ -3,12 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Describe.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
 #include "game/ads/RemoteValues.hpp"
 #include "game/customization/CarDecalManager.hpp"
 #include "game/editor/CustomizeLevel.hpp"
+#include "game/modes/ModeRules.hpp"
 #include "game/play/CamAnimationClassicParking.hpp"
 #include "game/play/CamLerp.hpp"
 #include "game/play/LevelScenes.hpp"
@@ -171,6 +173,7 @@ void GamePlayManager::levelComplete() {
     VehicleControl::releaseAll(playerCar);
     if (uiLayer) uiLayer->setActive(false);
     rt().prefs().setInt(K::GameStatus, 0);
+    ModeRules::recordWin(rt().prefs(), modeValue, currentMissionID);
     writeRuleTally();
     rt().scheduler.invoke(this, "loadGameOverScene", 0.05f, [this] { loadGameOverScene(); });
 }
@@ -306,7 +309,8 @@ void GamePlayManager::pressContinue() {
 
 void GamePlayManager::WatchAdToRandomBusTryGamePlay() {
     if (!rt().device().online()) return;
-    if (auto* rv = RemoteValues::Instance) rv->TryCarVideo_Rewarded_Ad([this] { BusTryRandom(); });
+    if (auto* rv = RemoteValues::Instance)
+        rv->TryCarVideo_Rewarded_Ad(ownedOnce(this, [this] { BusTryRandom(); }));
 }
 
 void GamePlayManager::BusTryRandom() {
@@ -370,7 +374,7 @@ void GamePlayManager::FreeCashNoThanks() {
 void GamePlayManager::FreeCashWatchAd() {
     if (!rt().device().online()) return;
     if (auto* rv = RemoteValues::Instance)
-        rv->FreeCoinsVehicleSelection_Rewarded_Ad([this] { AfterCashRewardAd(); });
+        rv->FreeCoinsVehicleSelection_Rewarded_Ad(ownedOnce(this, [this] { AfterCashRewardAd(); }));
 }
 
 void GamePlayManager::AfterCashRewardAd() {
@@ -383,7 +387,8 @@ void GamePlayManager::AfterCashRewardAd() {
 
 void GamePlayManager::WatchAdForSkipLevel() {
     if (!rt().device().online()) return;
-    if (auto* rv = RemoteValues::Instance) rv->SkipMissionGamePlay_Rewarded_Ad([this] { SkipMissionDone(); });
+    if (auto* rv = RemoteValues::Instance)
+        rv->SkipMissionGamePlay_Rewarded_Ad(ownedOnce(this, [this] { SkipMissionDone(); }));
 }
 
 void GamePlayManager::SkipMissionDone() {

@@ -5,6 +5,7 @@
 #include "engine/Animator.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
@@ -33,7 +34,8 @@ int DailyRewardClaim::vehicleOfDay(int day) {
 
 void DailyRewardClaim::awake() {
     if (calendar && !calendar->onClaim)
-        calendar->onClaim = [this](int day, int amount) { OnClaimPrize(day, amount); };
+        calendar->onClaim =
+            ownedBy(this, [this](int day, int amount) { OnClaimPrize(day, amount); });
 }
 
 void DailyRewardClaim::describe(Describe& d) {

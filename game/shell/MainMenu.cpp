@@ -1,6 +1,7 @@
 #include "game/shell/MainMenu.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
@@ -161,7 +162,7 @@ DailyRewardClaim* MainMenu::dailyRewardClaim() const {
 
 void MainMenu::OnClaimRewardShop() {
     if (!Shell::online()) return;
-    if (auto* rv = ads()) rv->ShopPanelFreeCoins_Rewarded_Ad([this] { OnCoin(); });
+    if (auto* rv = ads()) rv->ShopPanelFreeCoins_Rewarded_Ad(ownedOnce(this, [this] { OnCoin(); }));
 }
 
 void MainMenu::OnCoin() {

@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "game/ads/RemoteValues.hpp"
@@ -37,7 +38,7 @@ void UnlockStatic::showVideo() {
     Shell::click();
     if (!Shell::online()) return;
     if (auto* rv = RemoteValues::Instance)
-        rv->ShopPanelFreeCoins_Rewarded_Ad([this] { GetFreeReward(); });
+        rv->ShopPanelFreeCoins_Rewarded_Ad(ownedOnce(this, [this] { GetFreeReward(); }));
 }
 
 void UnlockStatic::GetFreeReward() {

@@ -14,49 +14,50 @@ expect object.garageCam.GarageOrbit.orbiting false
 wait 0.2
 expect object.garageCam.GarageOrbit.orbiting true
 
-# Customize: orbit off, the customization view at rate 3 — a twentieth of the way in the first
-# frame at 60 frames a second — and the colour tab open by default.
-call VehicleSelection.Select
+# Customize: orbit off, the customization view at rate 3 — a twentieth of the remaining way each
+# frame at 60 frames a second, so 1 - 0.95^2 of it after the click's frame and one more — and the
+# colour tab open by default.
+click customizeButton
 expect object.garageCam.GarageOrbit.orbiting false
 expect object.garageCam.GarageCameraLerp.smoothTime 3
-expect object.garageCam.GarageCameraLerp.currentTarget -3,13,0
-expect object.garageCam.GarageCameraLerp.target -3,0,0
+expect object.garageCam.GarageCameraLerp.currentTarget -2,13,-2.5
+expect object.garageCam.GarageCameraLerp.target -2,0,-2.5
 frames 1
-expect object.garageCam.position -0.15,19.65,0 within 0.001
+expect object.garageCam.position -0.195,19.3175,-0.24375 within 0.001
 expect UIManager.customizePanel.active true
 expect UIManager.selectVehiclePanel.active false
 expect UIManager.screenColorPanel.active true
 expect CarCustomization.lastSlectedPanelIndex 3
-expect object.customizeTab3.Image.sprite tabPressed
+expect object.tabPAINT.Image.sprite tabPressed
 wait 4
-expect object.garageCam.position -3,13,0 within 0.01
+expect object.garageCam.position -2,13,-2.5 within 0.01
 expect object.garageCam.Camera.height 11.7 within 0.02
 
 # The part tabs: each frames its part at its own rate; leaving a tab puts its panel away.
-click customizeTab2
+click tabSPOILER
 expect object.garageCam.GarageCameraLerp.smoothTime 6
-expect object.garageCam.GarageCameraLerp.currentTarget -2.5,7,-1.6
+expect object.garageCam.GarageCameraLerp.currentTarget -1.5,7,-2.6
 expect UIManager.spoilerPanel.active true
 expect UIManager.screenColorPanel.active false
-expect object.customizeTab2.Image.sprite tabPressed
-expect object.customizeTab3.Image.sprite tabUnpressed
-click customizeTab4
+expect object.tabSPOILER.Image.sprite tabPressed
+expect object.tabPAINT.Image.sprite tabUnpressed
+click tabWHEELS
 expect object.garageCam.GarageCameraLerp.smoothTime 3
-expect object.garageCam.GarageCameraLerp.currentTarget -1.5,7,1.2
+expect object.garageCam.GarageCameraLerp.currentTarget -0.6,7,0.1
 expect UIManager.spoilerPanel.active false
 expect UIManager.wheelPanel.active true
-click customizeTab1
+click tabREAR
 expect object.garageCam.GarageCameraLerp.smoothTime 6
 expect UIManager.rearBumperPanel.active true
-click customizeTab0
+click tabFRONT
 expect object.garageCam.GarageCameraLerp.smoothTime 3
-expect object.garageCam.GarageCameraLerp.currentTarget -2.5,8,2
+expect object.garageCam.GarageCameraLerp.currentTarget -1.5,8,0.9
 # Colour from another tab frames the whole car again.
-click customizeTab3
-expect object.garageCam.GarageCameraLerp.currentTarget -3,13,0
+click tabPAINT
+expect object.garageCam.GarageCameraLerp.currentTarget -2,13,-2.5
 expect UIManager.frontBumperPanel.active false
 expect UIManager.screenColorPanel.active true
-click customizeTab2
+click tabSPOILER
 click customizeBack
 expect UIManager.customizePanel.active false
 expect UIManager.spoilerPanel.active false

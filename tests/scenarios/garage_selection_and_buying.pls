@@ -16,14 +16,14 @@ expect VehicleSelection.owned.active true
 expect VehicleSelection.lockImage.active false
 expect VehicleSelection.buyButton.active false
 expect VehicleSelection.playButton.active true
-expect object.garageCar0.active true
+expect object.Car_0.active true
 expect VehicleSelection.leftArrow.interactable false
 expect VehicleSelection.rightArrow.interactable true
 click rightArrow
 expect VehicleSelection.activeObjectIdx 1
 expect VehicleSelection.vehiclesNameText.text HATCHBACK
-expect object.garageCar0.active false
-expect object.garageCar1.active true
+expect object.Car_0.active false
+expect object.Car_1.active true
 expect VehicleSelection.lockImage.active true
 expect VehicleSelection.owned.active false
 expect VehicleSelection.carPrice.text 1500
@@ -106,8 +106,8 @@ expect VehicleSelection.activeObjectIdx 3
 load RACING_GAME_GARAGE_demo_02
 frames 2
 expect VehicleSelection.activeObjectIdx 1
-expect object.garageCar1.active true
-expect object.garageCar3.active false
+expect object.Car_1.active true
+expect object.Car_3.active false
 
 # The first play ever starts the first parking level at once and remembers the vehicle.
 click playCutscene

@@ -12,6 +12,7 @@
 #include "game/garage/GarageCatalogue.hpp"
 #include "game/garage/NitroBoost.hpp"
 #include "game/garage/UpgradeRules.hpp"
+#include "game/garage/VehicleCatalog.hpp"
 #include "scenes/VehicleTemplates.hpp"
 
 namespace {
@@ -74,13 +75,14 @@ TEST(UpgradedDriving, LevelFiveMovesEachFigureByTheContentsShareAndNoMore) {
         EXPECT_GT(five.stopping, one.stopping / (1.0f + fx.braking) * 0.98f);
     }
     // Level 1 is the car as the vehicle list gives it.
-    std::vector<VehicleSpec> specs;
-    ASSERT_TRUE(loadVehicleSpecs(kContent + "/vehicles.json", specs, error));
+    VehicleCatalog catalog;
+    ASSERT_TRUE(loadVehicleCatalog(kContent + "/vehicles.json", &catalog, &error)) << error;
+    const VehicleTuning& coupe = catalog.models[3].tuning;
     const Measured base = drive(3, 1);
     // Rolling resistance and air drag hold the car a little under its rated top speed.
-    EXPECT_LT(base.topKmh, specs[3].maxSpeedKmh);
-    EXPECT_GT(base.topKmh, specs[3].maxSpeedKmh * 0.85f);
-    EXPECT_NEAR(base.launch, specs[3].acceleration, specs[3].acceleration * 0.05f);
+    EXPECT_LT(base.topKmh, coupe.maxSpeedKmh);
+    EXPECT_GT(base.topKmh, coupe.maxSpeedKmh * 0.85f);
+    EXPECT_NEAR(base.launch, coupe.acceleration, coupe.acceleration * 0.05f);
 }
 
 TEST(UpgradedDriving, NitroBurnsOnceThenRechargesAndGivesTheFiguresBack) {

@@ -124,5 +124,5 @@ TEST(LevelContent, AMissingFileIsNamed) {
     LevelFile f;
     std::string err;
     EXPECT_FALSE(loadLevelFile("/nonexistent/beginner.json", f, &err));
-    EXPECT_EQ(err, "/nonexistent/beginner.json: cannot be read");
+    EXPECT_EQ(err.rfind("/nonexistent/beginner.json: document: cannot be read", 0), 0u) << err;
 }
