@@ -9,6 +9,7 @@
 #include "engine/Widgets.hpp"
 #include "game/ads/RemoteValues.hpp"
 #include "game/customization/CarDecalManager.hpp"
+#include "game/customization/CarDecalUIHandler.hpp"
 #include "game/garage/BuyCutsceneManager.hpp"
 #include "game/garage/CameraManager.hpp"
 #include "game/garage/GarageUi.hpp"
@@ -138,7 +139,17 @@ void VehicleSelection::browse(int step) {
     }
     show(playButton, have);
     show(decalPallete, have);
+    auto* decals = CarDecalUIHandler::instance();
+    if (decals) {
+        show(decals->buyWithCoinsButton, false);
+        show(decals->buyWithVideoButton, false);
+        decals->updateColorPalleteUI();
+    }
     if (auto* up = UpgradePlusCustomization::instance()) up->stats();
+    if (decals) {
+        decals->resetColorSlider();
+        decals->updateColorPalleteUI();
+    }
     click();
 }
 
