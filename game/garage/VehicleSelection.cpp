@@ -79,6 +79,11 @@ void VehicleSelection::onEnable() {
     rt().scheduler.invoke(this, "startRotate", kStartRotateDelay, [this] { startRotate(); });
 }
 
+// A screen that takes over within the orbit's delay keeps the orbit off.
+void VehicleSelection::onDisable() {
+    rt().scheduler.cancel(this, "startRotate");
+}
+
 bool VehicleSelection::isOwned(int index) const {
     return prefs().getInt(K::vehicleOwnedKey(index)) == 1;
 }

@@ -37,6 +37,7 @@ class VehicleSelection : public Component {
     void awake() override;
     void start() override;
     void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
     void describe(Describe& d) override;
 

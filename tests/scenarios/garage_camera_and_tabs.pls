@@ -77,3 +77,9 @@ expect object.turntable.yaw 0 within 0.01
 click upgradeBack
 expect object.garageCam.GarageCameraLerp.smoothTime 4
 expect object.garageCam.GarageCameraLerp.currentTarget 0,20,0
+
+# Leaving the selection screen before its orbit came on keeps the orbit off.
+wait 0.3
+click openUpgrades
+wait 1.5
+expect object.garageCam.GarageOrbit.orbiting false
