@@ -20,10 +20,15 @@ const std::string kContent = std::string(PARKLINE_SOURCE_DIR) + "/content";
 constexpr float kDt = Clock::kFixedDelta;
 constexpr float kMsToKmh = 3.6f;
 
+float along(Vec3 v, Vec3 axis) {
+    return v.x * axis.x + v.y * axis.y + v.z * axis.z;
+}
+
 struct Measured {
     float launch = 0;    // m/s² over the first second from standstill
     float topKmh = 0;    // after a long run at full throttle
     float stopping = 0;  // metres from 60 km/h to standstill at full brake
+    float grip = 0;      // m/s² of sideways slide the tyres take out
 };
 
 Measured drive(int vehicle, int level) {
@@ -51,6 +56,14 @@ Measured drive(int vehicle, int level) {
     v->controls.brakePressed = true;
     for (int i = 0; i < 60 * 20 && v->forwardSpeed() > 0.05f; ++i) rt.frame(kDt);
     m.stopping = (car->position() - from).length();
+    // A sideways shove at a standstill: how fast the tyres kill the slide.
+    v->controls.brakePressed = false;
+    car->get<Rigidbody>()->setVelocity(car->right() * 5.0f);
+    rt.frame(kDt);
+    const float before = along(car->get<Rigidbody>()->velocity(), car->right());
+    for (int i = 0; i < 10; ++i) rt.frame(kDt);
+    const float after = along(car->get<Rigidbody>()->velocity(), car->right());
+    m.grip = (before - after) / (10 * kDt);
     return m;
 }
 }  // namespace
@@ -73,6 +86,7 @@ TEST(UpgradedDriving, LevelFiveMovesEachFigureByTheContentsShareAndNoMore) {
         // than the brake grows.
         EXPECT_LT(five.stopping, one.stopping * 0.93f);
         EXPECT_GT(five.stopping, one.stopping / (1.0f + fx.braking) * 0.98f);
+        EXPECT_NEAR(five.grip / one.grip, 1.0f + fx.grip, 0.03f);
     }
     // Level 1 is the car as the vehicle list gives it.
     VehicleCatalog catalog;
