@@ -152,6 +152,9 @@ void SelfCreativeMode::placeVehicle() {
     auto* starts = first ? first->obj().get<StartingPointManager>() : nullptr;
     if (starts && start < static_cast<int>(starts->startinPoint.size()) &&
         starts->startinPoint[start]) {
+        // The arrows may have moved the highlight past the variant last tapped: the drive starts
+        // from the one confirmed, and that is the one on the road now.
+        starts->setStartingPoint(start);
         Object* at = starts->startinPoint[start];
         gpm->playerCar->setPosition(at->position());
         gpm->playerCar->setRotation(at->rotation());
