@@ -198,7 +198,8 @@ Object* buildTemplate(Runtime& rt, Object* world, const EditorFile& f, size_t in
     }
     for (size_t i = 0; i < td.patches.size(); ++i) {
         const PatchDef& pd = td.patches[i];
-        Object* patch = rt.create("roadPatch" + std::to_string(i), patches);
+        Object* patch = rt.create(
+            "template" + std::to_string(index) + "Patch" + std::to_string(i), patches);
         patch->localPosition = pd.pos;
         patch->localRotation = Quat::yaw(pd.yaw);
         patch->setActive(false);  // each wakes when laid, wearing the prop set of this build
