@@ -103,10 +103,11 @@ void buildPiece(Runtime& rt, Object* patch, const PieceDef& p) {
             shape(rt, "crossing", piece, {0, 0, mid}, 0, Shape::Kind::Box,
                   {2 * arm + kRoadWidth, kRoadWidth}, kAsphalt, 0);
             for (float s : {-1.0f, 1.0f}) {
-                shape(rt, "armEdgeA", piece, {s * (4.5f + arm * 0.5f + 2.25f), 0, mid - 4.2f}, 0,
-                      Shape::Kind::Line, {arm + 4.5f - 4.5f, 0.18f}, kEdge);
-                shape(rt, "armEdgeB", piece, {s * (4.5f + arm * 0.5f + 2.25f), 0, mid + 4.2f}, 0,
-                      Shape::Kind::Line, {arm + 4.5f - 4.5f, 0.18f}, kEdge);
+                const float armMid = kRoadWidth * 0.5f + arm * 0.5f;
+                shape(rt, "armEdgeA", piece, {s * armMid, 0, mid - 4.2f}, 0, Shape::Kind::Line,
+                      {arm, 0.18f}, kEdge);
+                shape(rt, "armEdgeB", piece, {s * armMid, 0, mid + 4.2f}, 0, Shape::Kind::Line,
+                      {arm, 0.18f}, kEdge);
                 shape(rt, "giveWay", piece, {s * 5.2f, 0, mid}, 0, Shape::Kind::Line,
                       {0.4f, kRoadWidth - 0.6f}, kEdge);
             }
@@ -198,8 +199,8 @@ Object* buildTemplate(Runtime& rt, Object* world, const EditorFile& f, size_t in
     }
     for (size_t i = 0; i < td.patches.size(); ++i) {
         const PatchDef& pd = td.patches[i];
-        Object* patch = rt.create(
-            "template" + std::to_string(index) + "Patch" + std::to_string(i), patches);
+        Object* patch =
+            rt.create("template" + std::to_string(index) + "Patch" + std::to_string(i), patches);
         patch->localPosition = pd.pos;
         patch->localRotation = Quat::yaw(pd.yaw);
         patch->setActive(false);  // each wakes when laid, wearing the prop set of this build
@@ -386,10 +387,10 @@ void buildEditorUi(Runtime& rt, SelfCreativeMode* mode, const EditorFile& f) {
                          "StartSelectionPanel.selectStartingPoint", 4 * kPitch);
     start->startPointButtons = ss.buttons;
     start->horizontalScroll = ss.bar;
-    start->leftButton = sideButton(rt, "startLeft", sp, "<", kTopLeft, 120, kArrow);
-    start->rightButton = sideButton(rt, "startRight", sp, ">", kTopRight, -250, kArrow);
+    start->leftButton = sideButton(rt, "startLeft", sp, "<", kTopLeft, 215, kArrow);
+    start->rightButton = sideButton(rt, "startRight", sp, ">", kTopRight, -215, kArrow);
     start->equipButton =
-        sideButton(rt, "startEquip", sp, "CONFIRM", kTopRight, -110, kEquip, {150, 96});
+        sideButton(rt, "startEquip", sp, "CONFIRM", kTopRight, -85, kEquip, {140, 96});
 
     // Hurdles
     Object* pp = bottomPanel(rt, "propsPanel", ui, "CHOOSE THE HURDLES ON YOUR ROAD");
@@ -398,10 +399,10 @@ void buildEditorUi(Runtime& rt, SelfCreativeMode* mode, const EditorFile& f) {
                          4 * kPitch);
     props->propsButtons = ps.buttons;
     props->horizontalScroll = ps.bar;
-    props->leftButton = sideButton(rt, "propsLeft", pp, "<", kTopLeft, 120, kArrow);
-    props->rightButton = sideButton(rt, "propsRight", pp, ">", kTopRight, -250, kArrow);
+    props->leftButton = sideButton(rt, "propsLeft", pp, "<", kTopLeft, 215, kArrow);
+    props->rightButton = sideButton(rt, "propsRight", pp, ">", kTopRight, -215, kArrow);
     props->equipButton =
-        sideButton(rt, "propsEquip", pp, "CONFIRM", kTopRight, -110, kEquip, {150, 96});
+        sideButton(rt, "propsEquip", pp, "CONFIRM", kTopRight, -85, kEquip, {140, 96});
 
     // Road
     Object* rp = bottomPanel(rt, "roadsPanel", ui, "LAY THE NEXT PIECE OF ROAD");

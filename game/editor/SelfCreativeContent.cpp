@@ -248,14 +248,13 @@ void parse(const json& doc, EditorFile& f) {
                                              f.propButtons[pd.props.size()] +
                                              ") is beyond the patch's " +
                                              std::to_string(pd.props.size()) + " prop sets"};
+            // Seen from a little before the middle of the piece, so the piece shows above the
+            // choice panel at the bottom of the screen; the starting patch is framed on its starts.
             ViewDef v;
-            v.pos = {0, 0,
-                     piece.shape == PieceShape::Finish ? piece.length * 0.5f : piece.length * 0.5f};
-            if (piece.shape == PieceShape::CurveLeft)
-                v.pos = {-kCurveRadius * 0.45f, 0, kCurveRadius * 0.55f};
-            if (piece.shape == PieceShape::CurveRight)
-                v.pos = {kCurveRadius * 0.45f, 0, kCurveRadius * 0.55f};
-            v.height = 45.0f;
+            v.height = 50.0f;
+            v.pos = {0, 0, i == 0 ? 12.0f : piece.length * 0.5f - 2.0f};
+            if (piece.shape == PieceShape::CurveLeft) v.pos = {-7.0f, 0, 7.0f};
+            if (piece.shape == PieceShape::CurveRight) v.pos = {7.0f, 0, 7.0f};
             pd.view = patches[i].contains("view") ? view(patches[i]["view"], pw + ".view", v) : v;
             float exitYaw = 0;
             Vec3 exit = pieceExit(piece, &exitYaw);

@@ -29,7 +29,7 @@ class SelfCreativeMode : public Component {
     std::vector<Object*> creativeButtons;  // tabs: starting point, hurdle, road
     std::vector<Object*> panels;           // the three choice panels, same order
     std::string selected = "tabSelected", noSelected = "tabNotSelected";
-    Color selectedTint{0.98f, 0.75f, 0.15f, 1}, noSelectedTint{0.25f, 0.28f, 0.34f, 1};
+    Color selectedTint{0.98f, 0.75f, 0.15f, 1}, noSelectedTint{0.55f, 0.58f, 0.62f, 1};
     // The item buttons of all three panels: picture and text colour of the highlighted item and of
     // the others. With no art for a picture the button is drawn in its tint.
     std::string selectedState = "itemSelected", nonSelectedState = "itemNotSelected";
