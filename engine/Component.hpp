@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to an Object. Hooks are virtuals with empty defaults; the
 // order in which the runtime calls them is written down in docs/frame-order.md.
+#include <cstdint>
 #include <string>
 
 class Object;
@@ -10,7 +11,7 @@ struct Collision;
 class Runtime;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     // Name the class is reached by from scripts and the inspector ("GamePlayManager").
@@ -43,7 +44,7 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-private:
+  private:
     friend class Object;
     friend class Runtime;
     Object* object_ = nullptr;
@@ -55,13 +56,18 @@ private:
     bool wantsUpdate_ = true;
     bool wantsFixedUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    // Which of the runtime's per-frame lists hold this component (bits of Runtime::Phase).
+    unsigned char inLists_ = 0;
+    uint64_t seq_ = 0;  // creation order; the per-frame lists are sorted by it
 };
 
 // Declares the type name of a component class: PL_COMPONENT(GamePlayManager)
-#define PL_COMPONENT(Name)                                   \
-public:                                                      \
-    static constexpr const char* kTypeName = #Name;          \
-    const char* typeName() const override { return kTypeName; }
+#define PL_COMPONENT(Name)                          \
+  public:                                           \
+    static constexpr const char* kTypeName = #Name; \
+    const char* typeName() const override {         \
+        return kTypeName;                           \
+    }
 
 // "First created wins" static instance helper: call claim() in awake and release() in onDestroy.
 template <class T>
