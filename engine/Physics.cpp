@@ -137,6 +137,8 @@ class PhysicsWorld final : public PhysicsSystem,
     void ensureBody(Rigidbody* rb);
     void applyBodySettings(Rigidbody* rb);
     void syncCollider(Collider* c);
+    bool placedAsBefore(const Collider* c) const;
+    void notePlacement(Collider* c);
     void destroyFixture(Collider* c);
     void pushTransforms(float dt);
     void pullTransforms();
@@ -159,6 +161,7 @@ class PhysicsWorld final : public PhysicsSystem,
     std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
     std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
     uint64_t nextSeq_ = 1;
+    uint64_t topology_ = 1;  // changes whenever a body joins or leaves: owners may have changed
     bool stepping_ = false;
     bool dispatching_ = false;
 };
@@ -169,6 +172,7 @@ class PhysicsWorld final : public PhysicsSystem,
 
 void PhysicsWorld::addBody(Rigidbody* rb) {
     if (rb->inWorld_) return;
+    ++topology_;
     rb->world_ = this;
     rb->inWorld_ = true;
     bodies_.push_back(rb);
@@ -181,6 +185,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
             if (!e.dead && (e.a->owner_ == rb || e.b->owner_ == rb)) e.dead = true;
     }
     if (!rb->inWorld_ && !rb->body_) return;
+    ++topology_;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     rb->inWorld_ = false;
     if (rb->body_) {
@@ -361,7 +366,42 @@ void PhysicsWorld::applyBodySettings(Rigidbody* rb) {
     }
 }
 
+bool PhysicsWorld::placedAsBefore(const Collider* c) const {
+    if (!c->fixture_ || c->placedTopology_ != topology_ || c->isTrigger != c->placedTrigger_ ||
+        !(c->center == c->placedCenter_))
+        return false;
+    if (c->shape_ == Collider::Shape::Box) {
+        if (!(static_cast<const BoxCollider*>(c)->size == c->placedSize_)) return false;
+    } else if (static_cast<const CircleCollider*>(c)->radius != c->placedSize_.x) {
+        return false;
+    }
+    // Plain compares of the local values: any write moves them, however it was made.
+    size_t i = 0;
+    for (const Object* o = c->object(); o; o = o->parent(), ++i) {
+        if (i == c->placedChain_.size()) return false;
+        const Collider::Link& l = c->placedChain_[i];
+        if (l.object != o || !(l.position == o->localPosition) ||
+            !(l.rotation == o->localRotation) || !(l.scale == o->localScale))
+            return false;
+    }
+    return i == c->placedChain_.size();
+}
+
+void PhysicsWorld::notePlacement(Collider* c) {
+    c->placedChain_.clear();
+    for (const Object* o = c->object(); o; o = o->parent())
+        c->placedChain_.push_back({o, o->localPosition, o->localRotation, o->localScale});
+    c->placedTopology_ = topology_;
+    c->placedTrigger_ = c->isTrigger;
+    c->placedCenter_ = c->center;
+    if (c->shape_ == Collider::Shape::Box)
+        c->placedSize_ = static_cast<const BoxCollider*>(c)->size;
+    else
+        c->placedSize_ = {static_cast<const CircleCollider*>(c)->radius, 0};
+}
+
 void PhysicsWorld::syncCollider(Collider* c) {
+    if (placedAsBefore(c)) return;
     // The owning body: nearest Rigidbody up the parents that is in the world.
     Rigidbody* owner = nullptr;
     for (Object* o = c->object(); o && !owner; o = o->parent())
@@ -370,8 +410,8 @@ void PhysicsWorld::syncCollider(Collider* c) {
     Object* self = c->object();
     Vec2 scale = lossyScaleXZ(self);
     float a = 0, b = 0;  // box half extents, or circle radius in a
-    auto* box = dynamic_cast<BoxCollider*>(c);
-    auto* circle = dynamic_cast<CircleCollider*>(c);
+    auto* box = c->shape_ == Collider::Shape::Box ? static_cast<BoxCollider*>(c) : nullptr;
+    auto* circle = c->shape_ == Collider::Shape::Circle ? static_cast<CircleCollider*>(c) : nullptr;
     if (box) {
         a = std::max(0.005f, 0.5f * box->size.x * scale.x);
         b = std::max(0.005f, 0.5f * box->size.y * scale.y);
@@ -454,6 +494,7 @@ void PhysicsWorld::syncCollider(Collider* c) {
             c->builtStaticYaw_ = selfYaw;
         }
     }
+    notePlacement(c);
 }
 
 void PhysicsWorld::pushTransforms(float dt) {

@@ -20,6 +20,7 @@
 // the next dispatch to whichever side is still active. Destroying an object drops its contacts
 // without exits: nobody is told about, or handed, a collider that no longer exists.
 #include <cstdint>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
@@ -108,6 +109,8 @@ class Collider : public Component {
     ~Collider() override;
 
   protected:
+    enum class Shape : unsigned char { Box, Circle };
+    explicit Collider(Shape shape) : shape_(shape) {}
     void describeCollider(Describe& d);
 
   private:
@@ -123,11 +126,27 @@ class Collider : public Component {
     bool builtTrigger_ = false;
     Vec3 builtStaticPos_{};
     float builtStaticYaw_ = 0;
+    Shape shape_;
+    // What the collider was placed from: the local transforms from its object up to the root, its
+    // own settings and the world's bodies. While none of them changes (walls, kerbs, volumes),
+    // a step skips the collider without recomputing anything.
+    struct Link {
+        const Object* object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    std::vector<Link> placedChain_;
+    uint64_t placedTopology_ = 0;
+    Vec2 placedSize_{-1, -1};
+    Vec3 placedCenter_{};
+    bool placedTrigger_ = false;
 };
 
 class BoxCollider : public Collider {
     PL_COMPONENT(BoxCollider)
   public:
+    BoxCollider() : Collider(Shape::Box) {}
     Vec2 size{1, 1};  // metres along the object's local x and z
     void describe(Describe& d) override;
 };
@@ -135,6 +154,7 @@ class BoxCollider : public Collider {
 class CircleCollider : public Collider {
     PL_COMPONENT(CircleCollider)
   public:
+    CircleCollider() : Collider(Shape::Circle) {}
     float radius = 0.5f;
     void describe(Describe& d) override;
 };
