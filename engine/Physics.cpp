@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -113,6 +114,7 @@ struct Collider::Internals {
     };
     std::vector<Link> placedChain_;
     uint64_t placedTopology_ = 0;
+    size_t placedBodyDepth_ = SIZE_MAX;  // the body's object in placedChain_, if on a body
     Vec2 placedSize_{-1, -1};
     Vec3 placedCenter_{};
     bool placedTrigger_ = false;
@@ -425,13 +427,17 @@ bool PhysicsWorld::placedAsBefore(const Collider* c) const {
     } else if (static_cast<const CircleCollider*>(c)->radius != c->in_->placedSize_.x) {
         return false;
     }
-    // Plain compares of the local values: any write moves them, however it was made.
+    // Plain compares of the local values: any write moves them, however it was made. A fixture
+    // sits in its body's frame, so from the body's object up only the scales matter: a driving
+    // car does not rebuild its own shapes.
     size_t i = 0;
+    const size_t bodyDepth = c->in_->placedBodyDepth_;
     for (const Object* o = c->object(); o; o = o->parent(), ++i) {
         if (i == c->in_->placedChain_.size()) return false;
         const Collider::Internals::Link& l = c->in_->placedChain_[i];
-        if (l.object != o || !(l.position == o->localPosition) ||
-            !(l.rotation == o->localRotation) || !(l.scale == o->localScale))
+        if (l.object != o || !(l.scale == o->localScale)) return false;
+        if (i < bodyDepth &&
+            (!(l.position == o->localPosition) || !(l.rotation == o->localRotation)))
             return false;
     }
     return i == c->in_->placedChain_.size();
@@ -439,8 +445,12 @@ bool PhysicsWorld::placedAsBefore(const Collider* c) const {
 
 void PhysicsWorld::notePlacement(Collider* c) {
     c->in_->placedChain_.clear();
-    for (const Object* o = c->object(); o; o = o->parent())
+    c->in_->placedBodyDepth_ = SIZE_MAX;
+    const Object* bodyObject = c->in_->owner_ ? c->in_->owner_->object() : nullptr;
+    for (const Object* o = c->object(); o; o = o->parent()) {
+        if (o == bodyObject) c->in_->placedBodyDepth_ = c->in_->placedChain_.size();
         c->in_->placedChain_.push_back({o, o->localPosition, o->localRotation, o->localScale});
+    }
     c->in_->placedTopology_ = topology_;
     c->in_->placedTrigger_ = c->isTrigger;
     c->in_->placedCenter_ = c->center;

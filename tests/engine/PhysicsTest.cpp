@@ -377,3 +377,17 @@ TEST_F(PhysicsTest, ColliderUnderANewBodyRidesWithIt) {
     steps(60);
     EXPECT_EQ(count("wall:hit:bumper"), 1);
 }
+
+TEST_F(PhysicsTest, ShapeMovedOnItsBodyIsRebuiltWhereItNowSits) {
+    Object* car = rt.create("car");
+    body(car, false);
+    Object* bumper = box("bumper", {0, 0, 2}, {1, 1}, false);
+    bumper->setParent(car);
+    Object* wall = box("wall", {0, 0, 6}, {4, 1}, false);
+    wall->add<ContactLog>(&log, "wall");
+    steps(3);
+    EXPECT_EQ(count("wall:hit:bumper"), 0);
+    bumper->localPosition.z = 5.4f;  // pushed out into the wall by code, the car standing still
+    steps(2);
+    EXPECT_EQ(count("wall:hit:bumper"), 1);
+}
