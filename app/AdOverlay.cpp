@@ -190,3 +190,9 @@ bool adOverlayClick(Runtime& rt, float refX, float refY) {
     }
     return true;
 }
+
+bool adOverlayKeyClose(Runtime& rt) {
+    auto s = topShowing(rt);
+    if (!s || adOverlayCountdown(rt) > 0) return false;
+    return s->sim->finish();
+}

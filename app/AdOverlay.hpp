@@ -30,6 +30,10 @@ std::string adOverlayCountdownText(Runtime& rt);
 
 void drawAdOverlay(SDL_Renderer* renderer, Runtime& rt, float scale, int offsetX, int offsetY);
 
+// Esc or Enter (or the pad's Start or A) while a full-screen ad is up: the close control, once
+// the countdown has run out (the ad then counts as watched). True when it closed the ad.
+bool adOverlayKeyClose(Runtime& rt);
+
 // A press at a point of the reference canvas. True when a full-screen ad is showing: the press hit
 // its close control, or the panel, which swallows it so that nothing below reacts.
 bool adOverlayClick(Runtime& rt, float refX, float refY);

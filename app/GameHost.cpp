@@ -34,7 +34,8 @@ std::string findContentDir(const std::string& given) {
 GameHost::GameHost(HostOptions opts) : opts_(std::move(opts)) {
     contentDir_ = findContentDir(opts_.contentDir);
     settings_ = std::make_unique<Settings>();
-    std::string file = opts_.settingsFile.empty() ? Settings::defaultFilePath() : opts_.settingsFile;
+    std::string file =
+        opts_.settingsFile.empty() ? Settings::defaultFilePath() : opts_.settingsFile;
     std::error_code ec;
     if (!opts_.settingsFile.empty() || fs::exists(file, ec)) settings_->loadFile(file);
     for (auto& kv : opts_.settingOverrides) settings_->setFromArgument(kv);
@@ -42,7 +43,13 @@ GameHost::GameHost(HostOptions opts) : opts_(std::move(opts)) {
         fake_ = std::make_unique<FakeDevice>();
     else
         desktop_ = std::make_unique<DesktopDevice>();
-    if (!opts_.profileDir.empty()) openProfile(opts_.profileDir);
+    // The window opens the profile once it has a display: a game that cannot be seen writes
+    // nothing.
+    if (opts_.headless) openConfiguredProfile();
+}
+
+void GameHost::openConfiguredProfile() {
+    if (!prefs_ && !opts_.profileDir.empty()) openProfile(opts_.profileDir);
 }
 
 GameHost::~GameHost() {
@@ -54,7 +61,9 @@ GameHost::~GameHost() {
     }
 }
 
-Device* GameHost::device() { return fake_ ? static_cast<Device*>(fake_.get()) : desktop_.get(); }
+Device* GameHost::device() {
+    return fake_ ? static_cast<Device*>(fake_.get()) : desktop_.get();
+}
 
 bool GameHost::openProfile(const std::string& dir) {
     if (rt_) rt_->setPrefs(nullptr);
@@ -62,11 +71,13 @@ bool GameHost::openProfile(const std::string& dir) {
     std::string message;
     prefs_ = Prefs::openSqlite(dir, &message);
     if (!message.empty()) spdlog::warn("[prefs] {}", message);
+    notice_ = message;
     if (!prefs_) {
         // The game still runs; nothing it learns this session is kept.
         error_ = message.empty() ? "the preference store could not be opened in " + dir : message;
         spdlog::error("[prefs] {}; playing without saving", error_);
-        prefs_ = Prefs::inMemory();
+        notice_ = error_ + ": progress is not saved this time";
+        prefs_ = Prefs::notSaved(notice_);
     }
     profileDir_ = dir;
     if (rt_) rt_->setPrefs(prefs_.get());

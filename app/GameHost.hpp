@@ -20,15 +20,17 @@ struct HostOptions {
     std::string settingsFile;  // empty: $XDG_CONFIG_HOME/parkline/settings.json
     std::vector<std::string> settingOverrides;  // "key=value"
     bool headless = true;
-    bool fakeDevice = true;    // headless runs answer device questions from FakeDevice
+    bool fakeDevice = true;  // headless runs answer device questions from FakeDevice
     uint32_t seed = 12345;
 };
 
 class GameHost {
-public:
+  public:
     explicit GameHost(HostOptions opts);
     ~GameHost();
 
+    // Opens the --profile folder given in the options, if any and if none is open yet.
+    void openConfiguredProfile();
     // Opens the preference store of a profile folder (closing the previous one).
     bool openProfile(const std::string& dir);
     // A new empty profile in a temporary folder, removed when the host goes.
@@ -48,10 +50,12 @@ public:
     const std::string& contentDir() const { return contentDir_; }
     const std::string& profileDir() const { return profileDir_; }
     const std::string& lastError() const { return error_; }
+    // What the preference store said when the profile was opened (empty: nothing to say).
+    const std::string& profileNotice() const { return notice_; }
 
-private:
+  private:
     HostOptions opts_;
-    std::string contentDir_, profileDir_, tempProfile_, error_;
+    std::string contentDir_, profileDir_, tempProfile_, error_, notice_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<FakeDevice> fake_;
@@ -60,6 +64,6 @@ private:
     std::unique_ptr<Runtime> rt_;
 };
 
-// The content folder for a run: the given one, $PARKLINE_CONTENT, the installed share folder next to
-// the program, or the source tree's content/.
+// The content folder for a run: the given one, $PARKLINE_CONTENT, the installed share folder next
+// to the program, or the source tree's content/.
 std::string findContentDir(const std::string& given);

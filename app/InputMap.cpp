@@ -75,6 +75,9 @@ bool InputMap::keyForScancode(int sc, Key& out) {
         case SDL_SCANCODE_F1:
             out = Key::F1;
             return true;
+        case SDL_SCANCODE_H:
+            out = Key::H;
+            return true;
         default:
             return false;
     }
@@ -215,6 +218,7 @@ void InputMap::pollGamepad(Input& in) {
     setPadKey(in, Key::I, btn(SDL_CONTROLLER_BUTTON_Y));
     setPadKey(in, Key::B, btn(SDL_CONTROLLER_BUTTON_X));
     setPadKey(in, Key::Escape, btn(SDL_CONTROLLER_BUTTON_START));
+    setPadKey(in, Key::H, btn(SDL_CONTROLLER_BUTTON_BACK));
 }
 
 bool InputMap::gamepadConnected() const {

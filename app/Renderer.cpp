@@ -9,6 +9,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "app/RendererGuides.hpp"
 #include "app/RendererSprites.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
@@ -547,6 +548,9 @@ struct Renderer::Impl {
                 if (!im.sprite.empty()) {
                     const Quat& q = o.localRotation;
                     float roll = q == Quat::identity() ? 0.0f : q.eulerDegrees().z;
+                    if (drawGuidePicture(painter(), im.sprite, f.x, f.y, f.w, f.h, c,
+                                         o.rect.scale.x < 0))
+                        return true;
                     if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
                 }
                 rect(f, c);

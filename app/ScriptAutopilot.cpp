@@ -20,9 +20,10 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kRadToDeg = 180.0f / kPi;
-constexpr float kLookahead = 3.0f;     // metres ahead on the route the driver aims at
-constexpr float kPassRadius = 1.5f;    // a way point in the middle of a leg counts as reached
-constexpr float kStopRadius = 0.5f;    // where the car must turn round or finish
+constexpr float kLookahead = 3.0f;   // metres ahead on the route the driver aims at
+constexpr float kPassRadius = 1.5f;  // a way point in the middle of a leg counts as reached
+constexpr float kStopRadius =
+    0.12f;  // where the car must turn round or finish: a bay allows little more
 constexpr float kComfortBrake = 1.2f;  // m/s² the driver plans to slow down with
 constexpr float kPedalGain = 0.8f;     // pedal per m/s of speed error
 constexpr float kStillKmh = 0.8f;

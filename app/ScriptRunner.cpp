@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -87,6 +88,75 @@ std::string num(double v) {
 }
 
 std::string vecText(Vec3 v) { return num(v.x) + "," + num(v.y) + "," + num(v.z); }
+std::string vec2Text(Vec2 v) {
+    return num(v.x) + "," + num(v.y);
+}
+
+const std::vector<std::string>& objectPropertyNames() {
+    static const std::vector<std::string> names = {
+        "active", "activeSelf", "name",         "tag",   "position", "yaw",   "childCount",
+        "text",   "fill",       "interactable", "alpha", "size",     "scale", "anchoredPosition"};
+    return names;
+}
+
+size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) prev[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        cur[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t sub = prev[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, sub});
+        }
+        std::swap(prev, cur);
+    }
+    return prev[b.size()];
+}
+
+// " (did you mean \"x\"?)" for the candidate nearest to a mistyped name, when one is near enough
+// to be what was meant.
+std::string nearest(const std::string& wrong, const std::vector<std::string>& candidates) {
+    const std::string* best = nullptr;
+    size_t bestD = std::string::npos;
+    for (const std::string& c : candidates) {
+        size_t d = editDistance(wrong, c);
+        if (d < bestD) {
+            bestD = d;
+            best = &c;
+        }
+    }
+    size_t limit = std::max<size_t>(2, wrong.size() / 3);
+    if (!best || bestD == 0 || bestD > limit) return "";
+    return " (did you mean \"" + *best + "\"?)";
+}
+
+std::vector<std::string> fieldNames(const Describe& d, bool withObjectProperties) {
+    std::vector<std::string> out;
+    for (const auto& f : d.fields) out.push_back(f.name);
+    if (withObjectProperties)
+        for (const auto& n : objectPropertyNames()) out.push_back(n);
+    return out;
+}
+
+std::vector<std::string> opNames(const Describe& d) {
+    std::vector<std::string> out;
+    for (const auto& o : d.ops) out.push_back(o.name);
+    return out;
+}
+
+std::vector<std::string> objectWords(const Object* o) {
+    std::vector<std::string> out = objectPropertyNames();
+    if (o)
+        for (const auto& c : o->components()) out.push_back(c->typeName());
+    return out;
+}
+
+// A picture's scale: the rectangle's (x may be negative, mirrored) with the depth of the object.
+std::string scaleText(const Object* o) {
+    if (o->isUi)
+        return num(o->rect.scale.x) + "," + num(o->rect.scale.y) + "," + num(o->localScale.z);
+    return vecText(o->localScale);
+}
 
 // What ".active", ".text", ".fill", ".interactable", ".position", ".name", ".yaw" mean on an object.
 bool objectProperty(Object* o, const std::string& prop, std::string* value) {
@@ -117,10 +187,59 @@ bool objectProperty(Object* o, const std::string& prop, std::string* value) {
     } else if (prop == "alpha") {
         auto* g = o->get<CanvasGroup>();
         *value = num(g ? g->alpha : 1.0f);
+    } else if (prop == "size") {
+        *value = vec2Text(o->rect.size);
+    } else if (prop == "scale") {
+        *value = scaleText(o);
+    } else if (prop == "anchoredPosition") {
+        *value = vec2Text(o->rect.anchoredPosition);
     } else {
         return false;
     }
     return true;
+}
+bool parseNumbers(const std::string& text, size_t minN, size_t maxN, float* out, size_t* n) {
+    auto parts = splitComma(text);
+    if (parts.size() < minN || parts.size() > maxN) return false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        double v;
+        if (!parseFloat(parts[i], &v) || !std::isfinite(v)) return false;
+        out[i] = static_cast<float>(v);
+    }
+    *n = parts.size();
+    return true;
+}
+
+// Writes what "set object.NAME.prop" may change on an object; false when prop is not one of them.
+// *err for a value that does not fit.
+bool writeObjectProperty(Object* o, const std::string& prop, const std::string& text,
+                         std::string* err, bool* known) {
+    *known = true;
+    float v[3];
+    size_t n = 0;
+    if (prop == "active" || prop == "activeSelf") {
+        if (text != "true" && text != "false") return (*err = prop + " takes true or false", false);
+        o->setActive(text == "true");
+        return true;
+    }
+    if (prop == "size" || prop == "anchoredPosition") {
+        if (!parseNumbers(text, 2, 2, v, &n)) return (*err = prop + " takes x,y", false);
+        (prop == "size" ? o->rect.size : o->rect.anchoredPosition) = {v[0], v[1]};
+        return true;
+    }
+    if (prop == "scale") {
+        if (!parseNumbers(text, 2, 3, v, &n)) return (*err = "scale takes x,y or x,y,z", false);
+        o->rect.scale = {v[0], v[1]};
+        o->localScale = {v[0], v[1], n == 3 ? v[2] : o->localScale.z};
+        return true;
+    }
+    if (prop == "position") {
+        if (!parseNumbers(text, 3, 3, v, &n)) return (*err = "position takes x,y,z", false);
+        o->setPosition({v[0], v[1], v[2]});
+        return true;
+    }
+    *known = false;
+    return false;
 }
 }  // namespace
 
@@ -344,15 +463,19 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
         if (!comp) return (*err = "no live " + type, false);
         Describe d = describeOf(*comp);
         const Describe::Op* op = d.findOp(opName);
-        if (!op) return (*err = type + " has no operation \"" + opName + "\"", false);
-        if (op->arg == Describe::ArgKind::None && a.size() > 2)
-            return (*err = a[1] + " takes no argument", false);
-        if (op->arg != Describe::ArgKind::None && a.size() < 3)
-            return (*err = a[1] + " needs an argument", false);
-        std::string arg;
-        for (size_t i = 2; i < a.size(); ++i) arg += (i > 2 ? " " : "") + a[i];
-        if (!callOp(*op, arg)) return (*err = "bad argument \"" + arg + "\" for " + a[1], false);
+        if (!op)
+            return (
+                *err = type + " has no operation \"" + opName + "\"" + nearest(opName, opNames(d)),
+                false);
+        std::string cerr;
+        if (!callOpArgs(*op, Args(a.begin() + 2, a.end()), &cerr))
+            return (*err = type + "." + cerr, false);
         return true;
+    }
+    if (c == "set") {
+        if (a.size() != 3) return (*err = "set Type.field VALUE", false);
+        if (!needGame()) return false;
+        return writePath(a[1], a[2], err);
     }
     if (c == "click") {
         if (!need(2) || !needGame()) return false;
@@ -365,7 +488,10 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
             if (!comp) return (*err = "no live " + a[1].substr(0, dot), false);
             Describe d = describeOf(*comp);
             const Describe::Field* f = d.findField(a[1].substr(dot + 1));
-            if (!f) return (*err = "no field " + a[1], false);
+            if (!f)
+                return (
+                    *err = "no field " + a[1] + nearest(a[1].substr(dot + 1), fieldNames(d, false)),
+                    false);
             Object* o = nullptr;
             if (f->kind == Describe::Kind::Object) o = *static_cast<Object**>(f->ptr);
             if (f->kind == Describe::Kind::Component && f->component()) o = f->component()->object();
@@ -469,7 +595,9 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
                 // Not a field of the component: maybe a property of its object.
                 if (objectProperty(comp->object(), name, value)) return i + 1 == parts.size() || (*err = "cannot go past " + name, false);
                 if (unknownName) *unknownName = true;
-                return (*err = std::string(comp->typeName()) + " has no field \"" + name + "\"", false);
+                return (*err = std::string(comp->typeName()) + " has no field \"" + name + "\"" +
+                               nearest(name, fieldNames(d, true)),
+                        false);
             }
             bool last = i + 1 == parts.size();
             switch (f->kind) {
@@ -530,8 +658,102 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
         }
         if (!obj) return (*err = "null before " + name, false);
         comp = obj->getByTypeName(name);
-        if (!comp) return (*err = obj->name + " has no property or component \"" + name + "\"", false);
+        if (!comp) {
+            return (*err = obj->name + " has no property or component \"" + name + "\"" +
+                           nearest(name, objectWords(obj)),
+                    false);
+        }
         if (i + 1 == parts.size()) return (*value = obj->name, true);
+    }
+    return (*err = "incomplete path " + path, false);
+}
+
+bool ScriptRunner::writePath(const std::string& path, const std::string& value, std::string* err) {
+    Runtime* r = runtime();
+    if (!r) return (*err = "no running game", false);
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char ch : path) {
+        if (ch == '.') {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    parts.push_back(cur);
+    if (parts.size() < 2) return (*err = "set Type.field VALUE", false);
+    Object* obj = nullptr;
+    Component* comp = nullptr;
+    size_t next = 1;
+    if (parts[0] == "object") {
+        if (parts.size() < 3) return (*err = "set object.NAME.property VALUE", false);
+        obj = r->find(parts[1], true);
+        if (!obj) return (*err = "no object named " + parts[1], false);
+        next = 2;
+    } else {
+        comp = r->resolve(parts[0]);
+        if (!comp) return (*err = "no live " + parts[0], false);
+    }
+    for (size_t i = next; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        std::string name = parts[i];
+        int index = -1;
+        if (auto lb = name.find('['); lb != std::string::npos) {
+            auto rb = name.find(']', lb);
+            if (rb == std::string::npos || !parseInt(name.substr(lb + 1, rb - lb - 1), &index))
+                return (*err = "bad index in " + name, false);
+            name = name.substr(0, lb);
+        }
+        if (comp) {
+            Describe d = describeOf(*comp);
+            const Describe::Field* f = d.findField(name);
+            if (!f) {
+                if (last && comp->object()) {
+                    bool known = false;
+                    if (writeObjectProperty(comp->object(), name, value, err, &known)) return true;
+                    if (known) return false;
+                }
+                return (*err = std::string(comp->typeName()) + " has no field \"" + name + "\"" +
+                               nearest(name, fieldNames(d, last)),
+                        false);
+            }
+            if (last) return writeField(*f, value, err);
+            if (f->kind == Describe::Kind::Object) {
+                obj = *static_cast<Object**>(f->ptr);
+            } else if (f->kind == Describe::Kind::Component) {
+                Component* c2 = f->component();
+                obj = c2 ? c2->object() : nullptr;
+                if (c2 && describeOf(*c2).findField(parts[i + 1])) {
+                    comp = c2;
+                    continue;
+                }
+            } else if (f->kind == Describe::Kind::ObjectList) {
+                auto* v = static_cast<std::vector<Object*>*>(f->ptr);
+                if (index < 0 || index >= static_cast<int>(v->size()))
+                    return (*err = name + " needs an index below " + std::to_string(v->size()),
+                            false);
+                obj = (*v)[index];
+            } else {
+                return (*err = name + " has no parts", false);
+            }
+            comp = nullptr;
+            if (!obj) return (*err = name + " is null", false);
+            continue;
+        }
+        if (last) {
+            bool known = false;
+            if (writeObjectProperty(obj, name, value, err, &known)) return true;
+            if (known) return false;
+            return (*err = obj->name + " has no property \"" + name + "\" to set" +
+                           nearest(name, objectPropertyNames()),
+                    false);
+        }
+        comp = obj->getByTypeName(name);
+        if (!comp)
+            return (*err = obj->name + " has no component \"" + name + "\"" +
+                           nearest(name, objectWords(obj)),
+                    false);
     }
     return (*err = "incomplete path " + path, false);
 }

@@ -57,6 +57,10 @@ public:
     bool readPath(const std::string& path, std::string* value, std::string* err,
                   bool* unknownName = nullptr);
 
+    // "set PATH VALUE": writes a plain described field (number, flag, text, enumeration by name
+    // or number, x,y,z) or an object's active, size, scale, anchoredPosition or position.
+    bool writePath(const std::string& path, const std::string& value, std::string* err);
+
     static std::vector<std::string> tokenize(const std::string& line, std::string* err);
 
 private:

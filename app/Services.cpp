@@ -4,6 +4,7 @@
 
 #include "app/GameHost.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Vehicle.hpp"
 #include "game/ads/GameSettings.hpp"
 #include "game/analytics/AnalyticsHub.hpp"
 #include "services/AdNetworkSimulator.hpp"
@@ -13,6 +14,7 @@
 // down (every controller hands its listeners back) before it drops this bundle.
 struct ServiceBundle {
     DataFolder folder;
+    AdPacing pacing;
     std::unique_ptr<AdNetworkASimulator> adNetworkA;
     std::unique_ptr<AdNetworkBSimulator> adNetworkB;
     std::unique_ptr<AnalyticsHub> analytics;
@@ -32,6 +34,18 @@ std::shared_ptr<ServiceBundle> installServices(GameHost& host, Runtime& rt) {
     rt.setService<AdNetworkASimulator>(bundle->adNetworkA.get());
     rt.setService<AdNetworkBSimulator>(bundle->adNetworkB.get());
 
+    // Both networks keep to one pace, as one person sees the ads of both.
+    bundle->pacing = AdPacing(AdPacingConfig::fromSettings(settings, !host.options().headless));
+    // Asked at the moment of a show; the active vehicle is looked up then, never kept.
+    bundle->pacing.setSpeedProbe([]() -> std::optional<float> {
+        Vehicle* v = Vehicle::active();
+        if (!v || !v->object() || v->obj().pendingDestroy()) return std::nullopt;
+        return v->speedKmh;
+    });
+    bundle->adNetworkA->setPacing(&bundle->pacing);
+    bundle->adNetworkB->setPacing(&bundle->pacing);
+    rt.setService<AdPacing>(&bundle->pacing);
+
     std::string analyticsDir = settings.getString("analyticsDir");
     if (analyticsDir.empty()) analyticsDir = bundle->folder.path;
     bundle->analytics = std::make_unique<AnalyticsHub>(analyticsDir);
@@ -42,6 +56,11 @@ std::shared_ptr<ServiceBundle> installServices(GameHost& host, Runtime& rt) {
 void tickServices(ServiceBundle& services, float realDt) {
     // Real time: an ad's latency and a showing video's countdown do not stop with the game clock.
     double dt = realDt > 0 ? realDt : 0.0;
+    services.pacing.tick(dt);
     services.adNetworkA->tick(dt);
     services.adNetworkB->tick(dt);
+}
+
+void notePointerPress(ServiceBundle& services) {
+    services.pacing.notePointerPress();
 }

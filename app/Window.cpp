@@ -22,6 +22,7 @@
 #include "app/Renderer.hpp"
 #include "app/RendererChoice.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/Services.hpp"
 #include "app/Sound.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Device.hpp"
@@ -34,6 +35,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr size_t kSeenCap = 5000;
 constexpr int kDefaultFrameRate = 60, kMinFrameRate = 10, kMaxFrameRate = 240;
 constexpr int kMinCanvas = 16;
+constexpr double kNoticeSeconds = 20;
 
 // What the game asked of the display at start: the size it draws at (0 x 0: the window's own)
 // and its frame rate. On a desktop the window keeps its size and mode; the drawing is scaled.
@@ -123,6 +125,8 @@ SDL_Scancode scancodeFor(Key k) {
             return SDL_SCANCODE_RETURN;
         case Key::F1:
             return SDL_SCANCODE_F1;
+        case Key::H:
+            return SDL_SCANCODE_H;
         case Key::Count:
             break;
     }
@@ -197,6 +201,7 @@ class Window {
 
     int run() {
         if (int rc = open(); rc != 0) return rc;
+        host_.openConfiguredProfile();
         if (!opts_.scriptFile.empty()) {
             registerScriptCommands();
             runner_ = std::make_unique<ScriptRunner>(host_);
@@ -229,6 +234,21 @@ class Window {
             return kExitNoDisplay;
         }
         videoUp_ = true;
+        // With DISPLAY naming a server that is gone, SDL carries on with a driver that shows
+        // nothing, and the game would play (and save) unseen until killed. Such a driver only
+        // when SDL_VIDEODRIVER asks for it by name (the tests' stand-in for a display).
+        const char* driver = SDL_GetCurrentVideoDriver();
+        std::string asked = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+        if (driver && (lower(driver) == "offscreen" || lower(driver) == "dummy") &&
+            lower(asked).find(lower(driver)) == std::string::npos) {
+            const char* display = SDL_getenv("DISPLAY");
+            std::fprintf(stderr,
+                         "parkline: cannot open a window: no display answered%s%s%s.\n"
+                         "  To run without a window: parkline --headless --script FILE\n",
+                         display ? " (DISPLAY is \"" : "", display ? display : "",
+                         display ? "\")" : "");
+            return kExitNoDisplay;
+        }
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             spdlog::warn("[input] no gamepad support: {}", SDL_GetError());
         else
@@ -242,7 +262,8 @@ class Window {
             std::fprintf(stderr, "parkline: cannot open a window: %s\n", SDL_GetError());
             return kExitNoDisplay;
         }
-        SDL_SetWindowMinimumSize(win_, 480, 270);
+        // Below this the buttons' texts stop being readable.
+        SDL_SetWindowMinimumSize(win_, 800, 450);
         setIcon();
         RendererChoice choice = createWindowRenderer(win_, screenshot);
         ren_ = choice.renderer;
@@ -459,10 +480,22 @@ class Window {
             hook(rt);
             applyDisplayRequest(rt ? displayRequest() : DisplayRequest{});
             drewThisFrame_ = false;
-            if (rt) {
+            if (rt && adOverlayCountdown(*rt) >= 0) {
+                // Under a full-screen ad the pad, like the keys, speaks to the ad alone: Start
+                // or A closes it once it may be closed, and nothing drives the car unseen.
+                Input toAd;
+                input_.pollGamepad(toAd);
+                releaseGameInput(rt->input);
+                bool closeHeld = input_.padHolds(Key::Escape) || toAd.gamepadHandBrake;
+                if (closeHeld && !padCloseHeld_) adOverlayKeyClose(*rt);
+                padCloseHeld_ = closeHeld;
+            } else if (rt) {
+                padCloseHeld_ = false;
                 bool padEsc = input_.padHolds(Key::Escape);
                 input_.pollGamepad(rt->input);
                 if (!padEsc && input_.padHolds(Key::Escape)) togglePause(*rt);
+            }
+            if (rt) {
                 if (sound_) sound_->frame(*rt);
                 double t0 = now();
                 if (!finishing_) host_.frame(dt);
@@ -530,6 +563,7 @@ class Window {
             SDL_RenderClear(ren_);
         }
         if (opts_.showFps) drawFps();
+        if (rt) drawNotice();
         if (canvas) {
             // The game's drawing, scaled into the window; bars where the proportions differ.
             SDL_SetRenderTarget(ren_, nullptr);
@@ -603,12 +637,30 @@ class Window {
         }
     }
 
+    // The frame rate goes in the title bar, where it covers nothing of the game; in full screen
+    // there is none, so a thin line at the top edge between the corners' controls carries it.
     void drawFps() {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.0f fps  %.1f ms", fps_, workMs_);
-        renderer_->fillRect({1280 - 190, 4, 186, 28}, {0, 0, 0, 0.6f});
-        renderer_->text(buf, {1280 - 186, 4, 178, 28}, 16, {0.6f, 1, 0.6f, 1},
-                        Renderer::HAlign::Right, true, false);
+        if (fpsTitle_ != buf) {
+            fpsTitle_ = buf;
+            SDL_SetWindowTitle(win_, ("Parkline \xe2\x80\x94 " + fpsTitle_).c_str());
+        }
+        if (!(SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+        renderer_->fillRect({1280 / 2 - 80, 0, 160, 16}, {0, 0, 0, 0.6f});
+        renderer_->text(buf, {1280 / 2 - 78, 0, 156, 16}, 12, {0.6f, 1, 0.6f, 1},
+                        Renderer::HAlign::Center, true, false);
+    }
+
+    // What the preference store said when it opened (a folder it cannot write, a damaged file set
+    // aside): a player who started from the desktop sees no terminal, so the window says it too.
+    void drawNotice() {
+        const std::string& notice = host_.profileNotice();
+        if (notice.empty() || playTime_ > kNoticeSeconds) return;
+        ScreenRect box{140, 132, 1000, 56};
+        renderer_->fillRect(box, {0.45f, 0.08f, 0.08f, 0.9f});
+        renderer_->text(notice, {box.x + 12, box.y, box.w - 24, box.h}, 16, {1, 1, 1, 1},
+                        Renderer::HAlign::Center, true, true);
     }
 
     // ------------------------------------------------------------ input
@@ -701,6 +753,14 @@ class Window {
             return;
         }
         if (!rt) return;
+        if (adOverlayCountdown(*rt) >= 0) {
+            // A full-screen ad has the keys to itself: nothing reaches the level under it.
+            input_.releaseKeyboard(rt->input);
+            if (!k.repeat && (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_RETURN ||
+                              sc == SDL_SCANCODE_KP_ENTER))
+                adOverlayKeyClose(*rt);
+            return;
+        }
         if (auto* f = byId<InputField>(*rt, focusField_)) {
             // Typing a name: the keys belong to the field, not to the car.
             if (sc == SDL_SCANCODE_BACKSPACE) f->backspace();
@@ -715,6 +775,16 @@ class Window {
         if (sc == SDL_SCANCODE_ESCAPE) togglePause(*rt);
     }
 
+    // Nothing the player held before an ad came up keeps driving under it.
+    void releaseGameInput(Input& in) {
+        input_.releaseKeyboard(in);
+        for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+            if (in.held[i]) in.setKey(static_cast<Key>(i), false);
+        in.gamepadThrottle = in.gamepadBrake = in.gamepadSteer = 0;
+        in.gamepadHandBrake = false;
+        in.mouseDown = false;
+    }
+
     void mouseMove(Runtime& rt, Vec2 p) {
         rt.input.mouse = p;
         if (auto* sb = byId<Scrollbar>(rt, dragBar_)) dragTo(*sb, p);
@@ -722,6 +792,7 @@ class Window {
 
     void mouseDown(Runtime& rt, Vec2 p) {
         rt.input.mouse = p;
+        if (ServiceBundle* s = host_.services()) notePointerPress(*s);
         if (inspector_.press(rt, p)) return;
         if (adOverlayClick(rt, p.x, p.y)) return;
         rt.input.mouseDown = true;
@@ -820,6 +891,8 @@ class Window {
     int shotResult_ = -1;  // -1 not taken, 0 written, 1 failed
     double playTime_ = 0;
     double fps_ = 0, fpsSince_ = 0, workMs_ = 0;
+    std::string fpsTitle_;
+    bool padCloseHeld_ = false;
     int fpsFrames_ = 0;
     std::unordered_set<std::string> seen_;
     std::vector<std::string> seenOrder_;

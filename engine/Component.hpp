@@ -11,8 +11,9 @@ struct Collision;
 class Runtime;
 
 class Component {
-  public:
-    virtual ~Component() = default;
+public:
+    // Leaves the runtime's slot table, so an OwnerRef to it finds nothing from now on.
+    virtual ~Component();
 
     // Name the class is reached by from scripts and the inspector ("GamePlayManager").
     virtual const char* typeName() const = 0;
@@ -59,6 +60,8 @@ class Component {
     // Which of the runtime's per-frame lists hold this component (bits of Runtime::Phase).
     unsigned char inLists_ = 0;
     uint64_t seq_ = 0;  // creation order; the per-frame lists are sorted by it
+    // Entry in the runtime's slot table (0: none), for checked references (engine/Owned.hpp).
+    uint32_t slot_ = 0, slotGeneration_ = 0, slotRuntime_ = 0;
 };
 
 // Declares the type name of a component class: PL_COMPONENT(GamePlayManager)

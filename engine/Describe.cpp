@@ -1,7 +1,9 @@
 #include "engine/Describe.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Component.hpp"
 #include "engine/Object.hpp"
@@ -64,6 +66,11 @@ std::string fieldText(const Describe::Field& f) {
             for (size_t i = 0; i < v->size(); ++i) s += (i ? "," : "") + num((*v)[i]);
             return s + "]";
         }
+        case Describe::Kind::Enum: {
+            int v = *static_cast<int*>(f.ptr);
+            if (f.names && v >= 0 && v < static_cast<int>(f.names->size())) return (*f.names)[v];
+            return std::to_string(v);
+        }
         case Describe::Kind::IntList: {
             auto* v = static_cast<std::vector<int>*>(f.ptr);
             std::string s = "[";
@@ -74,7 +81,195 @@ std::string fieldText(const Describe::Field& f) {
     return "?";
 }
 
+namespace {
+bool parseIntText(const std::string& arg, int* out) {
+    auto r = std::from_chars(arg.data(), arg.data() + arg.size(), *out);
+    return r.ec == std::errc() && r.ptr == arg.data() + arg.size() && !arg.empty();
+}
+
+bool parseFloatText(const std::string& arg, float* out) {
+    if (arg.empty()) return false;
+    char* end = nullptr;
+    float v = std::strtof(arg.c_str(), &end);
+    if (*end || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+std::vector<std::string> splitSpaces(const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == ' ') {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+std::string enumChoices(const std::vector<std::string>* names) {
+    std::string s;
+    if (!names) return s;
+    for (size_t i = 0; i < names->size() && i < 6; ++i) s += (i ? ", " : "") + (*names)[i];
+    if (names->size() > 6) s += ", ...";
+    return s;
+}
+
+// One argument of the given kind; *what says what it expects when it does not parse.
+bool parseParam(Describe::ArgKind kind, const std::vector<std::string>* names,
+                const std::string& text, Describe::Arg* out, std::string* what) {
+    switch (kind) {
+        case Describe::ArgKind::Int:
+            if (parseIntText(text, &out->i)) return true;
+            *what = "an integer";
+            return false;
+        case Describe::ArgKind::Float:
+            if (parseFloatText(text, &out->f)) return true;
+            *what = "a number";
+            return false;
+        case Describe::ArgKind::String:
+            out->s = text;
+            return true;
+        case Describe::ArgKind::Enum:
+            if (names && parseEnumArg(*names, text, &out->i)) return true;
+            *what = "a name (" + enumChoices(names) + ") or a number";
+            return false;
+        default:
+            *what = "nothing";
+            return false;
+    }
+}
+}  // namespace
+
+bool parseEnumArg(const std::vector<std::string>& names, const std::string& text, int* out) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == text) {
+            *out = static_cast<int>(i);
+            return true;
+        }
+    return parseIntText(text, out);
+}
+
+bool callOpArgs(const Describe::Op& op, const std::vector<std::string>& args, std::string* err) {
+    auto fail = [&](const std::string& m) {
+        if (err) *err = m;
+        return false;
+    };
+    if (op.arg == Describe::ArgKind::None) {
+        if (!args.empty()) return fail(op.name + " takes no argument");
+        op.call0();
+        return true;
+    }
+    if (op.arg == Describe::ArgKind::String) {
+        if (args.empty()) return fail(op.name + " needs an argument");
+        std::string joined;
+        for (size_t i = 0; i < args.size(); ++i) joined += (i ? " " : "") + args[i];
+        op.callString(joined);
+        return true;
+    }
+    if (op.arg == Describe::ArgKind::Several) {
+        if (args.size() != op.params.size())
+            return fail(op.name + " takes " + std::to_string(op.params.size()) +
+                        " argument(s), got " + std::to_string(args.size()));
+        std::vector<Describe::Arg> values(args.size());
+        for (size_t i = 0; i < args.size(); ++i) {
+            std::string what;
+            if (!parseParam(op.params[i].kind, op.params[i].names, args[i], &values[i], &what))
+                return fail("argument " + std::to_string(i + 1) + " of " + op.name + " (\"" +
+                            args[i] + "\") must be " + what);
+        }
+        op.callSeveral(values);
+        return true;
+    }
+    if (args.size() != 1)
+        return fail(op.name + " takes one argument, got " + std::to_string(args.size()));
+    Describe::Arg v;
+    std::string what;
+    if (!parseParam(op.arg, op.names, args[0], &v, &what))
+        return fail("the argument of " + op.name + " (\"" + args[0] + "\") must be " + what);
+    switch (op.arg) {
+        case Describe::ArgKind::Int:
+        case Describe::ArgKind::Enum:
+            op.callInt(v.i);
+            break;
+        case Describe::ArgKind::Float:
+            op.callFloat(v.f);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool writeField(const Describe::Field& f, const std::string& text, std::string* err) {
+    auto fail = [&](const std::string& what) {
+        if (err) *err = f.name + " takes " + what + ", not \"" + text + "\"";
+        return false;
+    };
+    switch (f.kind) {
+        case Describe::Kind::Int: {
+            int v;
+            if (!parseIntText(text, &v)) return fail("an integer");
+            *static_cast<int*>(f.ptr) = v;
+            return true;
+        }
+        case Describe::Kind::Float: {
+            float v;
+            if (!parseFloatText(text, &v)) return fail("a number");
+            *static_cast<float*>(f.ptr) = v;
+            return true;
+        }
+        case Describe::Kind::Bool:
+            if (text != "true" && text != "false") return fail("true or false");
+            *static_cast<bool*>(f.ptr) = text == "true";
+            return true;
+        case Describe::Kind::String:
+            *static_cast<std::string*>(f.ptr) = text;
+            return true;
+        case Describe::Kind::Enum: {
+            int v;
+            if (!f.names || !parseEnumArg(*f.names, text, &v))
+                return fail("a name (" + enumChoices(f.names) + ") or a number");
+            *static_cast<int*>(f.ptr) = v;
+            return true;
+        }
+        case Describe::Kind::Vec3:
+        case Describe::Kind::Color: {
+            std::vector<std::string> parts;
+            std::string cur;
+            for (char c : text) {
+                if (c == ',') {
+                    parts.push_back(cur);
+                    cur.clear();
+                } else if (c != ' ') {
+                    cur += c;
+                }
+            }
+            parts.push_back(cur);
+            size_t n = f.kind == Describe::Kind::Vec3 ? 3 : 4;
+            if (parts.size() != n) return fail(n == 3 ? "x,y,z" : "r,g,b,a");
+            float v[4];
+            for (size_t i = 0; i < n; ++i)
+                if (!parseFloatText(parts[i], &v[i])) return fail(n == 3 ? "x,y,z" : "r,g,b,a");
+            if (n == 3)
+                *static_cast<Vec3*>(f.ptr) = {v[0], v[1], v[2]};
+            else
+                *static_cast<Color*>(f.ptr) = {v[0], v[1], v[2], v[3]};
+            return true;
+        }
+        default:
+            if (err) *err = f.name + " is not a plain value and cannot be set";
+            return false;
+    }
+}
+
 bool callOp(const Describe::Op& op, const std::string& arg) {
+    if (op.arg == Describe::ArgKind::Several || op.arg == Describe::ArgKind::Enum)
+        return callOpArgs(op, splitSpaces(arg), nullptr);
     switch (op.arg) {
         case Describe::ArgKind::None: op.call0(); return true;
         case Describe::ArgKind::Int: {
@@ -92,6 +287,7 @@ bool callOp(const Describe::Op& op, const std::string& arg) {
             return true;
         }
         case Describe::ArgKind::String: op.callString(arg); return true;
+        default:
+            return false;
     }
-    return false;
 }

@@ -149,6 +149,11 @@ void Object::attach(std::unique_ptr<Component> c) {
     if (auto* r = Runtime::current()) r->componentAttached(raw);
 }
 
+Component::~Component() {
+    if (!slot_) return;
+    if (auto* r = Runtime::current(); r && r->serial() == slotRuntime_) r->releaseSlot(this);
+}
+
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

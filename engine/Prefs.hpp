@@ -11,8 +11,9 @@
 // - reads come from memory; every write goes straight to disk in its own transaction, so a value
 //   whose set has returned survives the game being killed;
 // - keys are never deleted.
-// If the disk refuses a write, the value still holds in memory for the rest of the run, the
-// failure is logged and the store keeps trying to get it to disk on later writes.
+// If the disk refuses a write (full, or another program holds the lock), the value still holds
+// in memory for the rest of the run, the failure is said once and the store keeps trying to get
+// it to disk on later writes. status() tells the window what to show the player.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,14 +25,33 @@ class Prefs {
   public:
     enum class Type { None, Int, Float, String };
 
-    // SQLite (WAL) database "prefs.sqlite" inside dir (created if missing). A damaged or
-    // unreadable database is renamed aside (prefs.sqlite.damaged-<timestamp>, with its -wal and
-    // -shm) and a fresh store is opened; *message (if non-null) receives a clear line naming the
-    // file set aside, and is cleared when nothing needed saying. Returns nullptr only if even a
-    // fresh store cannot be created (then *message says why).
+    // How the store stands with its file, for the window to show.
+    enum class Health {
+        Saving,      // every value whose set returned is on disk
+        Retrying,    // some values are only in memory; the store keeps trying to save them
+        ReadOnly,    // the progress on disk is shown, nothing of this run will be saved
+        MemoryOnly,  // the file could not be used; this run is not saved (the file is untouched)
+    };
+    struct Status {
+        Health health = Health::Saving;
+        // One line for the player, empty when nothing needs saying. It also carries what the
+        // open did to the file (set aside, recovered) until the next message replaces it.
+        std::string message;
+    };
+
+    // SQLite (WAL) database "prefs.sqlite" inside dir (created if missing). Only a damaged
+    // database (not a database, or corrupt) is renamed aside (prefs.sqlite.damaged-<timestamp>,
+    // with its -wal and -shm) and a fresh store is opened. A journal left without its database is
+    // set aside with it and what it holds is recovered. A read-only folder gives a read-only
+    // store; any other trouble (a full disk, a lock held elsewhere) leaves the file as it is.
+    // *message (if non-null) receives the status line, and is cleared when nothing needed
+    // saying. Returns nullptr only if the folder itself cannot be used (then *message says why).
     static std::unique_ptr<Prefs> openSqlite(const std::string& dir,
                                              std::string* message = nullptr);
     static std::unique_ptr<Prefs> inMemory();
+    // An in-memory store standing in for one that could not be opened: its status says this run
+    // is not saved, with message.
+    static std::unique_ptr<Prefs> notSaved(std::string message);
     virtual ~Prefs();
 
     Prefs(const Prefs&) = delete;
@@ -47,6 +67,7 @@ class Prefs {
     Type typeOf(const std::string& key) const;
     std::vector<std::string> keys() const;  // sorted, for the inspector and dumps
     std::string path() const;               // database file, empty for in-memory
+    Status status() const { return status_; }
 
   protected:
     struct Value {
@@ -66,10 +87,12 @@ class Prefs {
     const Map& values() const { return values_; }
     Map& mutableValues() { return values_; }
     void setPath(std::string p) { path_ = std::move(p); }
+    void setStatus(Health h, std::string message) { status_ = {h, std::move(message)}; }
 
   private:
     void put(const std::string& key, Value v);
 
     Map values_;
     std::string path_;
+    Status status_;
 };

@@ -45,7 +45,7 @@ void Routines::start(Component* owner, const std::string& name, Routine r) {
     Routine::Handle h = r.release();
     if (!h) return;
     uint64_t id = nextId_++;
-    list_.push_back({id, owner, name, h, RoutineWait::None, 0, 0});
+    list_.push_back({id, owner, OwnerRef(owner), name, h, RoutineWait::None, 0, 0});
     // Runs synchronously up to its first wait.
     for (auto& e : list_)
         if (e.id == id) {
@@ -140,7 +140,15 @@ void Routines::run(double scaledNow, double realNow, uint64_t frame) {
     }
     for (uint64_t id : due) {
         auto it = std::find_if(list_.begin(), list_.end(), [&](const Entry& x) { return x.id == id; });
-        if (it != list_.end() && it->h) resume(*it);
+        if (it == list_.end() || !it->h) continue;
+        if (it->owner && !it->ref.empty() && !it->ref.lookup()) {
+            logOwnerGone(it->ref, it->name.c_str());
+            auto h = it->h;
+            it->h = {};
+            kill(h);
+            continue;
+        }
+        resume(*it);
     }
     std::erase_if(list_, [](const Entry& e) { return !e.h; });
 }
@@ -148,6 +156,6 @@ void Routines::run(double scaledNow, double realNow, uint64_t frame) {
 std::vector<std::string> Routines::dump() const {
     std::vector<std::string> out;
     for (auto& e : list_)
-        out.push_back(std::string("routine ") + (e.owner ? e.owner->typeName() : "-") + "." + e.name);
+        out.push_back(std::string("routine ") + e.ref.typeName() + "." + e.name);
     return out;
 }

@@ -8,11 +8,14 @@
 //
 // A routine runs synchronously up to its first wait. It belongs to a component and a name; stopping
 // the component's routines (or destroying the component) destroys the coroutine frame, so code after
-// a wait never runs on a dead object.
+// a wait never runs on a dead object. A routine whose owner is gone without being stopped (a stale
+// entry) is destroyed instead of resumed.
 #include <coroutine>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/Owned.hpp"
 
 class Component;
 
@@ -84,6 +87,7 @@ private:
     struct Entry {
         uint64_t id;
         Component* owner;
+        OwnerRef ref;
         std::string name;
         Routine::Handle h;
         RoutineWait::Kind kind;

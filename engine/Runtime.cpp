@@ -10,9 +10,22 @@
 #include "engine/PhysicsSystem.hpp"
 #include "engine/Prefs.hpp"
 
+struct Runtime::WalkLock {
+    explicit WalkLock(Runtime& r) : rt(r) { ++rt.walkDepth_; }
+    ~WalkLock() { --rt.walkDepth_; }
+    WalkLock(const WalkLock&) = delete;
+    WalkLock& operator=(const WalkLock&) = delete;
+    Runtime& rt;
+};
+
+namespace {
+uint32_t nextRuntimeSerial = 1;
+}
+
 Runtime::Runtime(RuntimeOptions opts) : opts_(opts), rng_(opts.seed) {
     assert(!current_ && "only one Runtime may be current at a time");
     current_ = this;
+    serial_ = nextRuntimeSerial++;
     ownDevice_ = std::make_unique<FakeDevice>();
     device_ = ownDevice_.get();
     physics_ = createPhysicsSystem(*this);
@@ -86,10 +99,18 @@ void Runtime::destroy(Object* o) {
     destroyQueue_.push_back(o->id_);
 }
 
-void Runtime::destroyImmediate(Object* o) {
-    if (!o) return;
+bool Runtime::destroyImmediate(Object* o) {
+    if (!o) return false;
+    if (walkDepth_ > 0) {
+        spdlog::error(
+            "[runtime] destroyImmediate(\"{}\") refused: the runtime is walking its components; "
+            "call Runtime::destroy, which removes the object at the end of the frame",
+            o->name);
+        return false;
+    }
     destroyNow(o);
     compactComponents();
+    return true;
 }
 
 void Runtime::destroyNow(Object* o) {
@@ -168,6 +189,18 @@ void Runtime::flushDestroyed() {
 
 void Runtime::componentAttached(Component* c) {
     c->seq_ = nextComponentSeq_++;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    slots_[slot].component = c;
+    c->slot_ = slot;
+    c->slotGeneration_ = slots_[slot].generation;
+    c->slotRuntime_ = serial_;
     components_.push_back(c);
     if (buildDepth_ > 0)
         buildQueue_.push_back(c);
@@ -193,6 +226,7 @@ void Runtime::wake(Component* c) {
 }
 
 void Runtime::activate(Object* o) {
+    WalkLock lock(*this);
     // Parent first: a parent's onEnable runs before its children's.
     std::vector<Component*> comps;
     std::vector<Object*> stack{o};
@@ -214,6 +248,7 @@ void Runtime::activate(Object* o) {
 }
 
 void Runtime::deactivate(Object* o) {
+    WalkLock lock(*this);
     // Child first.
     std::vector<Object*> order;
     std::vector<Object*> stack{o};
@@ -240,6 +275,7 @@ Runtime::BuildScope::BuildScope(Runtime& rt) : rt_(rt) {
 
 Runtime::BuildScope::~BuildScope() {
     if (--rt_.buildDepth_ > 0) return;
+    WalkLock lock(rt_);
     while (!rt_.buildQueue_.empty()) {
         auto q = std::move(rt_.buildQueue_);
         rt_.buildQueue_.clear();
@@ -251,6 +287,7 @@ void Runtime::runStarts() {
     if (pendingStart_.empty()) return;
     auto q = std::move(pendingStart_);
     pendingStart_.clear();
+    WalkLock lock(*this);
     for (Component* c : q) {
         if (c->destroyed_ || c->started_ || !c->live_) continue;
         c->started_ = true;
@@ -309,6 +346,7 @@ void Runtime::compactPhases() {
 
 void Runtime::walkPhase(Phase phase) {
     auto& list = phase == kFixed ? fixedList_ : phase == kUpdate ? updateList_ : lateList_;
+    WalkLock lock(*this);
     auto* outer = walking_;
     size_t outerIndex = walkIndex_;
     walking_ = &list;
@@ -538,6 +576,31 @@ float Runtime::randomFloat(float min, float max) {
     if (max <= min) return min;
     std::uniform_real_distribution<float> d(min, max);
     return d(rng_);
+}
+
+bool Runtime::slotOf(const Component* c, uint32_t* slot, uint32_t* generation) const {
+    if (!c || c->slotRuntime_ != serial_ || c->slot_ == 0 || c->slot_ >= slots_.size())
+        return false;
+    if (slots_[c->slot_].component != c) return false;
+    *slot = c->slot_;
+    *generation = c->slotGeneration_;
+    return true;
+}
+
+Component* Runtime::componentInSlot(uint32_t slot, uint32_t generation) const {
+    if (slot == 0 || slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[slot];
+    if (s.generation != generation || !s.component || s.component->destroyed_) return nullptr;
+    return s.component;
+}
+
+void Runtime::releaseSlot(Component* c) {
+    uint32_t slot = c->slot_;
+    if (slot == 0 || slot >= slots_.size() || slots_[slot].component != c) return;
+    slots_[slot].component = nullptr;
+    ++slots_[slot].generation;
+    freeSlots_.push_back(slot);
+    c->slot_ = 0;
 }
 
 std::vector<std::string> Runtime::dumpPending() const {

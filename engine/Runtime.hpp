@@ -70,7 +70,10 @@ class Runtime {
     Object* create(const std::string& name, Object* parent = nullptr);
     Object* createUi(const std::string& name, Object* parent = nullptr);  // isUi set
     void destroy(Object* o);
-    void destroyImmediate(Object* o);
+    // Destroys o and its children now. Refused (false, with a log line) while the runtime walks
+    // its components: the walk would read past the list's end. Use destroy() from a hook.
+    bool destroyImmediate(Object* o);
+    bool walkingComponents() const { return walkDepth_ > 0; }
     Object* byId(uint64_t id) const;
     const std::vector<Object*>& roots() const { return roots_; }
 
@@ -130,6 +133,13 @@ class Runtime {
     float randomFloat(float min, float max);
 
     std::vector<std::string> dumpPending() const;
+
+    // The slot table behind OwnerRef (engine/Owned.hpp). serial() tells runtimes apart, so a
+    // reference made under one never finds a component of the next.
+    uint32_t serial() const { return serial_; }
+    bool slotOf(const Component* c, uint32_t* slot, uint32_t* generation) const;
+    Component* componentInSlot(uint32_t slot, uint32_t generation) const;
+    void releaseSlot(Component* c);
     void shutdown();  // destroys everything (survivors too); static instances are released
 
   private:
@@ -153,6 +163,7 @@ class Runtime {
     void unloadSceneObjects();
     void buildScene(const std::string& name);
     void compactComponents();
+    struct WalkLock;  // held while a hook runs from a walk over the component lists
 
     RuntimeOptions opts_;
     static inline Runtime* current_ = nullptr;
@@ -187,6 +198,15 @@ class Runtime {
     int sceneLoads_ = 0;
     double fixedAccumulator_ = 0;
     std::mt19937 rng_;
+
+    struct Slot {
+        Component* component = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<Slot> slots_{1};  // slot 0 is "none"
+    std::vector<uint32_t> freeSlots_;
+    uint32_t serial_ = 0;
+    int walkDepth_ = 0;
 };
 
 inline Runtime& rt() {

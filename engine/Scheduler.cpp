@@ -10,7 +10,8 @@
 void Scheduler::invoke(Component* owner, const std::string& name, float delay, std::function<void()> fn,
                        TimeKind kind) {
     double now = kind == TimeKind::Scaled ? scaledNow_ : realNow_;
-    calls_.push_back({++seq_, owner, name, now + std::max(0.0f, delay), -1.0f, kind, std::move(fn)});
+    calls_.push_back({++seq_, owner, OwnerRef(owner), name, now + std::max(0.0f, delay), -1.0f, kind,
+                      std::move(fn)});
 }
 
 void Scheduler::invokeRepeating(Component* owner, const std::string& name, float delay, float interval,
@@ -18,7 +19,8 @@ void Scheduler::invokeRepeating(Component* owner, const std::string& name, float
     double now = kind == TimeKind::Scaled ? scaledNow_ : realNow_;
     // A zero interval would run the call for ever within one phase.
     float iv = std::max(interval, 0.001f);
-    calls_.push_back({++seq_, owner, name, now + std::max(0.0f, delay), iv, kind, std::move(fn)});
+    calls_.push_back({++seq_, owner, OwnerRef(owner), name, now + std::max(0.0f, delay), iv, kind,
+                      std::move(fn)});
 }
 
 void Scheduler::cancel(Component* owner, const std::string& name) {
@@ -38,7 +40,8 @@ void Scheduler::run(double scaledNow, double realNow) {
     scaledNow_ = scaledNow;
     realNow_ = realNow;
     // Run due calls one at a time, earliest first; a call may schedule or cancel others.
-    for (int guard = 0; guard < 100000; ++guard) {
+    std::string lastRun;
+    for (int ran = 0;; ++ran) {
         int best = -1;
         for (size_t i = 0; i < calls_.size(); ++i) {
             const Call& c = calls_[i];
@@ -49,13 +52,30 @@ void Scheduler::run(double scaledNow, double realNow) {
                 best = static_cast<int>(i);
         }
         if (best < 0) return;
+        if (ran >= kMaxCallsPerRun) {
+            ++overruns_;
+            lastOverrun_ = lastRun;
+            spdlog::error(
+                "[invoke] {} calls fell due in one frame, the last {}: the rest wait for the next "
+                "frame (does it schedule itself again at once?)",
+                kMaxCallsPerRun, lastRun);
+            return;
+        }
         Call call = calls_[best];
         if (call.interval < 0) {
             calls_.erase(calls_.begin() + best);
         } else {
             calls_[best].due += call.interval;
         }
-        spdlog::debug("[invoke] {}.{}", call.owner ? call.owner->typeName() : "-", call.name);
+        // Destroying an owner cancels its calls; one that slipped past is dropped, never run on
+        // freed memory.
+        if (call.owner && !call.ref.empty() && !call.ref.lookup()) {
+            logOwnerGone(call.ref, call.name.c_str());
+            std::erase_if(calls_, [&](const Call& c) { return c.owner && c.ref == call.ref; });
+            continue;
+        }
+        lastRun = std::string(call.ref.typeName()) + "." + call.name;
+        spdlog::debug("[invoke] {}", lastRun);
         call.fn();
     }
 }
@@ -67,7 +87,11 @@ std::vector<std::string> Scheduler::dump() const {
         std::snprintf(buf, sizeof buf, " in %.3fs (%s)",
                       c.due - (c.kind == TimeKind::Scaled ? scaledNow_ : realNow_),
                       c.kind == TimeKind::Scaled ? "scaled" : "real");
-        out.push_back(std::string("call ") + (c.owner ? c.owner->typeName() : "-") + "." + c.name + buf);
+        out.push_back(std::string("call ") + c.ref.typeName() + "." + c.name + buf);
     }
+    if (overruns_ > 0)
+        out.push_back("scheduler stopped " + std::to_string(overruns_) + " time(s) at " +
+                      std::to_string(kMaxCallsPerRun) + " calls in a frame, last after " +
+                      lastOverrun_);
     return out;
 }

@@ -35,7 +35,7 @@ float applyEase(Ease e, float t) {
 uint64_t Tweens::run(Component* owner, const std::string& name, const TweenSpec& spec,
                      std::function<void(float)> apply) {
     uint64_t id = nextId_++;
-    Entry e{id, owner, name, spec, std::move(apply)};
+    Entry e{id, owner, OwnerRef(owner), name, spec, std::move(apply)};
     if (e.spec.duration < 0) e.spec.duration = 0;
     list_.push_back(std::move(e));
     return id;
@@ -142,9 +142,17 @@ uint64_t Tweens::imageColorTo(Component* owner, const std::string& name, Image* 
     });
 }
 
+bool Tweens::ownerGone(Entry& e) {
+    if (!e.owner || e.ref.empty() || e.ref.lookup()) return false;
+    logOwnerGone(e.ref, e.name.c_str());
+    e.dead = true;
+    return true;
+}
+
 void Tweens::kill(uint64_t id, bool complete) {
     for (auto& e : list_)
         if (e.id == id && !e.dead) {
+            if (ownerGone(e)) continue;
             e.dead = true;
             if (complete) {
                 e.apply(applyEase(e.spec.ease, 1.0f));
@@ -175,7 +183,7 @@ void Tweens::advance(float scaledDt, float realDt) {
     advancing_ = true;
     size_t n = list_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (list_[i].dead) continue;
+        if (list_[i].dead || ownerGone(list_[i])) continue;
         float dt = list_[i].spec.realTime ? realDt : scaledDt;
         list_[i].elapsed += dt;
         float local = list_[i].elapsed - list_[i].spec.delay;
@@ -188,7 +196,7 @@ void Tweens::advance(float scaledDt, float realDt) {
         float eased = applyEase(list_[i].spec.ease, backwards ? 1.0f - p : p);
         auto apply = list_[i].apply;  // the call may add tweens and reallocate the list
         apply(eased);
-        if (!loopEnd || list_[i].dead) continue;
+        if (!loopEnd || list_[i].dead || ownerGone(list_[i])) continue;
         int loops = list_[i].spec.loops;
         list_[i].loopDone++;
         if (loops < 0 || list_[i].loopDone < loops) {
@@ -206,6 +214,6 @@ void Tweens::advance(float scaledDt, float realDt) {
 std::vector<std::string> Tweens::dump() const {
     std::vector<std::string> out;
     for (auto& e : list_)
-        if (!e.dead) out.push_back(std::string("tween ") + (e.owner ? e.owner->typeName() : "-") + "." + e.name);
+        if (!e.dead) out.push_back(std::string("tween ") + e.ref.typeName() + "." + e.name);
     return out;
 }

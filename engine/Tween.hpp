@@ -1,11 +1,13 @@
 #pragma once
 // Tweens: a value driven from a start to an end over a duration with an easing, on the scaled or
-// the real clock, with an optional completion call. Each tween has an owner and a name.
+// the real clock, with an optional completion call. Each tween has an owner and a name; a tween
+// whose owner is gone ends without another step or its completion call.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.hpp"
+#include "engine/Owned.hpp"
 
 class Component;
 class Object;
@@ -62,6 +64,7 @@ private:
     struct Entry {
         uint64_t id;
         Component* owner;
+        OwnerRef ref;
         std::string name;
         TweenSpec spec;
         std::function<void(float)> apply;
@@ -69,6 +72,7 @@ private:
         int loopDone = 0;
         bool dead = false;
     };
+    bool ownerGone(Entry& e);
     std::vector<Entry> list_;
     uint64_t nextId_ = 1;
     bool advancing_ = false;

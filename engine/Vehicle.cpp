@@ -1,18 +1,16 @@
 #include "engine/Vehicle.hpp"
 
 #include <spdlog/spdlog.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <set>
 
 #include "engine/Audio.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Input.hpp"
 #include "engine/Object.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
@@ -61,126 +59,7 @@ void setSprite(Object* o, const std::string& sprite) {
     if (auto* im = o->get<Image>()) im->sprite = sprite;
 }
 
-// ---- the vehicle list
-
-bool parseColor(const std::string& s, Color& out) {
-    if (s.size() != 7 || s[0] != '#') return false;
-    unsigned v = 0;
-    for (size_t i = 1; i < 7; ++i) {
-        char c = s[i];
-        int d = (c >= '0' && c <= '9')   ? c - '0'
-                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
-                                         : -1;
-        if (d < 0) return false;
-        v = v * 16 + static_cast<unsigned>(d);
-    }
-    out = {((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, (v & 0xff) / 255.0f, 1};
-    return true;
-}
 }  // namespace
-
-bool loadVehicleSpecs(const std::string& path, std::vector<VehicleSpec>& out, std::string& error) {
-    constexpr size_t kVehicleCount = 11;
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        error = path + ": is not valid JSON";
-        return false;
-    }
-    if (!doc.is_object() || !doc.contains("vehicles") || !doc["vehicles"].is_array()) {
-        error = path + ": needs an object with a \"vehicles\" array";
-        return false;
-    }
-    const auto& list = doc["vehicles"];
-    if (list.size() != kVehicleCount) {
-        error = path + ": \"vehicles\" holds " + std::to_string(list.size()) + " entries, needs " +
-                std::to_string(kVehicleCount) + " (indices 0 to 10)";
-        return false;
-    }
-    struct Range {
-        const char* key;
-        float lo, hi;  // lo exclusive, hi inclusive
-    };
-    const Range ranges[] = {{"length", 1.5f, 15},     {"width", 0.8f, 4},
-                            {"mass", 50, 40000},      {"maxSpeedKmh", 0, 300},
-                            {"maxReverseKmh", 0, 60}, {"acceleration", 0, 20},
-                            {"brake", 0, 40},         {"steerLock", 5, 60}};
-    const std::set<std::string> known = {"index",        "name",  "price",       "length",
-                                         "width",        "mass",  "maxSpeedKmh", "maxReverseKmh",
-                                         "acceleration", "brake", "steerLock",   "color"};
-    std::vector<VehicleSpec> specs;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const auto& e = list[i];
-        std::string where = path + ": vehicles[" + std::to_string(i) + "]";
-        if (!e.is_object()) {
-            error = where + ": must be an object";
-            return false;
-        }
-        if (e.contains("name") && e["name"].is_string())
-            where += " (\"" + e["name"].get<std::string>() + "\")";
-        for (auto it = e.begin(); it != e.end(); ++it)
-            if (!known.count(it.key())) {
-                error = where + ": unknown field \"" + it.key() + "\"";
-                return false;
-            }
-        for (const std::string& k : known)
-            if (!e.contains(k)) {
-                error = where + ": missing \"" + k + "\"";
-                return false;
-            }
-        VehicleSpec s;
-        if (!e["index"].is_number_integer() ||
-            e["index"].get<long long>() != static_cast<long long>(i)) {
-            error = where + ": \"index\" must be " + std::to_string(i) + ", its place in the list";
-            return false;
-        }
-        s.index = static_cast<int>(i);
-        if (!e["name"].is_string() || e["name"].get<std::string>().empty()) {
-            error = where + ": \"name\" must be a non-empty text";
-            return false;
-        }
-        s.name = e["name"].get<std::string>();
-        if (!e["price"].is_number_integer() || e["price"].get<long long>() < 0 ||
-            e["price"].get<long long>() > 2147483647LL) {
-            error = where + ": \"price\" must be a whole number of coins from 0";
-            return false;
-        }
-        s.price = static_cast<int>(e["price"].get<long long>());
-        float* fields[] = {&s.length,        &s.width,        &s.mass,  &s.maxSpeedKmh,
-                           &s.maxReverseKmh, &s.acceleration, &s.brake, &s.steerLock};
-        for (size_t k = 0; k < std::size(ranges); ++k) {
-            const auto& v = e[ranges[k].key];
-            if (!v.is_number()) {
-                error = where + ": \"" + ranges[k].key + "\" must be a number";
-                return false;
-            }
-            float f = v.get<float>();
-            if (!(f > ranges[k].lo && f <= ranges[k].hi)) {
-                error = where + ": \"" + ranges[k].key + "\" is " + v.dump() + ", must be above " +
-                        nlohmann::json(ranges[k].lo).dump() + " and at most " +
-                        nlohmann::json(ranges[k].hi).dump();
-                return false;
-            }
-            *fields[k] = f;
-        }
-        if (s.maxReverseKmh > s.maxSpeedKmh) {
-            error = where + ": \"maxReverseKmh\" must not exceed \"maxSpeedKmh\"";
-            return false;
-        }
-        if (!e["color"].is_string() || !parseColor(e["color"].get<std::string>(), s.color)) {
-            error = where + ": \"color\" must be a colour written #RRGGBB";
-            return false;
-        }
-        specs.push_back(s);
-    }
-    out = std::move(specs);
-    return true;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Vehicle
@@ -203,8 +82,7 @@ float Vehicle::forwardSpeed() const {
     return dot(rb->velocity(), flatUnit(object()->forward()));
 }
 
-void Vehicle::applySpec(const VehicleSpec& s) {
-    vehicleIndex = s.index;
+void Vehicle::applyTuning(const VehicleTuning& s) {
     length = s.length;
     width = s.width;
     maxSpeedKmh = s.maxSpeedKmh;
@@ -284,6 +162,8 @@ void Vehicle::stopDead() {
 
 void Vehicle::awake() {
     if (startEngineOnAwake) engineOn = true;
+    controlsHidden = rt().prefs().getInt(kHideControlsPref) == 1;
+    showControls();
     setSprite(ignitionButton, engineOn ? ignitionOnSprite : ignitionOffSprite);
 }
 
@@ -424,6 +304,19 @@ void Vehicle::handleKeys() {
     if (in.wasPressed(Key::E)) pressButton(rightIndicatorButton, &Vehicle::toggleRightIndicator);
     if (in.wasPressed(Key::I)) pressButton(ignitionButton, &Vehicle::startEngine);
     if (in.wasPressed(Key::B)) pressButton(seatBeltButton, &Vehicle::fastenSeatBelt);
+    if (in.wasPressed(Key::H)) {
+        controlsHidden = !controlsHidden;
+        rt().prefs().setInt(kHideControlsPref, controlsHidden ? 1 : 0);
+        showControls();
+    }
+}
+
+void Vehicle::showControls() {
+    if (!controlButtons) return;
+    auto* group = controlButtons->get<CanvasGroup>();
+    if (!group && !controlsHidden) return;
+    if (!group) group = controlButtons->add<CanvasGroup>();
+    group->alpha = controlsHidden ? 0.0f : 1.0f;
 }
 
 void Vehicle::handlePointer() {
@@ -563,6 +456,7 @@ void Vehicle::update() {
 void Vehicle::describe(Describe& d) {
     d.field("vehicleIndex", vehicleIndex);
     d.field("speedKmh", speedKmh);
+    d.field("controlsHidden", controlsHidden);
     d.field("engineOn", engineOn);
     d.field("controlEnabled", controlEnabled);
     d.field("indicator", indicator);

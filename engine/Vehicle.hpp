@@ -22,11 +22,8 @@ class Rigidbody;
 class AudioSource;
 class Camera;
 
-// Tuning of one vehicle model, as content/vehicles.json gives it.
-struct VehicleSpec {
-    int index = 0;
-    std::string name;
-    int price = 0;
+// How one vehicle model drives. The game's vehicle list supplies it per model.
+struct VehicleTuning {
     float length = 4.2f;   // metres
     float width = 1.8f;    // metres
     float mass = 1200.0f;  // kilograms
@@ -35,13 +32,7 @@ struct VehicleSpec {
     float acceleration = 3.5f;  // m/s² at full throttle
     float brake = 8.0f;         // m/s² at full brake
     float steerLock = 35.0f;    // degrees of wheel lock at parking speed
-    Color color = Color::white();
 };
-
-// Reads and checks the vehicle list. On a problem returns false with a message that names the
-// file, the entry and what is wrong ("content/vehicles.json: vehicles[3] (\"Van\"): mass must be
-// above 0"); `out` is left untouched then.
-bool loadVehicleSpecs(const std::string& path, std::vector<VehicleSpec>& out, std::string& error);
 
 // The on-screen control state. Plain data: whoever writes it owns the write.
 struct VehicleControls {
@@ -62,7 +53,7 @@ class Vehicle : public Component {
     enum Indicator { IndicatorOff = 0, IndicatorRight = 1, IndicatorLeft = 2, IndicatorAll = 3 };
     enum InputMode { TouchButtons = 0, SteeringWheel = 1, JoystickMode = 2 };
 
-    // ---- tuning (applySpec sets them from the vehicle list)
+    // ---- tuning (applyTuning sets them from the vehicle list)
     int vehicleIndex = 0;
     float length = 4.2f, width = 1.8f;
     float maxSpeedKmh = 90.0f;
@@ -93,6 +84,11 @@ class Vehicle : public Component {
     float speedKmh = 0;            // speed along the ground, kept for inspection and scripts
     bool reversing = false;
     bool readPlayerInput = true;  // keyboard, gamepad and mouse, when this is the active vehicle
+    // A player on keys or a pad may not want the on-screen controls over the road: H (or the
+    // pad's Back) fades them out and in again, and the choice is kept under this preference.
+    // Faded, they still take the keys that press them (Q, E, I, B) and the mouse.
+    static constexpr const char* kHideControlsPref = "HideDrivingControls";
+    bool controlsHidden = false;
 
     // ---- the driving interface (UI objects) and parts of the car the game shows and hides
     Object* gauges = nullptr;          // dashboard: speed and gear
@@ -127,12 +123,13 @@ class Vehicle : public Component {
 
     // ---- reaching it
     static Vehicle* active();
+    void showControls();  // applies controlsHidden to the on-screen controls
     Rigidbody* body() const;
     VehicleCamera* camera() const;
     float forwardSpeed() const;  // m/s along the heading, negative when reversing
 
     // ---- operations
-    void applySpec(const VehicleSpec& spec);
+    void applyTuning(const VehicleTuning& tuning);
     void startEngine();
     void stopEngine();
     void setControlEnabled(bool on);

@@ -42,7 +42,13 @@ void VehicleCamera::onDisable() {
 
 void VehicleCamera::snap() {
     currentTurn = turnRequest ? turnAngle : 0;
+    aim = restAim;
     place(1.0f);
+}
+
+float VehicleCamera::aimFor(float mps) const {
+    float a = mps >= 0 ? restAim + mps * aheadPerMps : restAim + mps * behindPerMps;
+    return std::clamp(a, -maxBehind, maxAhead);
 }
 
 void VehicleCamera::place(float blend) {
@@ -65,6 +71,8 @@ void VehicleCamera::place(float blend) {
     float yaw = v.followYaw ? target->rotation().yawDegrees() + currentTurn : 0.0f;
     Vec3 back = Quat::yaw(yaw).rotate({0, 0, -v.back});
     Vec3 want = tp + back + Vec3{0, v.up, 0};
+    if (cameraMode != ThirdPerson)
+        want = want + Quat::yaw(target->rotation().yawDegrees()).rotate({0, 0, aim});
     Object* o = object();
     o->setPosition(Vec3::lerp(o->position(), want, blend));
     float curYaw = v.pitch >= 89.0f ? 0.0f : o->rotation().yawDegrees();
@@ -79,6 +87,11 @@ void VehicleCamera::place(float blend) {
 void VehicleCamera::lateUpdate() {
     float dt = rt().clock.unscaledDeltaTime;
     currentTurn = moveTowards(currentTurn, turnRequest ? turnAngle : 0.0f, 180.0f * dt);
+    float mps = 0;
+    if (target)
+        if (Vehicle* v = target->get<Vehicle>())
+            mps = (v->reversing ? -v->speedKmh : v->speedKmh) / 3.6f;
+    aim = moveTowards(aim, aimFor(mps), aimRate * dt);
     place(1.0f - std::exp(-followRate * dt));
 }
 
@@ -88,6 +101,7 @@ void VehicleCamera::describe(Describe& d) {
     d.field("turnAngle", turnAngle);
     d.field("distance", distance);
     d.field("height", height);
+    d.field("aim", aim);
     d.op("setThirdPerson", [this] { setThirdPerson(); });
     d.op("toggleMode", [this] { toggleMode(); });
     d.opInt("setMode", [this](int m) { setMode(m); });

@@ -20,6 +20,15 @@ class VehicleCamera : public Component {
     bool turnRequest = false;
     float turnAngle = 0;  // degrees
     float currentTurn = 0;
+    // The chase and top views aim ahead of the car in the way it goes, behind it when reversing:
+    // the clear part of the screen lies between the level's title and the driving controls, and
+    // the spot the player backs into must be in it. Metres along the car's heading.
+    float restAim = -3.0f;      // standing: the car a little above the screen's middle
+    float aheadPerMps = 0.3f;   // driving forward, per metre a second
+    float behindPerMps = 1.2f;  // reversing, per metre a second
+    float maxAhead = 3.0f, maxBehind = 8.5f;
+    float aimRate = 4.0f;  // metres a second the aim may move, so the view glides
+    float aim = -3.0f;     // where it aims now
 
     static VehicleCamera* active();
     void setMode(int mode) { cameraMode = mode; }
@@ -31,6 +40,9 @@ class VehicleCamera : public Component {
     void onDisable() override;
     void lateUpdate() override;
     void describe(Describe& d) override;
+
+    // Where the view wants to aim for a car going at signed speed (m/s, negative reversing).
+    float aimFor(float signedMps) const;
 
   private:
     void place(float blend);

@@ -11,9 +11,17 @@
 #include "game/results/CoinAnim.hpp"
 #include "game/results/EarningTable.hpp"
 #include "game/results/Win_Lose_Canvas.hpp"
+#include "scenes/RuleReportPanel.hpp"
 #include "game/shell/GameOverScene.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
+#include "game/ui/ActivationEvent.hpp"
+#include "game/ui/AnimateObj.hpp"
+#include "game/ui/HideAfterTime.hpp"
+#include "game/ui/Repeat.hpp"
+#include "game/ui/ScaleUI.hpp"
+#include "game/ui/TextTyper.hpp"
+#include "game/ui/TimedDestroyer.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -29,6 +37,7 @@ constexpr Color kGreen{0.25f, 0.72f, 0.35f, 1};
 constexpr Color kRed{0.80f, 0.25f, 0.22f, 1};
 constexpr Color kBlue{0.22f, 0.52f, 0.90f, 1};
 constexpr Color kGrey{0.55f, 0.58f, 0.62f, 1};
+constexpr float kGrowTime = 0.3f;
 
 UiDef at(Vec2 anchor, Vec2 pos, Vec2 size, Color color = Color::white(), bool active = true) {
     UiDef d;
@@ -48,6 +57,12 @@ Object* popupPanel(Runtime& rt, const std::string& name, Object* canvas, Vec2 si
     opaque.a = 1;
     Object* p = uiPanel(rt, name, canvas, at(kCenter, {0, 0}, size, opaque, false));
     shellLinkBlocker(blocker, p);
+    // The offer grows out of the middle each time it opens, also while the clock is stopped.
+    auto* grow = p->add<ScaleUI>();
+    p->add<ActivationEvent>()->m_MyEvent.add([grow] {
+        grow->obj().localScale = {0, 0, 0};
+        grow->ToScaleOne(kGrowTime);
+    });
     return p;
 }
 
@@ -80,6 +95,15 @@ void buildEarningsPanel(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     uiText(rt, "earnedTitle", p, "LEVEL REWARD", at(kTop, {0, 40}, {500, 50}, kGold), 34);
     w->missionEarningText =
         uiText(rt, "missionEarningText", p, "0", at(kTop, {0, 105}, {400, 60}), 48);
+    // Three coins beside the reward that bounce again every little while.
+    auto* bounce = p->add<Repeat>();
+    for (int i = 0; i < 3; ++i) {
+        Image* c = uiImage(rt, "rewardCoin" + std::to_string(i), p,
+                           at(kTop, {-190.0f + 30.0f * i, 135}, {24, 24}, kGold));
+        c->sprite = "coin";
+        c->object()->add<Animator>()->stateLengths[bounce->state] = 0.4f;
+        bounce->coins.push_back(c->object());
+    }
 
     Button* dbl = uiButton(rt, "watchAdButton", p, "", "Win_Lose_Canvas.DoubleCashAd",
                            at(kBottom, {-130, -60}, {220, 70}, kGreen));
@@ -109,54 +133,63 @@ void buildEarningsPanel(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Object* dlg =
         uiPanel(rt, "totalEarnDialouge", canvas, at(kCenter, {0, -250}, {420, 90}, kPanel, false));
     w->totalEarnDialouge = dlg;
+    dlg->add<HideAfterTime>()->m_TimeOut = 2.5f;
     uiText(rt, "totalEarnTitle", dlg, "TOTAL", at(kTop, {0, 22}, {400, 30}, kGold), 22);
     w->totalEarnText = uiText(rt, "totalEarnText", dlg, "0", at(kTop, {0, 60}, {400, 40}), 32);
 }
 
-void buildFailControls(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
-    Object* g = rt.createUi("homeNextContinueParent", canvas);
-    g->rect.size = {1280, 110};
-    g->rect.anchor = kBottom;
-    g->rect.anchoredPosition = {0, -70};
-    g->setActive(false);
-    w->homeNextContinueParent = g;
-    w->homeBtn = uiButton(rt, "homeBtn", g, "HOME", "Win_Lose_Canvas.maninMenu",
-                          at(kCenter, {-390, 0}, {180, 70}, kBlue))
-                     ->object();
-    w->restartBtn = uiButton(rt, "restartBtn", g, "RESTART", "Win_Lose_Canvas.OnRestart",
-                             at(kCenter, {-195, 0}, {180, 70}, kBlue))
-                        ->object();
-    w->skipLevelButton =
-        uiButton(rt, "skipLevelButton", g, "SKIP (VIDEO)", "Win_Lose_Canvas.skipLevel",
-                 at(kCenter, {0, 0}, {180, 70}, kGreen))
-            ->object();
-    uiButton(rt, "randomCarButton", g, "RANDOM CAR", "Win_Lose_Canvas.WatchAdToRandomBusTry",
-             at(kCenter, {195, 0}, {180, 70}, kGreen));
-    // Next stands on its own: a win shows it beside the earnings panel, a fail hides it.
-    w->nextButton = uiButton(rt, "nextButton", canvas, "NEXT", "Win_Lose_Canvas.NextBtnFun",
-                             at(kBottomRight, {-130, -70}, {200, 70}, kGold, false))
-                        ->object();
-    w->noThanksLevelFail = uiButton(rt, "noThanksLevelFail", g, "NO THANKS", "",
-                                    at(kCenter, {390, 0}, {180, 70}, kGrey, false))
-                               ->object();
+// A row of the result rows: a label and its value, stacked below the rows already there.
+Text* addResultRow(Runtime& rt, Object* rows, const std::string& name, const std::string& label) {
+    const float y = 4.0f + 30.0f * static_cast<float>(rows->childCount());
+    Object* row = rt.createUi(name, rows);
+    row->rect.anchor = kTop;
+    row->rect.pivot = {0.5f, 0};
+    row->rect.anchoredPosition = {0, y};
+    row->rect.size = {600, 28};
+    uiText(rt, name + "Label", row, label, at(kLeft, {150, 0}, {300, 28}, kGold), 22);
+    return uiText(rt, name + "Value", row, "", at(kRight, {-150, 0}, {300, 28}), 24);
 }
 
-void buildEndMenu(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
-    Object* m =
-        uiPanel(rt, "restartMainNext", canvas, at(kCenter, {0, 40}, {620, 120}, kPanel, false));
-    w->restartMainNext = m;
-    // The first child is the end menu's next-level control.
-    uiButton(rt, "restartMainNextNext", m, "NEXT", "Win_Lose_Canvas.NextBtnFun",
-             at(kCenter, {200, 0}, {180, 70}, kGold));
-    uiButton(rt, "restartMainNextHome", m, "HOME", "Win_Lose_Canvas.maninMenu",
-             at(kCenter, {-200, 0}, {180, 70}, kBlue));
-    uiButton(rt, "restartMainNextRestart", m, "RESTART", "Win_Lose_Canvas.OnRestart",
-             at(kCenter, {0, 0}, {180, 70}, kBlue));
-    // The vehicle the player drove, between the title (and the fail screen's balance line) and
-    // the end menu.
+// The one row of controls under the result: next (its first child), home, restart and the random
+// vehicle, with the skip offer only after a fail; above them the rows of what the run gave.
+void buildEndRow(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
+    Object* row =
+        uiPanel(rt, "restartMainNext", canvas, at(kBottom, {0, -90}, {1040, 160}, kPanel, false));
+    w->restartMainNext = row;
+    w->homeNextContinueParent = row;
+    w->nextButton = uiButton(rt, "nextButton", row, "NEXT", "Win_Lose_Canvas.NextBtnFun",
+                             at(kBottom, {400, -45}, {180, 70}, kGold))
+                        ->object();
+    Object* rows = rt.createUi("resultRows", row);
+    rows->rect.anchor = kTop;
+    rows->rect.pivot = {0.5f, 0};
+    rows->rect.size = {1000, 60};
+    w->resultRows = rows;
+    w->levelEarnedText = addResultRow(rt, rows, "levelEarnedRow", "COINS EARNED");
+
+    w->homeBtn = uiButton(rt, "homeBtn", row, "HOME", "Win_Lose_Canvas.maninMenu",
+                          at(kBottom, {-400, -45}, {180, 70}, kBlue))
+                     ->object();
+    w->restartBtn = uiButton(rt, "restartBtn", row, "RESTART", "Win_Lose_Canvas.OnRestart",
+                             at(kBottom, {-200, -45}, {180, 70}, kBlue))
+                        ->object();
+    uiButton(rt, "randomCarButton", row, "RANDOM CAR", "Win_Lose_Canvas.WatchAdToRandomBusTry",
+             at(kBottom, {0, -45}, {180, 70}, kGreen));
+    // Skipping belongs to a failed level only: the offer shows and hides with the fail layout.
+    Object* failOnly = rt.createUi("failOffers", row);
+    failOnly->rect.size = {1040, 160};
+    w->skipLevelButton =
+        uiButton(rt, "skipLevelButton", failOnly, "SKIP (VIDEO)", "Win_Lose_Canvas.skipLevel",
+                 at(kBottom, {200, -45}, {180, 70}, kGreen))
+            ->object();
+    if (w->loseBG) shellLinkBlocker(failOnly, w->loseBG);
+    w->noThanksLevelFail = uiButton(rt, "noThanksLevelFail", failOnly, "NO THANKS", "",
+                                    at(kBottom, {400, -45}, {180, 70}, kGrey, false))
+                               ->object();
+    // The vehicle the player drove, where the earnings panel was.
     int shown = rt.prefs().getInt(PrefKeys::SelectedVehicleIndex);
     if (shown < 0 || shown >= kVehicles) shown = 0;
-    w->car = uiPanel(rt, "car", canvas, at(kCenter, {0, -130}, {200, 110}, Color::white(), false));
+    w->car = uiPanel(rt, "car", canvas, at(kCenter, {0, -30}, {220, 120}, Color::white(), false));
     w->car->get<Image>()->sprite = "car" + std::to_string(shown);
 }
 
@@ -218,8 +251,15 @@ void buildOfferedVehicle(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Text* owned =
         uiText(rt, "ownedBadge", state, "OWNED", at(kTop, {0, 120}, {400, 30}, kGreen), 22);
     owned->object()->setActive(false);
-    uiButton(rt, "carTryClose", p, "X", "", at(kTopRight, {-25, 25}, {40, 40}, kGrey))
-        ->addListener([p] { p->setActive(false); });
+    // The "NEW" badge flashes between its two looks; the close control comes a little later.
+    auto* flash = p->add<AnimateObj>();
+    flash->obj1 = uiPanel(rt, "offerBadge0", p, at(kTopLeft, {60, 30}, {80, 30}, kGold));
+    flash->obj2 = uiPanel(rt, "offerBadge1", p, at(kTopLeft, {60, 30}, {80, 30}, kRed));
+    uiText(rt, "offerBadgeText", p, "NEW", at(kTopLeft, {60, 30}, {80, 30}, Color::black()), 20);
+    Button* closeBtn =
+        uiButton(rt, "carTryClose", p, "X", "", at(kTopRight, {-25, 25}, {40, 40}, kGrey, false));
+    closeBtn->addListener([p] { p->setActive(false); });
+    flash->CloseBtn = closeBtn->object();
     if (w->tryButton)
         if (auto* b = w->tryButton->get<Button>()) b->addListener([p] { p->setActive(true); });
 }
@@ -286,7 +326,7 @@ void buildCarUnlock(Runtime& rt, Object* canvas) {
         uiButton(rt, "WatchVideo", locked, "VIDEO", "CarUnlockWork.watchVideoToClaimCar",
                  at(kBottom, {-70, -30}, {120, 44}, kGreen))
             ->object();
-    cu->NoThanks = uiButton(rt, "NoThanks", locked, "LATER", "CarUnlockWork.NoThanksShowUnlocked",
+    cu->NoThanks = uiButton(rt, "NoThanks", locked, "LATER", "CarUnlockWork.later",
                             at(kBottom, {70, -30}, {120, 44}, kGrey))
                        ->object();
 
@@ -335,27 +375,37 @@ void buildGameOver(Runtime& rt, const EarningTable& table) {
     w->AdCounter = table.AdCounter;
 
     Object* win = uiFullscreen(rt, "winBG", canvas, {0.08f, 0.22f, 0.14f, 1});
-    uiText(rt, "winTitle", win, "LEVEL COMPLETE", at(kTop, {0, 70}, {800, 70}, kGold), 54);
+    Text* winTitle =
+        uiText(rt, "winTitle", win, "LEVEL COMPLETE", at(kTop, {0, 70}, {800, 70}, kGold), 54);
+    winTitle->object()->add<TextTyper>()->letterPause = 0.04f;
+    // A burst of confetti for the win; it is spent after a few seconds and removes itself.
+    Object* burst = rt.createUi("winBurst", win);
+    burst->rect.size = {1280, 720};
+    burst->add<ParticleEffect>()->color = kGold;
+    burst->add<TimedDestroyer>()->time = 3.0f;
     w->winBG = win;
     Object* lose = uiFullscreen(rt, "loseBG", canvas, {0.25f, 0.08f, 0.08f, 1});
     uiText(rt, "loseTitle", lose, "LEVEL FAILED", at(kTop, {0, 70}, {800, 70}, kRed), 54);
-    w->shopEarning = uiText(rt, "shopEarning", lose, "", at(kTop, {0, 130}, {400, 40}, kGold), 28);
     w->loseBG = lose;
     Object* stars = rt.createUi("starsFX", canvas);
     stars->add<ParticleEffect>()->color = kGold;
     w->starsFX = stars;
 
+    // One balance on the screen, labelled; the fail payout writes the same label.
     Object* coinBox =
-        uiPanel(rt, "coinCounter", canvas, at(kTopRight, {-130, 40}, {220, 50}, kPanel));
+        uiPanel(rt, "coinCounter", canvas, at(kTopRight, {-150, 45}, {260, 64}, kPanel));
+    uiText(rt, "coinCounterLabel", coinBox, "BALANCE", at(kTop, {20, 12}, {160, 18}, kGold), 16);
     uiImage(rt, "coinIcon", coinBox, at(kLeft, {25, 0}, {30, 30}, kGold))->sprite = "coin";
     w->TotalEarningTopRightText =
-        uiText(rt, "TotalEarningTopRightText", coinBox, "0", at(kCenter, {20, 0}, {160, 40}), 28);
+        uiText(rt, "TotalEarningTopRightText", coinBox, "0", at(kCenter, {20, 10}, {160, 36}), 28);
+    w->shopEarning = w->TotalEarningTopRightText;
 
     buildVehicleDisplay(rt, canvas, w);
     buildCarUnlock(rt, canvas);
+    // Under the popups, so an offer opened over it stays on top.
+    buildRuleReportPanel(rt, canvas);
     buildEarningsPanel(rt, canvas, w);
-    buildFailControls(rt, canvas, w);
-    buildEndMenu(rt, canvas, w);
+    buildEndRow(rt, canvas, w);
     buildOfferedVehicle(rt, canvas, w);
     buildPanels(rt, canvas, w);
     buildCoinBurst(rt, canvas, w);

@@ -10,7 +10,10 @@
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
 #include "game/garage/VehicleSelection.hpp"
+#include "game/play/CutsceneManager.hpp"
 #include "game/play/LevelScenes.hpp"
+#include "game/results/GetThisCar.hpp"
+#include "game/results/LevelProgress.hpp"
 #include "game/shell/DailyRewardCalendar.hpp"
 #include "game/shell/DailyRewardClaim.hpp"
 #include "game/shell/FadeInFadeOutManger.hpp"
@@ -20,6 +23,7 @@
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/UIManager.hpp"
 #include "game/shell/UnlockStatic.hpp"
+#include "game/ui/rotate.hpp"
 #include "scenes/ShellContent.hpp"
 #include "scenes/ShellScenes.hpp"
 #include "scenes/ShellUi.hpp"
@@ -223,6 +227,8 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shape->kind = Shape::Kind::Circle;
     shape->size = {9, 9};
     shape->color = {0.3f, 0.3f, 0.35f, 1};
+    // The shown vehicle turns slowly on its stand.
+    turntable->add<rotate>()->axis = {0, 12, 0};
 
     Object* canvas = uiCanvas(rt, "GarageCanvas", 0);
     auto* group = canvas->add<CanvasGroup>();
@@ -285,6 +291,8 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
                          ->object();
     auto* selection = rt.create("VehicleSelection")->add<VehicleSelection>();
     selection->playButton = ui->playButton;
+    selection->prices = content.vehicles.prices();
+    selection->vehiclesName = content.vehicles.names();
 
     // The garage screens' panels, laid out empty: each is filled by its own screen.
     ui->selectVehiclePanel = hiddenPanel(rt, "selectVehiclePanel", canvas, "");
@@ -304,13 +312,17 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->ModePanel = hiddenPanel(rt, "ModePanel", canvas, "MODES");
     // Until the mode and level screens are laid out, the mode panel offers the Beginner course at
     // the player's own level, so a returning player always has a way on from the garage.
-    Button* beginner = shellButton(rt, "beginnerModeButton", ui->ModePanel, "BEGINNER", "",
-                                   {0, 0}, {320, 90}, kGreen);
+    // It opens the newest open level, the one the progress keys point at, and says which.
+    const int open = LevelProgress::nextOpenLevel(rt.prefs(), *PrefKeys::modeKeys(0));
+    Button* beginner =
+        shellButton(rt, "beginnerModeButton", ui->ModePanel,
+                    "BEGINNER - LEVEL " + std::to_string(open + 1), "", {0, 0}, {420, 90}, kGreen);
     beginner->addListener([] {
         Prefs& p = Runtime::get().prefs();
+        const int level = LevelProgress::nextOpenLevel(p, *PrefKeys::modeKeys(0));
         p.setInt(PrefKeys::Mode, 0);
-        std::string scene = sceneForLevel(0, static_cast<int>(p.getFloat(PrefKeys::selectedLevel0)));
-        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(scene);
+        p.setFloat(PrefKeys::selectedLevel0, static_cast<float>(level));
+        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(sceneForLevel(0, level));
     });
     shellButton(rt, "modeBackButton", ui->ModePanel, "BACK", "", {0, 150}, {220, 64}, kGrey)
         ->addListener([ui] {
@@ -329,6 +341,27 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shellButton(rt, "privacyLink", ui->privacyPolicyPanel, "READ POLICY",
                 "UnlockStatic.applyPrivacyPolicy", {0, 120}, {240, 60}, kGrey);
     ui->cutscenePanel = hiddenPanel(rt, "cutscenePanel", canvas, "WELCOME TO THE GARAGE");
+    // The garage-entry cutscene: a welcome over the garage that its play control closes.
+    Object* cutsceneObj = rt.create("CutsceneManager");
+    auto* cutscene = cutsceneObj->add<CutsceneManager>();
+    UiDef enter;
+    enter.anchor = kBottom;
+    enter.pivot = {0.5f, 1};
+    enter.pos = {0, -110};
+    enter.size = {560, 110};
+    enter.color = {0, 0, 0, 0.7f};
+    enter.active = false;
+    cutscene->cutsceneGarageEnter = uiPanel(rt, "cutsceneGarageEnter", canvas, enter);
+    UiDef welcome;
+    welcome.anchor = kTop;
+    welcome.pivot = {0.5f, 0};
+    welcome.pos = {0, 8};
+    welcome.size = {540, 36};
+    uiText(rt, "cutsceneGarageEnterText", cutscene->cutsceneGarageEnter, "WELCOME TO THE GARAGE",
+           welcome, 26);
+    shellButton(rt, "playCutscene", cutscene->cutsceneGarageEnter, "ENTER",
+                "CutsceneManager.playCutscene", {0, 20}, {200, 50}, kGreen);
+    cutscene->cutsceneCamera = rt.create("cutsceneCamera");
 
     UiDef scroll;
     scroll.anchor = kBottom;
@@ -347,6 +380,54 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->demoImage->fillAmount = 0;
     ui->demoImage->raycastTarget = false;
 
+    // The get-this-car dialog: gives the vehicle announced on the result screen as the garage
+    // opens, and offers the shown vehicle for videos or coins.
+    Object* gtcObj = rt.create("GetThisCar");
+    auto* gtc = gtcObj->add<GetThisCar>();
+    gtc->dialouge = popup(rt, "getThisCarDialouge", canvas, "GET THIS CAR");
+    for (int i = 0; i < 11; ++i)
+        gtc->carImages.push_back(picture(rt, "getThisCarImage" + std::to_string(i), gtc->dialouge,
+                                         "car" + std::to_string(i), {-220, -60}, {260, 130},
+                                         false));
+    UiDef line;
+    line.size = {360, 40};
+    line.pos = {200, -120};
+    gtc->carNameTxt = uiText(rt, "carNameTxt", gtc->dialouge, "", line, 28);
+    line.pos = {200, -70};
+    gtc->carPrice = uiText(rt, "carPrice", gtc->dialouge, "", line, 24);
+    line.pos = {200, -20};
+    gtc->noOfVideosCountText = uiText(rt, "noOfVideosCountText", gtc->dialouge, "", line, 24);
+    const char* bars[] = {"turbo", "brake", "engine", "suspension"};
+    Image** fills[] = {&gtc->turboFillBar, &gtc->brakeFillBar, &gtc->engineFillBar,
+                       &gtc->suspensionFillBar};
+    Text** percents[] = {&gtc->turboPercentageTxt, &gtc->brakePercentageTxt,
+                         &gtc->enginePercentageTxt, &gtc->suspensionPercentageTxt};
+    for (int k = 0; k < 4; ++k) {
+        UiDef bg;
+        bg.pos = {-60, 60.0f + 36.0f * k};
+        bg.size = {300, 20};
+        bg.color = {0.2f, 0.2f, 0.25f, 1};
+        Object* barBg = uiPanel(rt, std::string(bars[k]) + "FillBarBg", gtc->dialouge, bg);
+        UiDef f;
+        f.size = {296, 16};
+        f.color = kGreen;
+        *fills[k] = uiImage(rt, std::string(bars[k]) + "FillBar", barBg, f);
+        (*fills[k])->fillMethod = Image::FillMethod::Horizontal;
+        (*fills[k])->fillAmount = 0;
+        UiDef t;
+        t.pos = {160, 60.0f + 36.0f * k};
+        t.size = {120, 30};
+        *percents[k] = uiText(rt, std::string(bars[k]) + "PercentageTxt", gtc->dialouge, "", t, 20);
+    }
+    shellButton(rt, "WatchVideoGetCar", gtc->dialouge, "VIDEO", "GetThisCar.WatchVideoGetCar",
+                {-230, 210}, {200, 60}, kGreen);
+    shellButton(rt, "BuyWithCoins", gtc->dialouge, "BUY", "GetThisCar.BuyWithCoins", {0, 210},
+                {200, 60});
+    shellButton(rt, "closeDialouge", gtc->dialouge, "CLOSE", "GetThisCar.closeDialouge", {230, 210},
+                {200, 60}, kGrey);
+    shellButton(rt, "getThisCarButton", canvas, "GET THIS CAR", "GetThisCar.openDialouge",
+                {-470, 300}, {260, 70});
+
     // Coins panel with the free-coins video.
     ui->shopPanel = popup(rt, "shopPanel", canvas, "COINS");
     shellButton(rt, "showVideo", ui->shopPanel, "FREE 300 (VIDEO)", "UnlockStatic.showVideo",
@@ -356,54 +437,9 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
 
     // Daily reward, opened by the cadence of the screen manager.
     Object* overCanvas = uiCanvas(rt, "GarageOverlayCanvas", 10);
-    ui->dailyRewardPanel =
-        shellPanel(rt, "dailyRewardPanel", overCanvas, "DAILY REWARD", {980, 520});
-    auto* calendar = ui->dailyRewardPanel->add<DailyRewardCalendar>();
-    calendar->prizes = content.dailyPrizes;
-    auto* claim = ui->dailyRewardPanel->add<DailyRewardClaim>();
-    claim->calendar = calendar;
-    claim->dailyRewardPanel = ui->dailyRewardPanel;
-    const int days = static_cast<int>(content.dailyPrizes.size());
-    for (int d = 0; d < days; ++d) {
-        UiDef cell;
-        cell.pos = {(d - (days - 1) / 2.0f) * 128.0f, -40};
-        cell.size = {120, 150};
-        cell.color = {0.25f, 0.3f, 0.4f, 1};
-        Object* c = uiPanel(rt, "day" + std::to_string(d + 1), ui->dailyRewardPanel, cell);
-        UiDef title;
-        title.anchor = kTop;
-        title.pivot = {0.5f, 0};
-        title.pos = {0, 8};
-        title.size = {120, 36};
-        uiText(rt, "dayTitle" + std::to_string(d + 1), c, "DAY " + std::to_string(d + 1), title,
-               20);
-        UiDef t;
-        t.pos = {0, 20};
-        t.size = {120, 40};
-        uiText(rt, "dayAmount" + std::to_string(d + 1), c, std::to_string(content.dailyPrizes[d]),
-               t, 24);
-        UiDef mark;
-        mark.size = {110, 140};
-        mark.color = {0.2f, 0.8f, 0.3f, 0.55f};
-        mark.active = false;
-        claim->dayMarkers.push_back(uiPanel(rt, "dayMarker" + std::to_string(d + 1), c, mark));
-    }
-    calendar->claimButton = shellButton(rt, "claimButton", ui->dailyRewardPanel, "CLAIM",
-                                        "DailyRewardClaim.Claim", {-130, 190}, {220, 64}, kGreen);
-    UiDef timer;
-    timer.pos = {-130, 130};
-    timer.size = {300, 40};
-    calendar->timerText = uiText(rt, "timerText", ui->dailyRewardPanel, "", timer, 24);
-    Button* close = shellButton(rt, "closeDailyReward", ui->dailyRewardPanel, "CLOSE", "",
-                                {130, 190}, {220, 64}, kGrey);
-    Object* dailyPanel = ui->dailyRewardPanel;
-    close->addListener([dailyPanel] { dailyPanel->setActive(false); });
-    claim->coinRewardPanel = shellPanel(rt, "coinRewardPanel", overCanvas, "REWARD", {420, 260});
-    UiDef amt;
-    amt.size = {380, 80};
-    claim->rewardAmountText = uiText(rt, "rewardAmountText", claim->coinRewardPanel, "0", amt, 56);
-    claim->collectEffect =
-        rt.createUi("collectEffect", claim->coinRewardPanel)->add<ParticleEffect>();
+    DailyRewardDef daily;
+    daily.name = "dailyRewardPanel";
+    ui->dailyRewardPanel = buildDailyRewardPanel(rt, overCanvas, content.dailyPrizes, daily).panel;
 
     // Profile: the profile bar opens the dialog's screen; the first visit opens the panel.
     Object* profileCam = rt.create("CameraObj");

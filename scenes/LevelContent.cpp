@@ -1,11 +1,14 @@
 #include "scenes/LevelContent.hpp"
 
+#include "game/play/TutorialManager.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "services/JsonReader.hpp"
 
 using nlohmann::json;
 
@@ -15,6 +18,9 @@ namespace {
 constexpr float kRouteClearance = 1.1f;
 constexpr float kMaxRouteSpeed = 30.0f;  // km/h; parking levels are driven slowly
 constexpr float kMinLegLength = 0.5f;
+// How near a bay's centre the route must stop: the longest car in the garage that fits a bay at
+// all still has its ends inside when it stops this far off.
+constexpr float kBayMiddle = 0.2f;
 
 struct Bad {
     std::string where, what;
@@ -65,6 +71,21 @@ PlaceDef place(const json& j, const std::string& where) {
     p.pos = vec(j["pos"], where + ".pos");
     if (j.contains("yaw")) p.yaw = num(j["yaw"], where + ".yaw");
     return p;
+}
+
+// The bay's judging values of an entry (or of the file's defaults), on top of `base`.
+BayDef bayRule(const json& j, const std::string& where, BayDef base) {
+    if (j.contains("tolerance")) {
+        base.tolerance = num(j["tolerance"], where + ".tolerance");
+        if (base.tolerance < 0 || base.tolerance > 0.5f)
+            throw Bad{where + ".tolerance", "must be from 0 to 0.5 m"};
+    }
+    if (j.contains("maxAngle")) {
+        base.maxAngle = num(j["maxAngle"], where + ".maxAngle");
+        if (base.maxAngle <= 0 || base.maxAngle > 45)
+            throw Bad{where + ".maxAngle", "must be above 0 and at most 45 degrees"};
+    }
+    return base;
 }
 
 Color color(const json& j, const std::string& where) {
@@ -130,15 +151,16 @@ void onGround(const Box& b, const std::string& where) {
         }
 }
 
-TargetDef target(const json& j, const std::string& where, bool academy) {
+TargetDef target(const json& j, const std::string& where, bool academy, const BayDef& bay) {
     if (!j.is_object()) throw Bad{where, "expected an object"};
     if (academy)
-        knownKeys(j, where, {"pos", "yaw", "size", "parked"});
+        knownKeys(j, where, {"pos", "yaw", "size", "tolerance", "maxAngle", "parked"});
     else
-        knownKeys(j, where, {"pos", "yaw", "size"});
+        knownKeys(j, where, {"pos", "yaw", "size", "tolerance", "maxAngle"});
     TargetDef t;
     t.present = true;
     t.at = place(j, where);
+    t.bay = bayRule(j, where, bay);
     if (j.contains("size")) t.size = size2(j["size"], where + ".size");
     if (academy && j.contains("parked")) {
         const json& list = arrayAt(j, "parked", where + ".parked");
@@ -158,11 +180,245 @@ TargetDef target(const json& j, const std::string& where, bool academy) {
     return t;
 }
 
-LevelDef level(const json& l, const std::string& w) {
+void startPrompt(const json& j, const std::string& w, StartPromptDef& out) {
+    if (!j.is_object()) throw Bad{w, "expected an object"};
+    knownKeys(j, w, {"prompt", "hide", "parkingCutscene"});
+    if (j.contains("prompt")) {
+        std::string p = text(j["prompt"], w + ".prompt");
+        if (p == "engineThenSeatBelt")
+            out.engineThenSeatBelt = true;
+        else if (p == "onlySeatBelt")
+            out.onlySeatBelt = true;
+        else if (p == "onlyEngine")
+            out.onlyEngine = true;
+        else if (p != "none")
+            throw Bad{w + ".prompt", "unknown prompt \"" + p +
+                                         "\" (none, engineThenSeatBelt, onlySeatBelt, onlyEngine)"};
+    }
+    if (j.contains("hide")) {
+        const json& hide = arrayAt(j, "hide", w + ".hide");
+        for (size_t i = 0; i < hide.size(); ++i) {
+            std::string wh = w + ".hide[" + std::to_string(i) + "]";
+            std::string b = text(hide[i], wh);
+            if (b == "frontCam")
+                out.hideFrontCam = true;
+            else if (b == "rearCam")
+                out.hideRearCam = true;
+            else if (b == "leftIndicator")
+                out.hideLeftIndicator = true;
+            else if (b == "rightIndicator")
+                out.hideRightIndicator = true;
+            else
+                throw Bad{wh, "unknown button \"" + b +
+                                  "\" (frontCam, rearCam, leftIndicator, rightIndicator)"};
+        }
+    }
+    if (j.contains("parkingCutscene"))
+        out.parkingCutscene = flag(j["parkingCutscene"], w + ".parkingCutscene");
+}
+
+void tutorialBoxes(const json& l, const std::string& w, std::vector<TutorialBoxDef>& out) {
+    const json& boxes = arrayAt(l, "tutorials", w);
+    const auto& names = TutorialManager::thingNames();
+    for (size_t b = 0; b < boxes.size(); ++b) {
+        std::string wb = w + "[" + std::to_string(b) + "]";
+        if (!boxes[b].is_object()) throw Bad{wb, "expected an object"};
+        knownKeys(boxes[b], wb, {"sign", "pos", "yaw", "size"});
+        if (!boxes[b].contains("sign")) throw Bad{wb, "missing sign"};
+        std::string sign = text(boxes[b]["sign"], wb + ".sign");
+        auto it = std::find(names.begin(), names.end(), sign);
+        if (it == names.end()) throw Bad{wb + ".sign", "unknown guide \"" + sign + "\""};
+        TutorialBoxDef td;
+        td.thing = static_cast<int>(it - names.begin());
+        td.at = place(boxes[b], wb);
+        if (boxes[b].contains("size")) td.size = size2(boxes[b]["size"], wb + ".size");
+        out.push_back(td);
+    }
+}
+
+// ---- traffic rules: signs, zebra crossings, lights and traffic cars
+
+const std::set<std::string>& signTypes() {
+    static const std::set<std::string> types = {
+        "StopSign",      "YieldSign",      "SpeedLimitSign",      "SchoolSpeedLimit",
+        "CurveAdvisorySpeed", "NoParkingSign", "DonotBlock",     "DonotEnterSign",
+        "DonotPassSign", "DoubleLine",     "BikePathOnly",        "Uturn",
+        "ReverseParkingChecker", "IndicatorChecker"};
+    return types;
+}
+
+std::string nameOf(const json& j, const std::string& where) {
+    if (!j.contains("name")) throw Bad{where, "missing name (the report names it)"};
+    std::string n = text(j["name"], where + ".name");
+    if (n.empty()) throw Bad{where + ".name", "must not be empty"};
+    return n;
+}
+
+std::vector<Vec3> path(const json& j, const std::string& where, size_t atLeast) {
+    if (!j.is_array()) throw Bad{where, "expected an array of points"};
+    std::vector<Vec3> out;
+    for (size_t i = 0; i < j.size(); ++i) out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
+    if (out.size() < atLeast)
+        throw Bad{where, "needs at least " + std::to_string(atLeast) + " points"};
+    return out;
+}
+
+void ruleParts(const json& l, const std::string& w, LevelDef& def) {
+    std::set<std::string> crossingNames;
+    if (l.contains("crossings")) {
+        const json& list = arrayAt(l, "crossings", w + ".crossings");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wc = w + ".crossings[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wc, "expected an object"};
+            knownKeys(list[i], wc, {"name", "pos", "yaw", "size", "people"});
+            CrossingDef cd;
+            cd.name = nameOf(list[i], wc);
+            wc += " (\"" + cd.name + "\")";
+            cd.at = place(list[i], wc);
+            if (list[i].contains("size")) cd.size = size2(list[i]["size"], wc + ".size");
+            if (!list[i].contains("people")) throw Bad{wc, "missing people"};
+            const json& people = arrayAt(list[i], "people", wc + ".people");
+            for (size_t p = 0; p < people.size(); ++p) {
+                std::string wp = wc + ".people[" + std::to_string(p) + "]";
+                if (!people[p].is_object()) throw Bad{wp, "expected an object"};
+                knownKeys(people[p], wp, {"path", "speed"});
+                PersonDef pd;
+                if (!people[p].contains("path")) throw Bad{wp, "missing path (where the person walks)"};
+                pd.path = path(people[p]["path"], wp + ".path", 2);
+                if (people[p].contains("speed")) pd.speed = num(people[p]["speed"], wp + ".speed");
+                if (pd.speed <= 0) throw Bad{wp + ".speed", "must be above 0"};
+                cd.people.push_back(std::move(pd));
+            }
+            if (!crossingNames.insert(cd.name).second) throw Bad{wc, "a second crossing of that name"};
+            def.crossings.push_back(std::move(cd));
+        }
+    }
+    if (l.contains("signs")) {
+        const json& list = arrayAt(l, "signs", w + ".signs");
+        std::set<std::string> names;
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string ws = w + ".signs[" + std::to_string(i) + "]";
+            const json& sj = list[i];
+            if (!sj.is_object()) throw Bad{ws, "expected an object"};
+            knownKeys(sj, ws, {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
+            SignDef sd;
+            sd.name = nameOf(sj, ws);
+            ws += " (\"" + sd.name + "\")";
+            if (!sj.contains("type")) throw Bad{ws, "missing type (which checker)"};
+            sd.type = text(sj["type"], ws + ".type");
+            if (!signTypes().count(sd.type)) throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
+            sd.at = place(sj, ws);
+            if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
+            if (sj.contains("limit")) {
+                if (sd.type != "SpeedLimitSign" && sd.type != "SchoolSpeedLimit" &&
+                    sd.type != "CurveAdvisorySpeed")
+                    throw Bad{ws + ".limit", "only speed signs have a limit"};
+                sd.limit = num(sj["limit"], ws + ".limit");
+                if (sd.limit <= 0) throw Bad{ws + ".limit", "must be above 0 km/h"};
+            }
+            if (sj.contains("zebra")) {
+                if (sd.type != "StopSign" && sd.type != "YieldSign")
+                    throw Bad{ws + ".zebra", "only stop and yield signs start a crossing"};
+                sd.zebra = text(sj["zebra"], ws + ".zebra");
+                if (!crossingNames.count(sd.zebra))
+                    throw Bad{ws + ".zebra", "unknown crossing \"" + sd.zebra + "\""};
+            }
+            if (sd.type == "IndicatorChecker") {
+                std::string turn = sj.contains("turn") ? text(sj["turn"], ws + ".turn") : "";
+                if (turn != "LeftTurn" && turn != "RightTurn")
+                    throw Bad{ws + ".turn", "an indicator checkpoint needs turn LeftTurn or RightTurn"};
+                sd.leftTurn = turn == "LeftTurn";
+            } else if (sj.contains("turn")) {
+                throw Bad{ws + ".turn", "only indicator checkpoints have a turn"};
+            }
+            if (sd.type == "ReverseParkingChecker") {
+                if (!sj.contains("spot") || !sj["spot"].is_number_integer())
+                    throw Bad{ws + ".spot", "a reverse guard needs the index of the spot it guards"};
+                sd.spot = sj["spot"].get<int>();
+                if (sd.spot < 0 || sd.spot >= static_cast<int>(def.spots.size()))
+                    throw Bad{ws + ".spot", "unknown spot " + std::to_string(sd.spot)};
+            } else if (sj.contains("spot")) {
+                throw Bad{ws + ".spot", "only reverse guards have a spot"};
+            }
+            if (sj.contains("post")) {
+                sd.hasPost = true;
+                sd.post = place(sj["post"], ws + ".post");
+            }
+            if (!names.insert(sd.name).second) throw Bad{ws, "a second sign of that name"};
+            def.signs.push_back(std::move(sd));
+        }
+    }
+    if (l.contains("lights")) {
+        const json& list = arrayAt(l, "lights", w + ".lights");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wl = w + ".lights[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wl, "expected an object"};
+            knownKeys(list[i], wl, {"name", "pos", "yaw", "size", "phases"});
+            LightDef ld;
+            ld.name = nameOf(list[i], wl);
+            wl += " (\"" + ld.name + "\")";
+            ld.at = place(list[i], wl);
+            if (list[i].contains("size")) ld.size = size2(list[i]["size"], wl + ".size");
+            if (!list[i].contains("phases")) throw Bad{wl, "missing phases"};
+            const json& ph = arrayAt(list[i], "phases", wl + ".phases");
+            if (ph.empty()) throw Bad{wl + ".phases", "a light needs at least one phase"};
+            for (size_t p = 0; p < ph.size(); ++p) {
+                std::string wp = wl + ".phases[" + std::to_string(p) + "]";
+                if (!ph[p].is_object()) throw Bad{wp, "expected an object"};
+                knownKeys(ph[p], wp, {"light", "seconds"});
+                static const std::vector<std::string> lamps = {"red", "yellow", "green"};
+                LightPhaseDef pd;
+                std::string lamp = ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
+                auto it = std::find(lamps.begin(), lamps.end(), lamp);
+                if (it == lamps.end()) throw Bad{wp + ".light", "expected red, yellow or green"};
+                pd.light = static_cast<int>(it - lamps.begin());
+                if (!ph[p].contains("seconds")) throw Bad{wp, "missing seconds"};
+                pd.seconds = num(ph[p]["seconds"], wp + ".seconds");
+                if (pd.seconds <= 0) throw Bad{wp + ".seconds", "must be above 0"};
+                ld.phases.push_back(pd);
+            }
+            def.lights.push_back(std::move(ld));
+        }
+    }
+    if (l.contains("traffic")) {
+        const json& list = arrayAt(l, "traffic", w + ".traffic");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wt = w + ".traffic[" + std::to_string(i) + "]";
+            const json& tj = list[i];
+            if (!tj.is_object()) throw Bad{wt, "expected an object"};
+            knownKeys(tj, wt, {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
+            TrafficDef td;
+            td.name = nameOf(tj, wt);
+            wt += " (\"" + td.name + "\")";
+            if (tj.contains("kind")) td.kind = text(tj["kind"], wt + ".kind");
+            if (td.kind != "AiCar" && td.kind != "EventsScript")
+                throw Bad{wt + ".kind", "unknown kind \"" + td.kind + "\" (AiCar or EventsScript)"};
+            if (!tj.contains("path")) throw Bad{wt, "missing path (where the car drives)"};
+            td.path = path(tj["path"], wt + ".path", 2);
+            if (tj.contains("speed")) td.speed = num(tj["speed"], wt + ".speed");
+            if (td.speed <= 0) throw Bad{wt + ".speed", "must be above 0"};
+            if (tj.contains("loop")) td.loop = flag(tj["loop"], wt + ".loop");
+            for (const char* key : {"aiOn", "aiOff"}) {
+                if (!tj.contains(key)) continue;
+                if (!tj[key].is_number_integer()) throw Bad{wt + "." + key, "expected a point index"};
+                int p = tj[key].get<int>();
+                if (p < 0 || p >= static_cast<int>(td.path.size()))
+                    throw Bad{wt + "." + key, "no path point " + std::to_string(p)};
+                (std::string(key) == "aiOn" ? td.aiOn : td.aiOff) = p;
+            }
+            if (tj.contains("size")) td.size = size2(tj["size"], wt + ".size");
+            if (tj.contains("color")) td.color = color(tj["color"], wt + ".color");
+            def.traffic.push_back(std::move(td));
+        }
+    }
+}
+
+LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
               {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
-               "route"});
+               "route", "startPrompt", "tutorials", "controlsTutorial", "signs", "crossings",
+               "lights", "traffic"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     if (!l.contains("start")) throw Bad{w, "missing start"};
@@ -173,16 +429,17 @@ LevelDef level(const json& l, const std::string& w) {
             std::string ws = w + ".spots[" + std::to_string(s) + "]";
             const json& sj = spots[s];
             if (!sj.is_object()) throw Bad{ws, "expected an object"};
-            knownKeys(sj, ws, {"pos", "yaw", "size", "reverse"});
+            knownKeys(sj, ws, {"pos", "yaw", "size", "reverse", "tolerance", "maxAngle"});
             SpotDef sd;
             sd.at = place(sj, ws);
+            sd.bay = bayRule(sj, ws, bay);
             if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
             if (sj.contains("reverse")) sd.reverse = flag(sj["reverse"], ws + ".reverse");
             def.spots.push_back(sd);
         }
     }
-    if (l.contains("neon")) def.neon = target(l["neon"], w + ".neon", false);
-    if (l.contains("academy")) def.academy = target(l["academy"], w + ".academy", true);
+    if (l.contains("neon")) def.neon = target(l["neon"], w + ".neon", false, bay);
+    if (l.contains("academy")) def.academy = target(l["academy"], w + ".academy", true, bay);
     int goals =
         (def.spots.empty() ? 0 : 1) + (def.neon.present ? 1 : 0) + (def.academy.present ? 1 : 0);
     if (goals != 1) throw Bad{w, "needs exactly one goal: spots, neon or academy"};
@@ -257,6 +514,11 @@ LevelDef level(const json& l, const std::string& w) {
         if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
         def.route.push_back(rp);
     }
+    if (l.contains("startPrompt")) startPrompt(l["startPrompt"], w + ".startPrompt", def.prompt);
+    if (l.contains("tutorials")) tutorialBoxes(l, w + ".tutorials", def.tutorials);
+    if (l.contains("controlsTutorial"))
+        def.controlsTutorial = flag(l["controlsTutorial"], w + ".controlsTutorial");
+    ruleParts(l, w, def);
     return def;
 }
 
@@ -278,6 +540,13 @@ void check(const LevelDef& def, const std::string& w) {
     for (size_t p = 0; p < def.props.size(); ++p)
         onGround({def.props[p].at.pos, def.props[p].at.yaw, def.props[p].size * 0.5f},
                  w + ".props[" + std::to_string(p) + "]");
+    for (size_t s = 0; s < def.signs.size(); ++s)
+        onGround({def.signs[s].at.pos, def.signs[s].at.yaw, def.signs[s].size * 0.5f},
+                 w + ".signs[" + std::to_string(s) + "]");
+    for (const TrafficDef& t : def.traffic)
+        for (size_t p = 0; p < t.path.size(); ++p)
+            onGround({t.path[p], 0, {0.5f, 0.5f}},
+                     w + ".traffic (\"" + t.name + "\").path[" + std::to_string(p) + "]");
 
     const auto& route = def.route;
     const std::string wr = w + ".route";
@@ -321,50 +590,69 @@ void check(const LevelDef& def, const std::string& w) {
                               "] (after the ones before it)"};
         --leg;
     }
-    auto reaches = [&](const Box& goal, const std::string& what, size_t& from) {
-        for (size_t i = std::max<size_t>(from, 1); i < line.size(); ++i)
-            if (insideBox(goal, line[i], 0.25f)) {
-                from = i;
-                return;
-            }
+    // A vehicle can only end fully inside a bay if the route brings it to the bay's middle, and
+    // straight only if the last leg into it runs along the bay's axis, in the bay's gear.
+    auto reaches = [&](const PlaceDef& at, bool tailFirst, const BayDef& bay,
+                       const std::string& what, size_t& from) {
+        const Box middle{at.pos, at.yaw, {kBayMiddle, kBayMiddle}};
+        for (size_t i = std::max<size_t>(from, 1); i < line.size(); ++i) {
+            if (!insideBox(middle, line[i])) continue;
+            const RoutePoint& rp = route[i - 1];
+            if (rp.reverse != tailFirst)
+                throw Bad{wr + "[" + std::to_string(i - 1) + "]",
+                          "enters " + what +
+                              (tailFirst ? " forwards: it is a reverse bay"
+                                         : " in reverse: it is a forward bay")};
+            Vec3 d = line[i] - line[i - 1];
+            float travel = std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+            float off = std::fabs(std::remainder(travel - at.yaw, 360.0f));
+            if (off > bay.maxAngle * 0.5f)
+                throw Bad{wr + "[" + std::to_string(i - 1) + "]",
+                          "comes into " + what + " " + std::to_string(static_cast<int>(off)) +
+                              " degrees off its axis (at most half of its " +
+                              std::to_string(static_cast<int>(bay.maxAngle)) + ")"};
+            from = i;
+            return;
+        }
         throw Bad{wr, "never reaches the middle of " + what};
     };
     size_t at = leg;
     for (size_t s = 0; s < def.spots.size(); ++s)
-        reaches({def.spots[s].at.pos, def.spots[s].at.yaw, innerZone(def.spots[s].size) * 0.5f},
+        reaches(def.spots[s].at, def.spots[s].reverse, def.spots[s].bay,
                 "spots[" + std::to_string(s) + "]", at);
     const TargetDef* t = def.neon.present      ? &def.neon
                          : def.academy.present ? &def.academy
                                                : nullptr;
-    if (t)
-        reaches({t->at.pos, t->at.yaw, innerZone(t->size) * 0.5f},
-                def.neon.present ? "neon" : "academy", at);
+    if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
 }
 }  // namespace
-
-Vec2 innerZone(Vec2 s) {
-    return {std::max(0.4f, s.x * 0.17f), std::max(0.8f, s.y * 0.18f)};
-}
 
 bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out,
                     std::string* error) {
     out = {};
     out.path = path;
-    json doc = json::parse(textIn, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = path + ": not valid JSON";
+    json doc;
+    std::string why;
+    if (!json_reader::parse(textIn, &doc, &why)) {
+        if (error) *error = path + ": " + why;
         return false;
     }
     try {
         if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].is_array())
             throw Bad{"levels", "expected an array of levels"};
+        BayDef bay;
+        if (doc.contains("bay")) {
+            if (!doc["bay"].is_object()) throw Bad{"bay", "expected an object"};
+            knownKeys(doc["bay"], "bay", {"tolerance", "maxAngle"});
+            bay = bayRule(doc["bay"], "bay", bay);
+        }
         const json& levels = doc["levels"];
         for (size_t i = 0; i < levels.size(); ++i) {
             std::string w = "levels[" + std::to_string(i) + "]";
             if (levels[i].is_object() && levels[i].contains("name") &&
                 levels[i]["name"].is_string())
                 w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
-            LevelDef def = level(levels[i], w);
+            LevelDef def = level(levels[i], w, bay);
             check(def, w);
             out.levels.push_back(std::move(def));
         }
@@ -372,7 +660,7 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
         if (error) *error = path + ": " + b.where + ": " + b.what;
         out.levels.clear();
         return false;
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {
         if (error) *error = path + ": " + e.what();
         out.levels.clear();
         return false;
@@ -381,13 +669,11 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
 }
 
 bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text, why;
+    if (!json_reader::readText(path, &text, &why)) {
         out = {};
-        if (error) *error = path + ": cannot be read";
+        if (error) *error = path + ": document: " + why;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseLevelText(ss.str(), path, out, error);
+    return parseLevelText(text, path, out, error);
 }

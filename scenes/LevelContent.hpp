@@ -5,7 +5,8 @@
 // Checkpoints, when given, are a route driven first; the goal is then the route's parking zone.
 // Every level records the route a careful driver takes (the headless autopilot drives it), and
 // the loader checks that it can be driven: it stays on the ground, clear of every solid prop and
-// hard hurdle, passes the checkpoints in order and ends inside the goal.
+// hard hurdle, passes the checkpoints in order and comes to the middle of every bay along the bay's
+// axis, in the gear the bay asks for.
 #include <string>
 #include <vector>
 
@@ -28,16 +29,27 @@ struct PropDef {
     std::string voice;  // "", male, female, bus, carPeople: who cries out when it is hit
 };
 
+// How strictly a bay is judged: how far a corner may stand over its lines and how far the heading
+// may stray from its axis. A file gives defaults ("bay"), an entry may set its own.
+struct BayDef {
+    float tolerance = 0.10f;  // metres
+    float maxAngle = 12.0f;   // degrees
+};
+
+// A bay's yaw points into it, from its open end to its far end; a reverse bay is entered tail
+// first along that way, so the parked vehicle's nose points out.
 struct SpotDef {
     PlaceDef at;
     Vec2 size{3.0f, 5.5f};
     bool reverse = false;
+    BayDef bay;
 };
 
 struct TargetDef {  // neon or driving-academy target
     bool present = false;
     PlaceDef at;
     Vec2 size{3.4f, 6.0f};
+    BayDef bay;
     // Academy only: parked position by vehicle index (absent ones use the target's own place).
     std::vector<std::pair<int, PlaceDef>> parked;
 };
@@ -59,6 +71,73 @@ struct RoutePoint {
     bool reverse = false;
 };
 
+// How the drive starts: the prompt ("none", "engineThenSeatBelt", "onlySeatBelt",
+// "onlyEngine"), the control buttons the level hides and the opening camera flight.
+struct StartPromptDef {
+    bool engineThenSeatBelt = false;
+    bool onlySeatBelt = false;
+    bool onlyEngine = false;
+    bool parkingCutscene = false;
+    bool hideFrontCam = false, hideRearCam = false;
+    bool hideLeftIndicator = false, hideRightIndicator = false;
+};
+
+// A road-sign guide box: the guide (a name of TutorialManager::thingNames) and where it stands.
+struct TutorialBoxDef {
+    int thing = 0;
+    PlaceDef at;
+    Vec2 size{8, 3};
+};
+
+// Traffic rules along the road: a checker on a trigger volume, with its sign's picture beside it.
+struct SignDef {
+    std::string type;  // the checker: StopSign, YieldSign, SpeedLimitSign, ...
+    std::string name;  // names the sign in the rule report
+    PlaceDef at;       // the trigger volume
+    Vec2 size{6, 4};
+    float limit = 0;          // speed signs: km/h (0 keeps the checker's own default)
+    std::string zebra;        // stop and yield: the crossing whose people they start
+    bool leftTurn = false;    // indicator checkpoints
+    int spot = -1;            // reverse guard: the spot it guards
+    bool hasPost = false;     // where the picture stands (default: beside the volume)
+    PlaceDef post;
+};
+
+struct PersonDef {
+    std::vector<Vec3> path;
+    float speed = 1.4f;  // m/s
+};
+
+struct CrossingDef {
+    std::string name;
+    PlaceDef at;
+    Vec2 size{8, 4};
+    std::vector<PersonDef> people;
+};
+
+struct LightPhaseDef {
+    int light = 0;  // 0 red, 1 yellow, 2 green
+    float seconds = 1;
+};
+
+struct LightDef {
+    std::string name;
+    PlaceDef at;     // the light's approach volume
+    Vec2 size{8, 10};
+    std::vector<LightPhaseDef> phases;
+};
+
+struct TrafficDef {
+    std::string name;
+    std::string kind = "AiCar";  // AiCar or EventsScript
+    std::vector<Vec3> path;
+    float speed = 6;  // m/s
+    bool loop = true;
+    int aiOn = -1, aiOff = -1;  // path points whose passing asks for free / scripted driving
+    Vec2 size{1.9f, 4.4f};
+    Color color{0.3f, 0.3f, 0.8f, 1};
+};
+
 struct LevelDef {
     std::string name;
     PlaceDef start;
@@ -69,16 +148,19 @@ struct LevelDef {
     std::vector<PropDef> props;
     std::vector<AngleBoxDef> angleBoxes;
     std::vector<RoutePoint> route;
+    StartPromptDef prompt;
+    std::vector<TutorialBoxDef> tutorials;
+    bool controlsTutorial = false;  // the level teaches the controls (once per installation)
+    std::vector<SignDef> signs;
+    std::vector<CrossingDef> crossings;
+    std::vector<LightDef> lights;
+    std::vector<TrafficDef> traffic;
 };
 
 struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
 };
-
-// The part of a spot (or target) whose touch counts: its middle, so that a vehicle that is
-// visibly outside never starts the bar.
-Vec2 innerZone(Vec2 spotSize);
 
 // Reads and validates a level file. On failure returns false and *error names the file, the entry
 // ("levels[3].spots[0].pos") and what is wrong.

@@ -30,6 +30,8 @@
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "scenes/LevelGuides.hpp"
+#include "scenes/LevelRules.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -103,21 +105,28 @@ Object* groundArrows(Runtime& rt, const std::string& name, Object* parent, Vec3 
     return o;
 }
 
+void applyBay(ParkingBay& bay, const BayDef& def, bool reverse) {
+    bay.rule.tolerance = def.tolerance;
+    bay.rule.maxAngle = def.maxAngle;
+    bay.rule.reverse = reverse;
+}
+
 Object* buildSpot(Runtime& rt, Object* parent, const SpotDef& sd, size_t index, size_t count) {
     Object* spot = shapeObject(rt, "spot" + std::to_string(index), parent, sd.at,
                                Shape::Kind::Outline, sd.size, kSpotWhite, 1);
     spot->get<Shape>()->label = count > 1 ? std::to_string(index + 1) : "P";
     auto* cps = spot->add<ClassicParkingSpot>();
     cps->isReverseParkingSpot = sd.reverse;
-    boxTrigger(spot, innerZone(sd.size), false);  // the sequence switches the current one on
+    applyBay(cps->bay, sd.bay, sd.reverse);
+    // The trigger covers the whole bay: the bay rule decides when the vehicle is in.
+    boxTrigger(spot, sd.size, false);  // the sequence switches the current one on
     cps->square =
         shapeObject(rt, "square", spot, {}, Shape::Kind::Box, sd.size, {1, 1, 1, 0.12f}, 1);
-    // The painted arrow shows which way in: backwards for a reverse spot.
-    cps->arrow = shapeObject(rt, "arrow", spot, here({0, 0, 0}, sd.reverse ? 180.0f : 0.0f),
-                             Shape::Kind::Arrow, {0.8f, 1.6f}, {1, 1, 1, 0.5f}, 1);
-    cps->animateArrow =
-        shapeObject(rt, "animateArrow", spot, here({0, 0.5f, 0}, sd.reverse ? 180.0f : 0.0f),
-                    Shape::Kind::Arrow, {1.2f, 1.8f}, kGuideYellow, 4);
+    // The painted arrow shows the way in, which a reverse bay is driven tail first.
+    cps->arrow =
+        shapeObject(rt, "arrow", spot, {}, Shape::Kind::Arrow, {0.8f, 1.6f}, {1, 1, 1, 0.5f}, 1);
+    cps->animateArrow = shapeObject(rt, "animateArrow", spot, here({0, 0.5f, 0}),
+                                    Shape::Kind::Arrow, {1.2f, 1.8f}, kGuideYellow, 4);
     cps->animateArrow->setActive(false);
     if (sd.reverse) {
         cps->reverseParkingCheckingCollider = shapeObject(
@@ -159,7 +168,8 @@ Object* buildNeon(Runtime& rt, Object* parent, const TargetDef& t) {
                                  {t.size.x * 0.6f, t.size.x * 0.6f}, {0.2f, 0.95f, 1.0f, 0.3f}, 1);
     marker->get<Shape>()->label = "P";
     neon->neonObject = chaseSegments(rt, o, t.size, kNeonCyan, 3);
-    boxTrigger(o, innerZone(t.size));
+    applyBay(neon->bay, t.bay, false);
+    boxTrigger(o, t.size);
     return o;
 }
 
@@ -181,7 +191,8 @@ Object* buildAcademy(Runtime& rt, Object* parent, const TargetDef& t) {
             }
         academy->lerpTransfoms.push_back(point);
     }
-    boxTrigger(o, innerZone(t.size));
+    applyBay(academy->bay, t.bay, false);
+    boxTrigger(o, t.size);
     // The layout steps the border chase; the target has no clock of its own.
     rt.scheduler.invokeRepeating(academy, "animateBoders", 0.15f, 0.15f,
                                  [academy] { academy->animateBoders(); });
@@ -271,6 +282,7 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         m->add<MissionArrowGoal>()->goal = goal;
     }
     for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
+    buildLevelRules(rt, m, l, goal);
     for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
         Object* box = rt.create("angleBox" + std::to_string(b), m);
         box->localPosition = l.angleBoxes[b].at.pos;
@@ -458,6 +470,12 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     camAnim->cam = cam;
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
+    if (Object* introObj = rt.find("ParkingCutsceneManager", true)) {
+        auto* intro = introObj->get<ParkingCutsceneManager>();
+        // A level that opens with the flight needs its moments: fade in, fade out, hand over.
+        if (intro && intro->introMoments.empty()) intro->introMoments = {2.0f, 3.0f, 3.5f};
+        buildGuideUi(rt, intro ? intro->skipButton : nullptr);
+    }
 
     auto& spawns = mode == 0   ? gpm->spawnPosBeginner
                    : mode == 1 ? gpm->spawnPos
@@ -473,9 +491,11 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
         spawns.push_back(sp);
 
         Object* m = buildMission(rt, "mission" + std::to_string(i), parts.world, l);
+        buildLevelPrompts(rt, m, l);
         missions.push_back(m);
         parts.missions.push_back(m);
     }
+    buildRulePanel(rt, parts.canvas);
     buildLoadingPanel(rt, gpm);
     buildPauseMenu(rt, parts.canvas);
     return parts;

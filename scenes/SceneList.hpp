@@ -6,6 +6,7 @@ class Runtime;
 struct LevelFile;
 
 void registerBeginnerScene(Runtime& rt, const LevelFile& levels);
+void registerRulesCourseScene(Runtime& rt, const LevelFile& levels);
 // Reads content/earnings.json; false with the reason in *error when it is bad.
 bool registerGameOverScene(Runtime& rt, const std::string& contentDir, std::string* error);
 void registerPlaceholderScenes(Runtime& rt);

@@ -1,12 +1,18 @@
 #include "scenes/ShellUi.hpp"
 
+#include <algorithm>
+
+#include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
 #include "game/shell/AudioManager.hpp"
+#include "game/shell/DailyRewardCalendar.hpp"
+#include "game/shell/DailyRewardClaim.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/SettingPanelManager.hpp"
 #include "game/ui/ActivationEvent.hpp"
+#include "game/ui/AnimateBlink.hpp"
 #include "game/ui/DeactivationEvent.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -168,4 +174,86 @@ SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas) {
     shellButton(rt, "CancelSettings", dlg, "CANCEL", "SettingPanelManager.CancelSettings",
                 {130, 180}, {220, 64}, {0.85f, 0.3f, 0.25f, 1});
     return spm;
+}
+
+DailyRewardParts buildDailyRewardPanel(Runtime& rt, Object* canvas, const std::vector<int>& prizes,
+                                       const DailyRewardDef& def) {
+    constexpr Color kGreen{0.2f, 0.8f, 0.3f, 1};
+    constexpr Color kGrey{0.6f, 0.6f, 0.6f, 1};
+    DailyRewardParts parts;
+    parts.panel = shellPanel(rt, def.name, canvas, "DAILY REWARD", {980, 560});
+    Object* panel = parts.panel;
+    auto* calendar = panel->add<DailyRewardCalendar>();
+    calendar->prizes = prizes;
+    auto* claim = panel->add<DailyRewardClaim>();
+    claim->calendar = calendar;
+    claim->dailyRewardPanel = panel;
+    parts.claim = claim;
+
+    UiDef page;
+    page.size = {940, 300};
+    page.pos = {0, -40};
+    page.color = {0, 0, 0, 0};
+    parts.days = uiPanel(rt, "dailyRewardChild", panel, page);
+    const int n = static_cast<int>(prizes.size());
+    const float w = n > 0 ? std::min(120.0f, 900.0f / n) : 120.0f;
+    for (int d = 0; d < n; ++d) {
+        UiDef day;
+        day.pos = {(d - (n - 1) / 2.0f) * (w + 8), 0};
+        day.size = {w, 150};
+        day.color = {0.25f, 0.3f, 0.4f, 1};
+        Object* cell = uiPanel(rt, "day" + std::to_string(d + 1), parts.days, day);
+        UiDef t;
+        t.anchor = {0.5f, 0};
+        t.pivot = {0.5f, 0};
+        t.pos = {0, 8};
+        t.size = {w, 36};
+        uiText(rt, "dayTitle" + std::to_string(d + 1), cell, "DAY " + std::to_string(d + 1), t, 20);
+        t.anchor = {0.5f, 0.5f};
+        t.pivot = {0.5f, 0.5f};
+        t.pos = {0, 20};
+        uiText(rt, "dayAmount" + std::to_string(d + 1), cell, std::to_string(prizes[d]), t, 24);
+        UiDef mark;
+        mark.size = {w - 10, 140};
+        mark.color = {0.2f, 0.8f, 0.3f, 0.55f};
+        mark.active = false;
+        claim->dayMarkers.push_back(uiPanel(rt, "dayMarker" + std::to_string(d + 1), cell, mark));
+    }
+    // A glow that pulses behind the claim button, so the day's prize is hard to miss.
+    auto* blink = panel->add<AnimateBlink>();
+    UiDef glow;
+    glow.pos = {-250, 200};
+    glow.size = {240, 84};
+    glow.color = {0.95f, 0.85f, 0.3f, 0.8f};
+    blink->onObject = uiPanel(rt, "claimGlowOn", panel, glow);
+    glow.color = {0.95f, 0.85f, 0.3f, 0.25f};
+    blink->closeObject = uiPanel(rt, "claimGlowOff", panel, glow);
+    calendar->claimButton = shellButton(rt, "claimButton", panel, "CLAIM", "DailyRewardClaim.Claim",
+                                        {-250, 200}, {220, 64}, kGreen);
+    UiDef timer;
+    timer.pos = {-250, 140};
+    timer.size = {300, 40};
+    calendar->timerText = uiText(rt, "timerText", panel, "", timer, 24);
+    shellButton(rt, "OnWatchDailytRewardDouble", panel, "2X (VIDEO)",
+                "DailyRewardClaim.WatchDoubled", {0, 200}, {220, 64});
+    parts.close = shellButton(rt, "OnDailyRewardNoThanks", panel, "NO THANKS", def.closeOp,
+                              {250, 200}, {220, 64}, kGrey);
+    if (def.closeOp.empty()) parts.close->addListener([panel] { panel->setActive(false); });
+
+    if (def.secondPage) {
+        parts.secondPage = shellPanel(rt, "dailyRewardSec", panel, "", {940, 300});
+        shellButton(rt, "OnRewardNoThanks", parts.secondPage, "COLLECT",
+                    "MainMenu.OnRewardNoThanks", {-130, 100});
+        shellButton(rt, "OnRewardNoThanksDouble", parts.secondPage, "COLLECT 2X",
+                    "MainMenu.OnRewardNoThanksDouble", {130, 100});
+    }
+
+    claim->coinRewardPanel = shellPanel(rt, "coinRewardPanel", canvas, "REWARD", {420, 260});
+    UiDef amt;
+    amt.size = {380, 80};
+    claim->rewardAmountText = uiText(rt, "rewardAmountText", claim->coinRewardPanel, "0", amt, 56);
+    Object* fx = rt.createUi("collectEffect", claim->coinRewardPanel);
+    claim->collectEffect = fx->add<ParticleEffect>();
+    claim->collectEffect->color = {0.95f, 0.75f, 0.1f, 1};
+    return parts;
 }

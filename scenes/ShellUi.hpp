@@ -2,6 +2,7 @@
 // Pieces the menu scenes and the level scenes share: the scene-change overlay, the sound
 // player, the settings dialog and small panel builders.
 #include <string>
+#include <vector>
 
 #include "engine/Math.hpp"
 
@@ -12,6 +13,7 @@ class Text;
 class AudioManager;
 class LoadingPanel;
 class SettingPanelManager;
+class DailyRewardClaim;
 
 // The overlay LoadingPanel shows while a scene change waits, on its own canvas above the rest.
 LoadingPanel* buildLoadingOverlay(Runtime& rt);
@@ -21,6 +23,23 @@ AudioManager* buildAudioManager(Runtime& rt, const std::string& musicClip,
                                 bool resultJingles = false);
 // The menus' settings dialog: scheme previews, music and side toggles, Save and Cancel.
 SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas);
+
+// The daily-reward dialog of the menu and the garage: one cell per prize day with its marker, the
+// claim and doubled-claim buttons, the timer, the close button and the coin-reward panel.
+struct DailyRewardParts {
+    Object* panel = nullptr;
+    Object* days = nullptr;        // the page of day cells
+    Object* secondPage = nullptr;  // only with secondPage set
+    DailyRewardClaim* claim = nullptr;
+    Button* close = nullptr;
+};
+struct DailyRewardDef {
+    std::string name = "dailyReward";
+    std::string closeOp;      // bound operation of the close button; empty: it hides the panel
+    bool secondPage = false;  // the menu's collect page
+};
+DailyRewardParts buildDailyRewardPanel(Runtime& rt, Object* canvas, const std::vector<int>& prizes,
+                                       const DailyRewardDef& def);
 
 // A centred dialog panel with a title, hidden unless active. A modal panel dims and holds off
 // everything below it on its canvas and lower ones while it is shown.

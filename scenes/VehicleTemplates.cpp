@@ -11,6 +11,8 @@
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
+#include "game/editor/CustomizeLevel.hpp"
+#include "game/garage/VehicleCatalog.hpp"
 #include "game/play/TriggeringManager.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -104,22 +106,23 @@ void buildInterface(Runtime& rt, Object* car, Vehicle& v) {
     onPress(v.leftIndicatorButton, id, [](Vehicle& x) { x.toggleLeftIndicator(); });
     onPress(v.rightIndicatorButton, id, [](Vehicle& x) { x.toggleRightIndicator(); });
 
-    // Dashboard: speed and gear, and the start prompts (shown by the level when it asks).
+    // Dashboard: speed and gear, and the start prompts (shown by the level when it asks), clear of
+    // the pedals and the hand brake so a prompt never hides a control.
     Object* dash = uiPicture(rt, canvas, "gauges", {0.5f, 1}, {0, -80}, {300, 120}, "dashboard");
     dash->get<Image>()->raycastTarget = false;
     v.gauges = dash;
     v.speedText = uiText(rt, dash, "speedText", {0.4f, 0.45f}, {0, 0}, {140, 60}, "0", 44);
     uiText(rt, dash, "speedUnit", {0.4f, 0.8f}, {0, 0}, {140, 24}, "KM/H", 16);
     v.gearText = uiText(rt, dash, "gearText", {0.8f, 0.5f}, {0, 0}, {60, 60}, "P", 36);
-    v.ignitionBackground = uiPicture(rt, canvas, "ignitionBackground", {1, 1}, {-250, -270},
+    v.ignitionBackground = uiPicture(rt, canvas, "ignitionBackground", {1, 1}, {-420, -240},
                                      {130, 130}, "ignitionBackground");
-    v.ignitionButton = uiButton(rt, canvas, "ignitionButton", {1, 1}, {-250, -270}, {100, 100},
+    v.ignitionButton = uiButton(rt, canvas, "ignitionButton", {1, 1}, {-420, -240}, {100, 100},
                                 v.ignitionOffSprite);
-    v.seatBeltBackground = uiPicture(rt, canvas, "seatBeltBackground", {1, 1}, {-250, -270},
+    v.seatBeltBackground = uiPicture(rt, canvas, "seatBeltBackground", {1, 1}, {-420, -240},
                                      {130, 130}, "seatBeltBackground");
-    v.seatBeltButton = uiButton(rt, canvas, "seatBeltButton", {1, 1}, {-250, -270}, {100, 100},
+    v.seatBeltButton = uiButton(rt, canvas, "seatBeltButton", {1, 1}, {-420, -240}, {100, 100},
                                 v.seatBeltOffSprite);
-    onPress(v.ignitionButton, id, [](Vehicle& x) { x.startEngine(); });
+    onPress(v.ignitionButton, id, [](Vehicle& x) { CustomizeLevel::ignitionPress(x); });
     onPress(v.seatBeltButton, id, [](Vehicle& x) { x.fastenSeatBelt(); });
     for (Object* o :
          {v.ignitionBackground, v.ignitionButton, v.seatBeltBackground, v.seatBeltButton})
@@ -128,9 +131,10 @@ void buildInterface(Runtime& rt, Object* car, Vehicle& v) {
 
 }  // namespace
 
-Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent) {
+Object* buildVehicle(Runtime& rt, const VehicleModel& model, Object* parent) {
+    const VehicleTuning& spec = model.tuning;
     Runtime::BuildScope scope(rt);
-    const std::string idx = std::to_string(spec.index);
+    const std::string idx = std::to_string(model.index);
     Object* car = rt.create("Car_" + idx, parent);
     car->tag = "Player";
     auto* rb = car->add<Rigidbody>();
@@ -138,11 +142,12 @@ Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent) {
     rb->drag = 0.05f;
     rb->angularDrag = 0.05f;
     auto* v = car->add<Vehicle>();
-    v->applySpec(spec);
+    v->applyTuning(spec);
+    v->vehicleIndex = model.index;
     auto* shape = car->add<Shape>();
     shape->kind = Shape::Kind::Box;
     shape->size = {spec.width, spec.length};
-    shape->color = spec.color;
+    shape->color = model.color;
     shape->order = 3;
 
     const float L = spec.length, W = spec.width;
@@ -206,14 +211,14 @@ Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent) {
 }
 
 bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::string* error) {
-    std::vector<VehicleSpec> specs;
+    VehicleCatalog catalog;
     std::string why;
-    if (!loadVehicleSpecs(contentDir + "/vehicles.json", specs, why)) {
+    if (!loadVehicleCatalog(contentDir + "/vehicles.json", &catalog, &why)) {
         spdlog::error("[vehicles] {}", why);
         if (error) *error = why;
         return false;
     }
-    for (const VehicleSpec& s : specs)
+    for (const VehicleModel& s : catalog.models)
         rt.registerTemplate("VPC_Cars/Car_" + std::to_string(s.index),
                             [s](Runtime& r, Object* parent) { return buildVehicle(r, s, parent); });
     return true;

@@ -5,7 +5,7 @@
 
 class Object;
 class Runtime;
-struct VehicleSpec;
+struct VehicleModel;
 
 // Reads contentDir/vehicles.json and registers one template per vehicle. On bad data registers
 // nothing and returns false with a message naming the file, the entry and the problem.
@@ -15,4 +15,4 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir,
 // Builds one vehicle (what the template does): the body with its Rigidbody, Vehicle and Shape,
 // the colliders tagged "Car" and "ReverseCollider", the sound holder tagged "allAudioSource", the
 // chase camera, the camera path "camLerpPostion", and the driving interface.
-Object* buildVehicle(Runtime& rt, const VehicleSpec& spec, Object* parent = nullptr);
+Object* buildVehicle(Runtime& rt, const VehicleModel& model, Object* parent = nullptr);

@@ -34,4 +34,8 @@ shot() {
 shot main-menu "profile fresh" "boot MainMenu" "wait 1.5"
 shot level-driving "profile fresh" "pref float selectedLevel0 6" "boot Beginner" "wait 1" \
     "call GamePlayManager.pressContinue" "window-key up down" "wait 1.5"
+shot guide-left-turn "profile fresh" "boot Beginner" "wait 1" \
+    "call TutorialManager.showTutorialGuide LeftTurn" "wait 0.3"
+shot guide-stop-driving "profile fresh" "pref float selectedLevel0 7" "boot Beginner" "wait 0.3" \
+    "click Vehicle.ignitionButton" "key up down" "wait 2" "key up up" "wait 0.5"
 shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.levelComplete" "wait 2"

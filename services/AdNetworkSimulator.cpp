@@ -1,6 +1,7 @@
 #include "services/AdNetworkSimulator.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 
@@ -81,6 +82,26 @@ AdRect adAnchorRect(AdAnchor anchor, int w, int h, int cw, int ch) {
     return {place(col, w, cw), place(row, h, ch), w, h};
 }
 
+AdRect AdBannerView::rect() const {
+    AdRect r = adAnchorRect(anchor, width, height);
+    if (format != AdFormat::Square) return r;
+    switch (anchor) {
+        case AdAnchor::TopLeft:
+        case AdAnchor::TopCenter:
+        case AdAnchor::TopRight:
+            r.y = kSquareSafeTop;
+            break;
+        case AdAnchor::BottomLeft:
+        case AdAnchor::BottomCenter:
+        case AdAnchor::BottomRight:
+            r.y = 720 - kSquareSafeBottom - height;
+            break;
+        default:
+            break;
+    }
+    return r;
+}
+
 AdSimConfig AdSimConfig::fromSettings(const Settings& s, const std::string& prefix) {
     AdSimConfig c;
     for (int i = 0; i < kAdFormatCount; ++i)
@@ -96,7 +117,96 @@ AdSimConfig AdSimConfig::fromSettings(const Settings& s, const std::string& pref
     return c;
 }
 
+// ---- pacing
+
+const char* adsModeName(AdsMode mode) {
+    switch (mode) {
+        case AdsMode::Full:
+            return "full";
+        case AdsMode::Light:
+            return "light";
+        case AdsMode::Off:
+            return "off";
+    }
+    return "?";
+}
+
+std::optional<AdsMode> adsModeFromName(const std::string& name) {
+    for (AdsMode m : {AdsMode::Full, AdsMode::Light, AdsMode::Off})
+        if (name == adsModeName(m)) return m;
+    return std::nullopt;
+}
+
+AdPacingConfig AdPacingConfig::fromSettings(const Settings& s, bool windowed) {
+    AdPacingConfig c;
+    c.mode = windowed ? AdsMode::Light : AdsMode::Full;
+    std::string name = s.getString("ads");
+    if (auto m = adsModeFromName(name)) {
+        c.mode = *m;
+    } else if (!name.empty()) {
+        spdlog::error("[settings] \"ads\" must be full, light or off, got \"{}\"; using {}", name,
+                      adsModeName(c.mode));
+    }
+    auto nonNegative = [&](const char* key, double fallback) {
+        double v = s.getNumber(key);
+        if (std::isfinite(v) && v >= 0) return v;
+        spdlog::error("[settings] \"{}\" must be a number of 0 or more; using {}", key, fallback);
+        return fallback;
+    };
+    c.interstitialGapSeconds = nonNegative("ads.interstitialGapSeconds", c.interstitialGapSeconds);
+    c.clickQuietSeconds = nonNegative("ads.clickQuietSeconds", c.clickQuietSeconds);
+    c.movingKmh = nonNegative("ads.movingKmh", c.movingKmh);
+    return c;
+}
+
+AdPacing::AdPacing(AdPacingConfig config) : config_(config) {}
+
+float AdPacing::carKmh() const {
+    if (!speed_) return 0;
+    std::optional<float> v = speed_();
+    return v && std::isfinite(*v) ? std::fabs(*v) : 0.0f;
+}
+
+bool AdPacing::mayShow(AdFormat format, std::string* why) const {
+    auto no = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    if (format == AdFormat::Rewarded || config_.mode == AdsMode::Full) return true;
+    if (format != AdFormat::Interstitial && format != AdFormat::AppOpen) return bannersAllowed();
+    if (config_.mode == AdsMode::Off) return no("ads are off");
+    if (now_ - lastUnrequested_ < config_.interstitialGapSeconds)
+        return no("one came less than " + std::to_string(config_.interstitialGapSeconds) +
+                  " s ago");
+    if (now_ - lastPress_ < config_.clickQuietSeconds) return no("the player just pressed");
+    if (carKmh() > config_.movingKmh) return no("the player's car is moving");
+    return true;
+}
+
+void AdPacing::noteShown(AdFormat format, char network) {
+    Shown s;
+    s.at = now_;
+    s.format = format;
+    s.network = network;
+    s.carKmh = carKmh();
+    s.sincePress = now_ - lastPress_;
+    shown_.push_back(s);
+    if (format != AdFormat::Rewarded) lastUnrequested_ = now_;
+}
+
 // ---- shared clock
+
+bool AdNetworkSimulator::pacingAllows(AdFormat format, char network) {
+    if (!pacing_) return true;
+    std::string why;
+    if (!pacing_->mayShow(format, &why)) {
+        pacing_->noteRefused();
+        spdlog::info("[ads-sim] network {}: {} held back: {}", network, adFormatName(format), why);
+        return false;
+    }
+    pacing_->noteShown(format, network);
+    return true;
+}
 
 AdNetworkSimulator::AdNetworkSimulator(AdSimConfig config) : config_(std::move(config)) {}
 
@@ -206,7 +316,7 @@ void AdNetworkASimulator::load(Handle h) {
         }
         ad->loaded = true;
         bool banner = ad->format == AdFormat::Banner || ad->format == AdFormat::Square;
-        bool visible = banner && ad->wantVisible;
+        bool visible = banner && ad->wantVisible && bannersAllowed();
         notify(ad->listener.loaded);
         if (visible) bannerBecameVisible(h);
     });
@@ -231,7 +341,7 @@ void AdNetworkASimulator::show(Handle h) {
     if (ad->format == AdFormat::Banner || ad->format == AdFormat::Square) {
         bool wasVisible = ad->loaded && ad->wantVisible;
         ad->wantVisible = true;
-        if (ad->loaded && !wasVisible) bannerBecameVisible(h);
+        if (ad->loaded && !wasVisible && bannersAllowed()) bannerBecameVisible(h);
         return;
     }
     if (showing_ != 0) {
@@ -241,6 +351,12 @@ void AdNetworkASimulator::show(Handle h) {
     }
     if (!ad->loaded) {
         notify(ad->listener.failedToShow, kErrorNotReady, std::string("The ad is not ready."));
+        return;
+    }
+    if (!pacingAllows(ad->format, 'A')) {
+        // The ad stays loaded for a later show.
+        notify(ad->listener.failedToShow, kErrorFrequencyCapped,
+               std::string("Frequency cap reached."));
         return;
     }
     ad->loaded = false;  // a full-screen ad is shown once
@@ -312,6 +428,7 @@ std::optional<AdFullScreenView> AdNetworkASimulator::showing() const {
 
 std::vector<AdBannerView> AdNetworkASimulator::visibleBanners() const {
     std::vector<AdBannerView> out;
+    if (!bannersAllowed()) return out;
     for (const auto& [h, ad] : ads_) {
         if (ad.format != AdFormat::Banner && ad.format != AdFormat::Square) continue;
         if (!ad.loaded || !ad.wantVisible) continue;
@@ -336,6 +453,8 @@ const char* AdNetworkBSimulator::errorName(int code) {
             return "FullscreenAdNotReady";
         case kErrorDisplayFailed:
             return "AdDisplayFailed";
+        case kErrorFrequencyCapped:
+            return "FrequencyCapped";
     }
     return "Unspecified";
 }
@@ -396,7 +515,7 @@ void AdNetworkBSimulator::loadDone(AdFormat format, const std::string& id) {
         return;
     }
     u.loaded = true;
-    bool visible = banner && u.wantVisible;
+    bool visible = banner && u.wantVisible && bannersAllowed();
     notify(listener(format).loaded, id, info(format, id));
     if (visible) notify(listener(format).revenuePaid, id, info(format, id));
 }
@@ -442,7 +561,8 @@ void AdNetworkBSimulator::setVisible(AdFormat format, const std::string& id, boo
     Unit& u = unit(format, id);
     bool was = u.loaded && u.wantVisible;
     u.wantVisible = visible;
-    if (visible && u.loaded && !was) notify(listener(format).revenuePaid, id, info(format, id));
+    if (visible && u.loaded && !was && bannersAllowed())
+        notify(listener(format).revenuePaid, id, info(format, id));
 }
 
 void AdNetworkBSimulator::showBanner(const std::string& id) {
@@ -492,6 +612,10 @@ void AdNetworkBSimulator::showFullScreen(AdFormat format, const std::string& id)
     Unit& u = unit(format, id);
     if (!u.loaded) {
         notify(listener(format).displayFailed, id, kErrorNotReady, info(format, id));
+        return;
+    }
+    if (!pacingAllows(format, 'B')) {
+        notify(listener(format).displayFailed, id, kErrorFrequencyCapped, info(format, id));
         return;
     }
     u.loaded = false;
@@ -554,6 +678,7 @@ std::optional<AdFullScreenView> AdNetworkBSimulator::showing() const {
 
 std::vector<AdBannerView> AdNetworkBSimulator::visibleBanners() const {
     std::vector<AdBannerView> out;
+    if (!bannersAllowed()) return out;
     for (const auto& [key, u] : units_) {
         auto format = static_cast<AdFormat>(key.first);
         if (format != AdFormat::Banner && format != AdFormat::Square) continue;

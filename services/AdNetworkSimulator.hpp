@@ -75,7 +75,78 @@ struct AdBannerView {
     std::string unitId;
     AdAnchor anchor = AdAnchor::TopCenter;
     int width = 0, height = 0;  // reference pixels
-    AdRect rect() const { return adAnchorRect(anchor, width, height); }
+    // Where it sits. A square banner keeps out of the screens' top bar (the profile, the level's
+    // counters) and the driving controls along the bottom: its top and bottom anchors stop at
+    // the edges of that safe area.
+    AdRect rect() const;
+};
+inline constexpr int kSquareSafeTop = 130, kSquareSafeBottom = 180;
+
+// ---- Pacing: what a real network decides on its own side about ads the player did not ask for.
+//
+// Real networks cap how often a person sees an interstitial, hold ads back while the app says the
+// user is busy, and refuse to put an ad up right under a finger that just pressed something. The
+// game's dispatch stays as it is; the two simulators ask one shared pacing object before an
+// interstitial or app-open ad comes on screen, and refuse a show it does not allow the way the
+// SDKs refuse a show that cannot happen (the failed-to-show notices). Rewarded videos are the
+// player's choice and are never held back.
+enum class AdsMode { Full, Light, Off };
+const char* adsModeName(AdsMode mode);  // "full", "light", "off"
+std::optional<AdsMode> adsModeFromName(const std::string& name);
+
+struct AdPacingConfig {
+    AdsMode mode = AdsMode::Full;
+    double interstitialGapSeconds =
+        180;                         // light: at most one unrequested full-screen ad this often
+    double clickQuietSeconds = 0.5;  // light: none this soon after the player pressed
+    double movingKmh = 1;            // light: none while the player's car is faster than this
+
+    // From "ads", "ads.interstitialGapSeconds", "ads.clickQuietSeconds" and "ads.movingKmh". An
+    // empty "ads" means `light` in the window and `full` for headless scripts, which must see
+    // every fill; an unknown mode is logged and counts as the front end's default.
+    static AdPacingConfig fromSettings(const Settings& settings, bool windowed);
+};
+
+class AdPacing {
+  public:
+    explicit AdPacing(AdPacingConfig config = {});
+
+    void tick(double realSeconds) { now_ += realSeconds > 0 ? realSeconds : 0; }
+    double now() const { return now_; }
+    void setMode(AdsMode mode) { config_.mode = mode; }
+    const AdPacingConfig& config() const { return config_; }
+
+    // The player pressed a mouse button (or touched the screen).
+    void notePointerPress() { lastPress_ = now_; }
+    // How fast the player's car goes now, in km/h (absent: no car). Called when asked, so it must
+    // not hold anything that can go away before the pacing does.
+    void setSpeedProbe(std::function<std::optional<float>()> probe) { speed_ = std::move(probe); }
+
+    // Whether a full-screen ad of this format may come on screen now, and why not.
+    bool mayShow(AdFormat format, std::string* why = nullptr) const;
+    bool bannersAllowed() const { return config_.mode != AdsMode::Off; }
+
+    // Every full-screen ad that came on screen, for the scripts that check the pace.
+    struct Shown {
+        double at = 0;
+        AdFormat format = AdFormat::Interstitial;
+        char network = 'A';
+        float carKmh = 0;         // the car's speed at that moment (0 without a car)
+        double sincePress = 1e9;  // seconds since the last press
+    };
+    void noteShown(AdFormat format, char network);
+    const std::vector<Shown>& shown() const { return shown_; }
+    int refused() const { return refused_; }
+    void noteRefused() { ++refused_; }
+
+  private:
+    float carKmh() const;
+
+    AdPacingConfig config_;
+    double now_ = 0, lastPress_ = -1e9, lastUnrequested_ = -1e9;
+    std::function<std::optional<float>()> speed_;
+    std::vector<Shown> shown_;
+    int refused_ = 0;
 };
 
 // What both simulators share: fill, latency, the clock, the full-screen controls, app state.
@@ -115,7 +186,15 @@ class AdNetworkSimulator {
     // Loads and timers not yet due.
     std::size_t pendingCount() const { return timers_.size(); }
 
+    // The pacing both networks share (none: every show goes ahead). Not owned.
+    void setPacing(AdPacing* pacing) { pacing_ = pacing; }
+
   protected:
+    // Asks the pacing before a full-screen ad comes up; records it when it may.
+    bool pacingAllows(AdFormat format, char network);
+    bool bannersAllowed() const { return !pacing_ || pacing_->bannersAllowed(); }
+    AdPacing* pacing_ = nullptr;
+
     // Runs `fn` from a later tick, `delay` seconds from now. Returns an id for cancel().
     int after(double delay, std::function<void()> fn);
     void cancel(int id);
@@ -146,6 +225,7 @@ class AdNetworkASimulator : public AdNetworkSimulator {
     static constexpr int kErrorNoFill = 3;
     static constexpr int kErrorNotReady = 4;
     static constexpr int kErrorAlreadyShowing = 5;
+    static constexpr int kErrorFrequencyCapped = 6;
 
     // The notices of one ad object. Every one is optional.
     struct Listener {
@@ -227,6 +307,7 @@ class AdNetworkBSimulator : public AdNetworkSimulator {
     static constexpr int kErrorAlreadyShowing = -23;
     static constexpr int kErrorNotReady = -24;
     static constexpr int kErrorDisplayFailed = -4205;
+    static constexpr int kErrorFrequencyCapped = -5603;
     static const char* errorName(int code);  // "NoFill", ...
     // A failed banner or MREC tries again on its own after this long, as the SDK's refresh does.
     static constexpr double kBannerRetrySeconds = 10.0;

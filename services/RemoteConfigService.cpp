@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
+
+#include "services/JsonReader.hpp"
 
 namespace {
 
@@ -59,8 +60,12 @@ std::optional<SplitUrl> splitUrl(const std::string& url) {
     return out;
 }
 
-bool parsesAsJson(const std::string& text) {
-    return !nlohmann::json::parse(text, nullptr, false).is_discarded();
+// Nesting deeper than the reader allows counts as not parsing: such a document would take the
+// stack down the moment anyone turned a value of it back into text, and once cached it would do
+// so at every start.
+bool parsesAsJson(const std::string& text, std::string* why = nullptr) {
+    nlohmann::json scratch;
+    return json_reader::parse(text, &scratch, why);
 }
 
 // Write-then-rename, so a crash mid-write never leaves a torn cache behind.
@@ -125,8 +130,9 @@ void runFetch(std::shared_ptr<Shared> shared, SplitUrl url, double timeoutSecond
     }
 
     if (out.ok && !cacheFile.empty() && !shared->abandoned.load()) {
-        if (!parsesAsJson(out.body))
-            spdlog::warn("[remote-config] the server's document is not valid JSON; not cached");
+        std::string why;
+        if (!parsesAsJson(out.body, &why))
+            spdlog::warn("[remote-config] the server's document is refused ({}); not cached", why);
         else if (!writeCache(cacheFile, out.body))
             spdlog::warn("[remote-config] cannot write the cache file {}", cacheFile);
     }
@@ -180,15 +186,18 @@ bool RemoteConfigService::isFetchableUrl(const std::string& url) {
 
 std::optional<std::string> RemoteConfigService::readCache() const {
     if (options_.cacheFile.empty()) return std::nullopt;
-    std::ifstream in(options_.cacheFile, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    // Only good documents are written, but the file may have been damaged since.
-    if (!parsesAsJson(text)) {
-        spdlog::warn("[remote-config] the cache file {} is damaged; ignoring it",
-                     options_.cacheFile);
+    std::string text, why;
+    std::error_code ec;
+    if (!std::filesystem::exists(options_.cacheFile, ec)) return std::nullopt;
+    if (!json_reader::readText(options_.cacheFile, &text, &why)) {
+        spdlog::warn("[remote-config] the cache file {} {}; ignoring it", options_.cacheFile, why);
+        return std::nullopt;
+    }
+    // Only good documents are written, but the file may have been damaged since, or written by
+    // an older build that cached what this one refuses.
+    if (!parsesAsJson(text, &why)) {
+        spdlog::warn("[remote-config] the cache file {} is refused ({}); ignoring it",
+                     options_.cacheFile, why);
         return std::nullopt;
     }
     return text;
@@ -280,9 +289,10 @@ std::optional<std::string> RemoteConfigService::valueOf(const std::string& docum
                                                         const std::string& key,
                                                         std::string* error) {
     if (error) error->clear();
-    nlohmann::json doc = nlohmann::json::parse(documentText, nullptr, false);
-    if (doc.is_discarded()) {
-        if (error) *error = "the document is not valid JSON";
+    nlohmann::json doc;
+    std::string why;
+    if (!json_reader::parse(documentText, &doc, &why)) {
+        if (error) *error = why;
         return std::nullopt;
     }
     if (!doc.is_object()) {

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
+
+#include "services/JsonReader.hpp"
 
 namespace {
 
@@ -37,9 +38,11 @@ const std::vector<Entry>& table() {
         std::vector<Entry> t = {
             {"privacyPolicyUrl", S("https://parkline.example.com/privacy-policy")},
             {"termsUrl", S("https://parkline.example.com/terms")},
-            {"storeWebPrefix", S("https://play.google.com/store/apps/details?id=")},
-            {"storeAppPrefix", S("market://details?id=")},
-            {"developerPageUrl", S("https://play.google.com/store/apps/developer?id=Parkline")},
+            // A desktop game has no phone store: the listing and the rating page are web pages
+            // the desktop's browser opens.
+            {"storeWebPrefix", S("https://parkline.example.com/get?id=")},
+            {"storeAppPrefix", S("https://parkline.example.com/rate?id=")},
+            {"developerPageUrl", S("https://parkline.example.com/games")},
             {"packageId", S("com.parkline.drivingschool")},
             // Empty: no remote configuration, the game runs on its built-in ad configuration.
             {"remoteConfigUrl", S("")},
@@ -53,6 +56,14 @@ const std::vector<Entry>& table() {
             {"adSimB.networkName", S("SimulatedNetwork")},
             // How long a full-screen ad runs in the window before it counts as watched.
             {"adOverlay.videoSeconds", N(5)},
+            // How often full-screen ads the player did not ask for may come: "full" every one
+            // the game asks for, "light" under the caps below, "off" none and no banners
+            // (rewarded videos stay the player's choice in every mode). Empty: "light" in the
+            // window, "full" for headless scripts.
+            {"ads", S("")},
+            {"ads.interstitialGapSeconds", N(180)},  // light: at most one this often
+            {"ads.clickQuietSeconds", N(0.5)},       // light: none this soon after a click
+            {"ads.movingKmh", N(1)},                 // light: none while the car goes faster
             // Network A's published test identifiers, used when the game runs with test ads.
             {"adNetworkA.testBannerId", S("test-banner")},
             {"adNetworkA.testInterstitialId", S("test-interstitial")},
@@ -158,25 +169,24 @@ bool Settings::assign(const std::string& key, const Value& value, const std::str
 }
 
 bool Settings::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT) {
-            spdlog::info("[settings] no settings file at {}; using the built-in settings", path);
-            return true;
-        }
-        spdlog::error("[settings] cannot read {}: {}; using the built-in settings", path,
-                      std::strerror(errno));
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) {
+        spdlog::info("[settings] no settings file at {}; using the built-in settings", path);
+        return true;
+    }
+    std::string text, why;
+    if (!json_reader::readText(path, &text, &why)) {
+        spdlog::error("[settings] {} {}; using the built-in settings", path, why);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadText(ss.str(), path);
+    return loadText(text, path);
 }
 
 bool Settings::loadText(const std::string& text, const std::string& origin) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        spdlog::error("[settings] {} is not valid JSON; using the built-in settings", origin);
+    nlohmann::json doc;
+    std::string why;
+    if (!json_reader::parse(text, &doc, &why)) {
+        spdlog::error("[settings] {}: {}; using the built-in settings", origin, why);
         return false;
     }
     if (!doc.is_object()) {

@@ -4,6 +4,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Runtime.hpp"
 #include "game/ads/GameSettings.hpp"
 #include "game/ads/RemoteValues.hpp"
@@ -15,6 +16,20 @@ namespace {
 void adEvent(AdEventAction action, AdEventType type, const char* placement) {
     if (AnalyticsHub* hub = AnalyticsHub::current())
         hub->gameAnalytics().adEvent(action, type, "Admob", placement);
+}
+
+// The SDK may be the app's and outlive this controller: every notice is bound to it and dropped
+// once it is gone.
+AdNetworkASimulator::Listener owned(const Component* owner, AdNetworkASimulator::Listener l) {
+    bindOwner(owner, l.loaded);
+    bindOwner(owner, l.failedToLoad);
+    bindOwner(owner, l.opening);
+    bindOwner(owner, l.closed);
+    bindOwner(owner, l.failedToShow);
+    bindOwner(owner, l.impression);
+    bindOwner(owner, l.paid);
+    bindOwner(owner, l.userEarnedReward);
+    return l;
 }
 
 bool testAds() {
@@ -71,13 +86,14 @@ void GoogleAdMobController::start() {
     if (Instance != this) return;
     // The simulator has no request configuration or test devices to set; the targeting keyword
     // and test-device identifier are settings kept for a real SDK.
-    sdk_->initialize([this] {
+    sdk_->initialize(ownedBy(this, [this] {
         spdlog::info("Admob Initialization completed.");
         RequestAndLoadInterstitialAd();
         RequestAndLoadRewardedAd();
         RequestAndLoadAppOpenAd();
-    });
-    sdk_->setAppStateListener([this](bool foreground) { OnAppStateChanged(foreground); });
+    }));
+    sdk_->setAppStateListener(
+        ownedBy(this, [this](bool foreground) { OnAppStateChanged(foreground); }));
 }
 
 void GoogleAdMobController::update() {
@@ -152,12 +168,12 @@ void GoogleAdMobController::createBanner(bool square, BannerSize size, AdAnchor 
     if (square) {
         squareBannerView_ = sdk_->createBanner(
             AdFormat::Square, unitId(AdFormat::Square, Admob_SquareBanner_Ids[currentSquareBanner]),
-            BannerSize::MediumRectangle, position, std::move(l));
+            BannerSize::MediumRectangle, position, owned(this, std::move(l)));
         sdk_->load(squareBannerView_);
     } else {
         bannerView_ = sdk_->createBanner(AdFormat::Banner,
                                          unitId(AdFormat::Banner, Admob_Banner_Ids[currentBanner]),
-                                         size, position, std::move(l));
+                                         size, position, owned(this, std::move(l)));
         sdk_->load(bannerView_);
     }
 }
@@ -225,8 +241,8 @@ void GoogleAdMobController::loadInterstitial(int slot) {
     };
     l.impression = [] { spdlog::info("Admob Interstitial ad recorded an impression."); };
     l.paid = [this](std::int64_t micros, const std::string& cur) { revenueReport(micros, cur); };
-    interstitialAd_ =
-        sdk_->createFullScreen(AdFormat::Interstitial, unitId(AdFormat::Interstitial, id), l);
+    interstitialAd_ = sdk_->createFullScreen(
+        AdFormat::Interstitial, unitId(AdFormat::Interstitial, id), owned(this, std::move(l)));
     sdk_->load(interstitialAd_);
 }
 
@@ -298,7 +314,8 @@ void GoogleAdMobController::loadRewarded(int slot) {
         }
         revenueReport(micros, cur);
     };
-    rewardedAd_ = sdk_->createFullScreen(AdFormat::Rewarded, unitId(AdFormat::Rewarded, id), l);
+    rewardedAd_ = sdk_->createFullScreen(AdFormat::Rewarded, unitId(AdFormat::Rewarded, id),
+                                         owned(this, std::move(l)));
     sdk_->load(rewardedAd_);
 }
 
@@ -349,7 +366,7 @@ void GoogleAdMobController::RequestAndLoadAppOpenAd() {
     l.impression = [] { spdlog::info("Admob App Open ad recorded an impression."); };
     l.paid = [this](std::int64_t micros, const std::string& cur) { revenueReport(micros, cur); };
     *holder = sdk_->createFullScreen(AdFormat::AppOpen, unitId(AdFormat::AppOpen, Admob_AppOpen_Id),
-                                     std::move(l));
+                                     owned(this, std::move(l)));
     sdk_->load(*holder);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Runtime.hpp"
 #include "game/ads/GameSettings.hpp"
 #include "game/ads/GoogleAdMobController.hpp"
@@ -13,6 +14,24 @@
 #include "services/Settings.hpp"
 
 using Info = AdNetworkBSimulator::AdInfo;
+
+namespace {
+
+// The SDK may be the app's and outlive this controller: every notice is bound to it and dropped
+// once it is gone.
+AdNetworkBSimulator::Listener owned(const Component* owner, AdNetworkBSimulator::Listener l) {
+    bindOwner(owner, l.loaded);
+    bindOwner(owner, l.loadFailed);
+    bindOwner(owner, l.displayed);
+    bindOwner(owner, l.displayFailed);
+    bindOwner(owner, l.clicked);
+    bindOwner(owner, l.hidden);
+    bindOwner(owner, l.rewardReceived);
+    bindOwner(owner, l.revenuePaid);
+    return l;
+}
+
+}  // namespace
 
 // Until the ad configuration switches the controller on it has no SDK, and every request does
 // nothing.
@@ -59,7 +78,7 @@ float MaxMediationController::retryDelay(int failures) {
 
 void MaxMediationController::start() {
     sdk_->setSdkKey(MaxSdkKey);
-    sdk_->initialize([this] { initialised(); });
+    sdk_->initialize(ownedBy(this, [this] { initialised(); }));
 }
 
 void MaxMediationController::initialised() {
@@ -73,7 +92,7 @@ void MaxMediationController::initialised() {
     };
     banner.clicked = [](const std::string&, const Info&) { spdlog::info("MAX Banner clicked"); };
     banner.revenuePaid = [this](const std::string&, const Info& i) { revenuePaid(i); };
-    sdk_->setListener(AdFormat::Banner, banner);
+    sdk_->setListener(AdFormat::Banner, owned(this, std::move(banner)));
     sdk_->createBanner(BannerAdUnitId, AdAnchor::BottomCenter);
 
     AdNetworkBSimulator::Listener inter;
@@ -90,6 +109,10 @@ void MaxMediationController::initialised() {
     inter.displayFailed = [this](const std::string&, int code, const Info&) {
         spdlog::info("MAX Interstitial failed to display with error code: {}",
                      AdNetworkBSimulator::errorName(code));
+        // A capped show put nothing on screen: the flag raised for it must not keep holding
+        // back network A's app-open ads.
+        if (code == AdNetworkBSimulator::kErrorFrequencyCapped)
+            if (auto* a = GoogleAdMobController::Instance) a->ShowingAd = false;
         loadInterstitial();
     };
     inter.hidden = [this](const std::string&, const Info&) {
@@ -98,7 +121,7 @@ void MaxMediationController::initialised() {
         loadInterstitial();
     };
     inter.revenuePaid = [this](const std::string&, const Info& i) { revenuePaid(i); };
-    sdk_->setListener(AdFormat::Interstitial, inter);
+    sdk_->setListener(AdFormat::Interstitial, owned(this, std::move(inter)));
     loadInterstitial();
 
     AdNetworkBSimulator::Listener rew;
@@ -133,7 +156,7 @@ void MaxMediationController::initialised() {
         }
     };
     rew.revenuePaid = [this](const std::string&, const Info& i) { revenuePaid(i); };
-    sdk_->setListener(AdFormat::Rewarded, rew);
+    sdk_->setListener(AdFormat::Rewarded, owned(this, std::move(rew)));
     loadRewarded();
 
     AdNetworkBSimulator::Listener mrec;
@@ -144,7 +167,7 @@ void MaxMediationController::initialised() {
     };
     mrec.clicked = [](const std::string&, const Info&) { spdlog::info("MAX MREC clicked"); };
     mrec.revenuePaid = [this](const std::string&, const Info& i) { revenuePaid(i); };
-    sdk_->setListener(AdFormat::Square, mrec);
+    sdk_->setListener(AdFormat::Square, owned(this, std::move(mrec)));
     sdk_->createMRec(MRecAdUnitId, toAnchor(MREC_Banner_Pos));
 }
 

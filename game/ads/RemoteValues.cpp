@@ -7,6 +7,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Runtime.hpp"
 #include "game/ads/GameSettings.hpp"
 #include "game/analytics/AnalyticsHub.hpp"
@@ -135,7 +136,7 @@ void RemoteValues::FetchRemoteConfiguration() {
     o.timeoutSeconds = s.getNumber("remoteConfigTimeoutSeconds");
     o.cacheFile = RemoteConfigService::defaultCacheFile(gameDataFolder());
     config_ = std::make_unique<RemoteConfigService>(o);
-    config_->fetch([this](const RemoteConfigResult& r) { ApplyRemoteSettings(r); });
+    config_->fetch(ownedBy(this, [this](const RemoteConfigResult& r) { ApplyRemoteSettings(r); }));
     spdlog::info("Fetched Settings");
 }
 

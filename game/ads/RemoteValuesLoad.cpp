@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/JsonReader.hpp"
+
 namespace {
 
 // One description of the tree serves the reader and the writer: walk() names every member in
@@ -181,10 +183,10 @@ class Writer {
 }  // namespace
 
 bool RemoteValuesLoad::overwriteFromJson(const std::string& text, std::string* error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json doc;
     std::string why;
-    if (doc.is_discarded())
-        why = "the text is not valid JSON";
+    if (!json_reader::parse(text, &doc, &why))
+        why = "the text is refused: " + why;
     else if (!doc.is_object())
         why = "the document is not a JSON object";
     if (why.empty()) {

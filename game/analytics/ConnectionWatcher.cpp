@@ -2,6 +2,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Runtime.hpp"
 #include "game/ads/RemoteValues.hpp"
 
@@ -31,7 +32,7 @@ void ConnectionWatcher::awake() {
                                           : ReachabilityStatus::NoDnsConnection;
         },
         checkIntervalSeconds);
-    checker_->setStatusChanged([this](ReachabilityStatus s) { statusChanged(s); });
+    checker_->setStatusChanged(ownedBy(this, [this](ReachabilityStatus s) { statusChanged(s); }));
     CheckNow();
 }
 

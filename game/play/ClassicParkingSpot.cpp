@@ -26,11 +26,13 @@ void ClassicParkingSpot::describe(Describe& d) {
     d.field("inside", inside);
     d.field("startBar", startBar);
     d.field("isCarParked", isCarParked);
+    bay.describe(d);
     d.op("startParkedCutscene", [this] { startParkedCutscene(); });
     d.op("carParked", [this] { carParked(); });
 }
 
 void ClassicParkingSpot::onEnable() {
+    bay.rule.reverse = isReverseParkingSpot;
     if (isReverseParkingSpot && reverseParkingCheckingCollider)
         reverseParkingCheckingCollider->setActive(true);
     fill = ParkedCutscene::barFill();
@@ -38,13 +40,19 @@ void ClassicParkingSpot::onEnable() {
 }
 
 void ClassicParkingSpot::onTriggerStay(Collider& other) {
-    if (other.object()->tag != "Car" || inside || isCarParked) return;
+    if (other.object()->tag != "Car") return;
+    if (BoxCollider* box = trigger()) bay.measure(*box, other);
+    if (!bay.in() || inside || isCarParked) return;
     if (animateArrow) animateArrow->setActive(false);
     inside = true;
     startBar = true;
     ParkedCutscene::showBar(true);
     VehicleControl::setDrag(VehicleControl::carOf(other), 30.0f);
     rt().clock.timeScale = 0.2f;
+}
+
+void ClassicParkingSpot::onTriggerExit(Collider& other) {
+    if (other.object()->tag == "Car") bay.lost();
 }
 
 bool ClassicParkingSpot::isLastSpot() const {

@@ -1,8 +1,9 @@
 #pragma once
-// One spot of a parking sequence. Touching its trigger starts the bar, and the bar then fills to
-// the end even if the vehicle leaves again; a full bar hands over to the next spot or, on the
-// last spot, to the parked cutscene.
+// One spot of a parking sequence. Standing fully in the bay, straight, starts the bar, and the bar
+// then fills to the end even if the vehicle leaves again; a full bar hands over to the next spot
+// or, on the last spot, to the parked cutscene.
 #include "engine/Component.hpp"
+#include "game/play/ParkingBay.hpp"
 
 class Object;
 class Image;
@@ -22,9 +23,11 @@ class ClassicParkingSpot : public Component {
     bool inside = false;
     bool startBar = false;
     bool isCarParked = false;
+    ParkingBay bay;  // its rule follows isReverseParkingSpot when the spot wakes
 
     void onEnable() override;
     void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
     void update() override;
     void describe(Describe& d) override;
 

@@ -38,20 +38,20 @@ void CutsceneManager::describe(Describe& d) {
 void CutsceneManager::playCutscene() {
     if (auto* a = AudioManager::instance()) a->BtnClickSound();
     Prefs& p = rt().prefs();
-    UIManager* ui = UIManager::instance();
-    if (p.getFloat(K::FirstTimeVisit) != 0) {
-        show(cutsceneGarageEnter, false);
-        if (!ui) return;
-        show(ui->garageCam, true);
-        show(ui->cutscenePanel, false);
-        show(ui->selectVehiclePanel, true);
-        if (ui->earning) show(ui->earning->object()->parent(), true);
-        show(ui->settingButton, true);
-        return;
+    if (p.getFloat(K::FirstTimeVisit) == 0) {
+        // The first visit: these are written as floats on purpose; an int read of "Mode" gives 0.
+        p.setFloat(K::FirstTimeVisit, 1.0f);
+        p.setFloat(K::Mode, 0.0f);
+        p.setFloat(K::selectedLevel, 0.0f);
+        // No scene change follows here, so a loading picture put up now would hold the garage
+        // for good: the first visit goes on into the garage like every later one.
     }
-    // The first visit: these are written as floats on purpose; an int read of "Mode" gives 0.
-    p.setFloat(K::FirstTimeVisit, 1.0f);
-    p.setFloat(K::Mode, 0.0f);
-    p.setFloat(K::selectedLevel, 0.0f);
-    if (ui) show(ui->loadingPanel, true);
+    UIManager* ui = UIManager::instance();
+    show(cutsceneGarageEnter, false);
+    if (!ui) return;
+    show(ui->garageCam, true);
+    show(ui->cutscenePanel, false);
+    show(ui->selectVehiclePanel, true);
+    if (ui->earning) show(ui->earning->object()->parent(), true);
+    show(ui->settingButton, true);
 }

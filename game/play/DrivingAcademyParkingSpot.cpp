@@ -19,6 +19,7 @@ void DrivingAcademyParkingSpot::describe(Describe& d) {
     d.field("carIndex", carIndex);
     d.field("isTriggered", isTriggered);
     d.field("i", i);
+    bay.describe(d);
     d.op("animateBoders", [this] { animateBoders(); });
     d.op("startParkedCutscene", [this] { startParkedCutscene(); });
     d.op("carParked", [this] { carParked(); });
@@ -28,10 +29,20 @@ void DrivingAcademyParkingSpot::start() {
     carIndex = rt().prefs().getInt(PrefKeys::SelectedVehicleIndex);
 }
 
-void DrivingAcademyParkingSpot::onTriggerEnter(Collider& other) {
-    if (isTriggered || other.object()->tag != "Car") return;
+void DrivingAcademyParkingSpot::onTriggerStay(Collider& other) {
+    if (other.object()->tag != "Car") return;
+    // Once the glide has started the target moves the vehicle itself: nothing left to measure.
+    if (isTriggered) return;
+    if (auto* box = obj().get<BoxCollider>()) bay.measure(*box, other);
+    if (bay.in()) arrive(VehicleControl::carOf(other));
+}
+
+void DrivingAcademyParkingSpot::onTriggerExit(Collider& other) {
+    if (other.object()->tag == "Car" && !isTriggered) bay.lost();
+}
+
+void DrivingAcademyParkingSpot::arrive(Object* car) {
     isTriggered = true;
-    Object* car = VehicleControl::carOf(other);
     VehicleControl::setEngine(car, false);
     VehicleControl::setControlEnabled(car, false);
     if (auto* gpm = GamePlayManager::instance(); gpm && gpm->allAudioSource)

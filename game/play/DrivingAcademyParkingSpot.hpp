@@ -1,9 +1,11 @@
 #pragma once
-// The driving-academy target: when the vehicle arrives it takes the wheel away and glides the
-// vehicle into its parked position for that vehicle, then plays the parked cutscene.
+// The driving-academy target: when the vehicle stands in its bay (the bay rule every parking
+// target shares) it takes the wheel away and glides the vehicle into its parked position for that
+// vehicle, then plays the parked cutscene.
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "game/play/ParkingBay.hpp"
 
 class Object;
 
@@ -19,12 +21,17 @@ class DrivingAcademyParkingSpot : public Component {
     int carIndex = 0;
     bool isTriggered = false;
     int i = 0;
+    ParkingBay bay;
 
     void start() override;
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
     void describe(Describe& d) override;
 
     void animateBoders();
     void startParkedCutscene();
     void carParked();
+
+  private:
+    void arrive(Object* car);
 };

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/Describe.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
@@ -15,11 +16,13 @@
 #include "game/play/TriggeringManager.hpp"
 #include "game/play/VehicleControl.hpp"
 #include "game/results/Format.hpp"
+#include "game/results/LevelProgress.hpp"
 #include "game/rules/DrivingAcademyNotification.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/SettingPanelManager.hpp"
+#include "game/shell/Wallet.hpp"
 #include "services/Settings.hpp"
 
 namespace K = PrefKeys;
@@ -209,7 +212,7 @@ void GamePlayManager::levelPause() {
     if (auto* s = SettingPanelManager::instance()) {
         s->OpenSettingPanel();
         if (s->gamePlayPauseEarning)
-            s->gamePlayPauseEarning->text = floatText(rt().prefs().getFloat(K::TotalEarning));
+            s->gamePlayPauseEarning->text = floatText(Wallet::balance());
     }
 }
 
@@ -279,7 +282,7 @@ void GamePlayManager::carHit() {
 
 void GamePlayManager::updateEarning() {
     if (auto* s = SettingPanelManager::instance(); s && s->gamePlayPauseEarning)
-        s->gamePlayPauseEarning->text = floatText(rt().prefs().getFloat(K::TotalEarning));
+        s->gamePlayPauseEarning->text = floatText(Wallet::balance());
 }
 
 void GamePlayManager::applyPrivacyPolicy() {
@@ -304,7 +307,8 @@ void GamePlayManager::pressContinue() {
 
 void GamePlayManager::WatchAdToRandomBusTryGamePlay() {
     if (!rt().device().online()) return;
-    if (auto* rv = RemoteValues::Instance) rv->TryCarVideo_Rewarded_Ad([this] { BusTryRandom(); });
+    if (auto* rv = RemoteValues::Instance)
+        rv->TryCarVideo_Rewarded_Ad(ownedOnce(this, [this] { BusTryRandom(); }));
 }
 
 void GamePlayManager::BusTryRandom() {
@@ -368,13 +372,12 @@ void GamePlayManager::FreeCashNoThanks() {
 void GamePlayManager::FreeCashWatchAd() {
     if (!rt().device().online()) return;
     if (auto* rv = RemoteValues::Instance)
-        rv->FreeCoinsVehicleSelection_Rewarded_Ad([this] { AfterCashRewardAd(); });
+        rv->FreeCoinsVehicleSelection_Rewarded_Ad(ownedOnce(this, [this] { AfterCashRewardAd(); }));
 }
 
 void GamePlayManager::AfterCashRewardAd() {
     rt().clock.timeScale = 1;
-    Prefs& p = rt().prefs();
-    p.setFloat(K::TotalEarning, p.getFloat(K::TotalEarning) + 500.0f);
+    Wallet::add(kFreeCash);
     if (freeCashPanel) freeCashPanel->setActive(false);
 }
 
@@ -382,24 +385,15 @@ void GamePlayManager::AfterCashRewardAd() {
 
 void GamePlayManager::WatchAdForSkipLevel() {
     if (!rt().device().online()) return;
-    if (auto* rv = RemoteValues::Instance) rv->SkipMissionGamePlay_Rewarded_Ad([this] { SkipMissionDone(); });
+    if (auto* rv = RemoteValues::Instance)
+        rv->SkipMissionGamePlay_Rewarded_Ad(ownedOnce(this, [this] { SkipMissionDone(); }));
 }
 
 void GamePlayManager::SkipMissionDone() {
     Prefs& p = rt().prefs();
     const K::ModeKeys* keys = K::modeKeys(p.getInt(K::Mode));
     if (!keys) return;
-    int i = static_cast<int>(p.getFloat(keys->levelIndex));
-    if (p.getFloat(keys->cleared) == static_cast<float>(i)) {
-        p.setFloat(keys->cleared, p.getFloat(keys->cleared) + 1);
-        p.setInt(keys->blockCounter, p.getInt(keys->blockCounter) + 1);
-    }
-    int block = i == 8 ? 0 : i == 16 ? 1 : i == 24 ? 2 : -1;
-    if (block >= 0 && p.getInt(keys->blockCounter) == 8) {
-        p.setInt(keys->freeFlags[block], 1);
-        p.setInt(keys->blockCounter, 0);
-    }
-    p.setFloat(keys->levelIndex, static_cast<float>(i + 1));
+    LevelProgress::recordSkip(p, *keys);
     RestartFunTryAgain();
 }
 

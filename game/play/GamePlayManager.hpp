@@ -15,6 +15,8 @@ class CamLerp;
 class GamePlayManager : public Component {
     PL_COMPONENT(GamePlayManager)
 public:
+    // Coins the free-cash video pays.
+    static constexpr float kFreeCash = 500.0f;
     static GamePlayManager* instance();
 
     // Layout references

@@ -23,6 +23,7 @@ void NeonFinish::describe(Describe& d) {
     d.field("inside", inside);
     d.field("mode", mode);
     d.field("i", i);
+    bay.describe(d);
     d.op("awi", [this] { awi(); });
     d.op("startParkedCutscene", [this] { startParkedCutscene(); });
     d.op("carParked", [this] { carParked(); });
@@ -58,10 +59,16 @@ void NeonFinish::beginBar(Object* car, float drag) {
 }
 
 void NeonFinish::onTriggerStay(Collider& other) {
-    if (inside || other.object()->tag != "Car") return;
-    Object* car = VehicleControl::carOf(other);
+    if (other.object()->tag != "Car") return;
+    auto* box = obj().get<BoxCollider>();
+    if (box && bay.measure(*box, other) == ParkingBay::Change::WentOut) carOut();
+    if (bay.in()) carIn(VehicleControl::carOf(other));
+}
+
+void NeonFinish::carIn(Object* car) {
+    if (inside) return;
     if (mode == 1 && !isMultiparking && !isCarParked) {
-        // A lone target in Average ends the level on contact, without bar or cutscene.
+        // A lone target in Average ends the level once the vehicle is in, without bar or cutscene.
         inside = true;
         isCarParked = true;
         if (parkHereSprite) parkHereSprite->setActive(false);
@@ -77,7 +84,12 @@ void NeonFinish::onTriggerStay(Collider& other) {
 }
 
 void NeonFinish::onTriggerExit(Collider& other) {
-    if (!isMultiparking || isCarParked || other.object()->tag != "Car") return;
+    if (other.object()->tag != "Car") return;
+    if (bay.lost() == ParkingBay::Change::WentOut) carOut();
+}
+
+void NeonFinish::carOut() {
+    if (!isMultiparking || isCarParked) return;
     startBar = false;
     if (Image* f = ParkedCutscene::barFill()) f->fillAmount = 0;
     ParkedCutscene::showBar(false);

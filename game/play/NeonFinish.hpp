@@ -1,10 +1,12 @@
 #pragma once
 // A single neon-framed target. In Beginner it fills the bar and ends in the parked cutscene; in
-// Average a lone target ends the level at first contact, and one in a spot sequence fills the bar
-// but resets when the vehicle leaves before it is full. Other modes leave it idle.
+// Average a lone target ends the level as soon as the vehicle stands in it, and one in a spot
+// sequence fills the bar but resets when the vehicle gets out before it is full. Other modes leave
+// it idle. "In" is the bay rule every parking target shares: whole footprint inside, straight.
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "game/play/ParkingBay.hpp"
 
 class Object;
 
@@ -22,6 +24,7 @@ class NeonFinish : public Component {
     bool inside = false;
     float mode = 0;
     int i = 0;
+    ParkingBay bay;
 
     void onEnable() override;
     void onDisable() override;
@@ -35,6 +38,8 @@ class NeonFinish : public Component {
     void carParked();
 
   private:
+    void carIn(Object* car);
+    void carOut();
     void beginBar(Object* car, float drag);
     void parkedLook(float drag);
     bool lastOfSequence() const;

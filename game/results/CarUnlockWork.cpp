@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/Animator.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Prefs.hpp"
@@ -60,6 +62,7 @@ void CarUnlockWork::hidePanel() {
 
 void CarUnlockWork::onEnable() {
     claimed_ = false;
+    announced_ = false;
     CurrentLevel = std::trunc(prefs().getFloat(K::selectedLevel)) + 1.0f;
     TotalClearedLevel = std::trunc(prefs().getFloat(K::LevelMode0Cleared)) + 1.0f;
     IsUnlocked = false;
@@ -141,6 +144,7 @@ void CarUnlockWork::CheckUnlockedPanel() {
 }
 
 void CarUnlockWork::UnlockedCar() {
+    announced_ = true;
     show(UnLockedPanel, true);
     show(ParticlesConfetti, true);
 }
@@ -148,6 +152,11 @@ void CarUnlockWork::UnlockedCar() {
 void CarUnlockWork::NoThanksShowUnlocked() {
     // One announcement gives one vehicle, however often the reward is delivered.
     if (claimed_) return;
+    // Only an announced vehicle can be taken: before that the bar has not reached it.
+    if (!announced_) {
+        spdlog::info("[results] the car-unlock choice came before the vehicle was announced");
+        return;
+    }
     claimed_ = true;
     IsUnlocked = true;
     prefs().setInt(K::SelectedVehicleIndex, CarNum);
@@ -156,8 +165,25 @@ void CarUnlockWork::NoThanksShowUnlocked() {
 
 void CarUnlockWork::watchVideoToClaimCar() {
     if (!rt().device().online()) return;
-    if (auto* rv = RemoteValues::Instance)
-        rv->Show_Rewarded_Video(rewardOnce(this, &CarUnlockWork::afterClaimVideoComplete));
+    // Before the announcement the video fills the bar at once and announces the vehicle; after
+    // it, the video claims the vehicle.
+    auto grant = announced_ ? &CarUnlockWork::afterClaimVideoComplete : &CarUnlockWork::announceNow;
+    if (auto* rv = RemoteValues::Instance) rv->Show_Rewarded_Video(rewardOnce(this, grant));
+}
+
+void CarUnlockWork::announceNow() {
+    if (announced_ || !Showbar) return;
+    rt().scheduler.cancelAll(this);
+    rt().tweens.cancelAll(this);
+    TempDivider = 1.0f;
+    if (FillerBar) FillerBar->fillAmount = 1.0f;
+    show(WatchVideo, false);
+    show(NoThanks, false);
+    UnlockedCar();
+}
+
+void CarUnlockWork::later() {
+    hidePanel();
 }
 
 void CarUnlockWork::afterClaimVideoComplete() {
@@ -189,4 +215,7 @@ void CarUnlockWork::describe(Describe& d) {
     d.op("NoThanksShowUnlocked", [this] { NoThanksShowUnlocked(); });
     d.op("watchVideoToClaimCar", [this] { watchVideoToClaimCar(); });
     d.op("afterClaimVideoComplete", [this] { afterClaimVideoComplete(); });
+    d.op("announceNow", [this] { announceNow(); });
+    d.op("later", [this] { later(); });
+    d.field("announced", announced_);
 }

@@ -54,8 +54,13 @@ class CarUnlockWork : public Component {
     void NoThanksShowUnlocked();
     void watchVideoToClaimCar();
     void afterClaimVideoComplete();
+    // The locked panel's controls: the video announces the vehicle at once; later puts the
+    // panel away for this visit.
+    void announceNow();
+    void later();
 
   private:
     void hidePanel();
     bool claimed_ = false;
+    bool announced_ = false;
 };

@@ -1,10 +1,10 @@
 #include "game/results/EarningTable.hpp"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "services/JsonReader.hpp"
 
 namespace {
 
@@ -14,11 +14,10 @@ using json = nlohmann::json;
 constexpr int kLastVehicle = 10;
 
 struct Checker {
-    const std::string& file;
     std::string* error;
 
     bool fail(const std::string& entry, const std::string& what) {
-        if (error) *error = file + ": " + entry + ": " + what;
+        if (error) *error = entry + ": " + what;
         return false;
     }
 
@@ -44,17 +43,8 @@ struct Checker {
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-}  // namespace
-
-bool parseEarningTable(const std::string& text, const std::string& fileLabel, EarningTable* out,
-                       std::string* error) {
-    Checker c{fileLabel, error};
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return c.fail("document", std::string("not valid JSON (") + e.what() + ")");
-    }
+bool checkEarningTable(const json& doc, EarningTable* out, std::string* error) {
+    Checker c{error};
     if (!doc.is_object()) return c.fail("document", "must be a JSON object");
 
     EarningTable t;
@@ -103,13 +93,18 @@ bool parseEarningTable(const std::string& text, const std::string& fileLabel, Ea
     return true;
 }
 
+}  // namespace
+
+bool parseEarningTable(const std::string& text, const std::string& fileLabel, EarningTable* out,
+                       std::string* error) {
+    return json_reader::loadContentText(
+        text, fileLabel,
+        [out](const json& doc, std::string* why) { return checkEarningTable(doc, out, why); },
+        error);
+}
+
 bool loadEarningTable(const std::string& path, EarningTable* out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = path + ": document: cannot be read";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parseEarningTable(ss.str(), path, out, error);
+    return json_reader::loadContent(
+        path, [out](const json& doc, std::string* why) { return checkEarningTable(doc, out, why); },
+        error);
 }

@@ -10,10 +10,12 @@
 #include "game/ads/RemoteValues.hpp"
 #include "game/play/LevelScenes.hpp"
 #include "game/results/Format.hpp"
+#include "game/results/LevelProgress.hpp"
 #include "game/results/RewardOnce.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
+#include "game/shell/Wallet.hpp"
 
 namespace K = PrefKeys;
 
@@ -53,7 +55,7 @@ bool online() {
     return rt().device().online();
 }
 float balance() {
-    return prefs().getFloat(K::TotalEarning);
+    return Wallet::balance();
 }
 std::string intText(float v) {
     return std::to_string(static_cast<long long>(v));
@@ -138,31 +140,28 @@ void Win_Lose_Canvas::setValues() {
         noThanxLosePanel();
     } else if (status == 0) {
         if (keys) currentMissionID = static_cast<int>(prefs().getFloat(keys->levelIndex));
-        // The first three levels skip the earnings panel. The press comes before this run's
-        // earning is written, so it pays what "LevelEarning" still holds from the run before.
+        // This run's earning is in place before the first three levels press their decline
+        // control, so that the press pays this level and not the one played before.
+        float earning = static_cast<float>(levelEarningFor(true));
+        prefs().setFloat(K::LevelEarning, earning);
+        TotalEarningInLevel = earning;
         if (currentMissionID >= 0 && currentMissionID <= 2 && noThanksLevelComplete)
             if (auto* b = noThanksLevelComplete->get<Button>()) b->invoke();
         show(nextButton, true);
         show(winBG, true);
         show(loseBG, false);
         ProgressionBar();
-        float earning = static_cast<float>(levelEarningFor(true));
-        prefs().setFloat(K::LevelEarning, earning);
         if (auto* rv = ads())
             rv->LogLevelCompleteSuccessful(std::to_string(modeValues), currentMissionID + 1,
                                            earning);
-        TotalEarningInLevel = earning;
         setText(doubleRewardText, floatText(2.0f * earning));
-        if (keys) {
-            float cleared = prefs().getFloat(keys->cleared);
-            if (cleared == prefs().getFloat(keys->levelIndex))
-                prefs().setFloat(keys->cleared, cleared + 1.0f);
+        if (keys)
             if (auto* rv = ads()) rv->Show_GameComplete_Banner_Ad();
-        }
     }
     std::string earned = floatText(prefs().getFloat(K::LevelEarning));
     setText(missionEarningText, earned);
     setText(totalEarnText, earned);
+    setText(levelEarnedText, "+" + earned);
 
     if (prefs().getInt(K::UNlockOneTime) == 0 && prefs().getFloat(K::LevelMode0Cleared) >= 10.0f) {
         prefs().setInt(K::UNlockOneTime, 1);
@@ -176,33 +175,13 @@ void Win_Lose_Canvas::ProgressionBar() {
     isBuyAllVehicles = prefs().getInt(K::vehicleOwnedKey(kLastVehicle)) == 1;
 
     const PrefKeys::ModeKeys* keys = PrefKeys::modeKeys(modeValues);
-    bool win = prefs().getInt(K::GameStatus) == 0;
-    if (win && !isBuyAllVehicles && keys) {
-        float c = prefs().getFloat(keys->cleared);
-        const char* flag = nullptr;
-        if (c < 9.0f)
-            flag = keys->freeFlags[0];
-        else if (c <= 16.0f)
-            flag = keys->freeFlags[1];
-        else if (c <= 25.0f)
-            flag = keys->freeFlags[2];
-        else
-            show(bgBar, false);
-        if (flag) {
-            if (prefs().getFloat(keys->levelIndex) != c) {
-                ProgressionFiller();  // a replay of an older level moves nothing
-            } else {
-                int counter = prefs().getInt(keys->blockCounter) + 1;
-                prefs().setInt(keys->blockCounter, counter);
-                ProgressionFiller();
-                if (prefs().getInt(flag) == 0 && counter == 8) {
-                    rt().scheduler.invoke(this, "RewardMegaPanel", 2.0f,
-                                          [this] { RewardMegaPanel(); });
-                    prefs().setInt(flag, 1);
-                    prefs().setInt(keys->blockCounter, 0);
-                }
-            }
-        }
+    if (keys && prefs().getInt(K::GameStatus) == 0) {
+        // The cleared count rises on every first win; the block only while a vehicle is left.
+        LevelProgress::Step step = LevelProgress::recordWin(prefs(), *keys, !isBuyAllVehicles);
+        if (step.barHidden) show(bgBar, false);
+        if (step.block >= 0) ProgressionFiller(step.flagWritten ? 1.0f : -1.0f);
+        if (step.flagWritten)
+            rt().scheduler.invoke(this, "RewardMegaPanel", 2.0f, [this] { RewardMegaPanel(); });
     }
 
     for (int b = 0; b <= kLastVehicle; ++b) {
@@ -226,10 +205,10 @@ void Win_Lose_Canvas::ProgressionBar() {
     if (prefs().getInt(K::GameStatus) == 1) ProgressionFiller();
 }
 
-void Win_Lose_Canvas::ProgressionFiller() {
+void Win_Lose_Canvas::ProgressionFiller(float fill) {
     const PrefKeys::ModeKeys* keys = PrefKeys::modeKeys(modeValues);
     if (!keys || !filler) return;
-    float target = static_cast<float>(prefs().getInt(keys->blockCounter)) * 0.125f;
+    float target = fill >= 0.0f ? fill : LevelProgress::barFill(prefs(), *keys);
     rt().tweens.cancel(this, "filler");
     TweenSpec spec;
     spec.duration = 1.0f;
@@ -293,7 +272,7 @@ void Win_Lose_Canvas::runTestSwitch() {
 // --- Payouts and counters --------------------------------------------------------------------
 
 void Win_Lose_Canvas::pay() {
-    prefs().setFloat(K::TotalEarning, balance() + prefs().getFloat(K::LevelEarning));
+    Wallet::add(prefs().getFloat(K::LevelEarning));
 }
 
 void Win_Lose_Canvas::showBalanceTopRight() {
@@ -316,12 +295,14 @@ void Win_Lose_Canvas::CollectEarning() {
 void Win_Lose_Canvas::NoThankxComplete() {
     pay();
     setText(totalEarnText, floatText(balance()));
+    showBalanceTopRight();
     show(victoryLosePanel, false);
     show(starsFX, false);
     Meow();
 }
 
 void Win_Lose_Canvas::continueEarningPanel() {
+    countFrom_ = balance();
     pay();
     show(coinsBurstFX, true);
     setInteractable(watchAdButton, false);
@@ -332,7 +313,7 @@ void Win_Lose_Canvas::continueEarningPanel() {
     }
     rt().routines.stop(this, "coinCounter");
     rt().routines.start(this, "coinCounter",
-                        countUp(static_cast<float>(coinTickingSpeed) * 0.75f, true));
+                        countUp(countFrom_, static_cast<float>(coinTickingSpeed) * 0.75f, true));
 }
 
 void Win_Lose_Canvas::burstCounter() {
@@ -341,14 +322,14 @@ void Win_Lose_Canvas::burstCounter() {
 
 void Win_Lose_Canvas::waitCoinBurst() {
     rt().routines.stop(this, "coinCounter");
-    rt().routines.start(this, "coinCounter", countUp(kBurstSpeed, false));
+    rt().routines.start(this, "coinCounter", countUp(countFrom_, kBurstSpeed, false));
 }
 
-// Counts the top-right balance up from 0 to the balance read when the count starts, one step per
-// frame.
-Routine Win_Lose_Canvas::countUp(float perSecond, bool slow) {
+// Counts the top-right balance up from the balance before the payout to the balance read when the
+// count starts, one step per frame, so that the player sees what the level added.
+Routine Win_Lose_Canvas::countUp(float from, float perSecond, bool slow) {
     float end = balance();
-    float value = 0.0f;
+    float value = from < end ? from : 0.0f;
     while (true) {
         value += rt().clock.deltaTime * perSecond;
         if (value > end) value = end;
@@ -384,14 +365,15 @@ void Win_Lose_Canvas::rotate() {
 
 void Win_Lose_Canvas::DoubleCashAd() {
     click();
-    askVideo("MissionComplete2xReward_Rewarded_Ad", &RemoteValues::MissionComplete2xReward_Rewarded_Ad,
+    askVideo("MissionComplete2xReward_Rewarded_Ad",
+             &RemoteValues::MissionComplete2xReward_Rewarded_Ad,
              &Win_Lose_Canvas::afterDoubleCashVideoCompleted);
 }
 
 void Win_Lose_Canvas::afterDoubleCashVideoCompleted() {
     if (doubleCashPaid_) return;
     doubleCashPaid_ = true;
-    prefs().setFloat(K::TotalEarning, balance() + 2.0f * prefs().getFloat(K::LevelEarning));
+    Wallet::add(2.0f * prefs().getFloat(K::LevelEarning));
     if (watchAdButton) show(watchAdButton->object(), false);
     show(noThanksLevelComplete, false);
     show(totalEarnDialouge, true);
@@ -424,6 +406,10 @@ void Win_Lose_Canvas::loadThroughPanel(const std::string& scene) {
 }
 
 void Win_Lose_Canvas::NextBtnFun() {
+    goNext(false);
+}
+
+void Win_Lose_Canvas::goNext(bool leaveAfterCount) {
     click();
     if (prefs().getInt(K::PlayOneLoop) == 0) {
         if (auto* rv = ads()) {
@@ -442,10 +428,16 @@ void Win_Lose_Canvas::NextBtnFun() {
         waitForNextBTnClick();
         return;
     }
+    // The earning is paid now and counted into the balance with the stars up; the player moves
+    // on with the next press, unless the press came from an offer that drives on by itself.
     show(coinsBurstFX, true);
+    show(starsFX, true);
+    show(levelEarnedText ? levelEarnedText->object() : nullptr, true);
+    countFrom_ = balance();
     pay();
     burstCounter();
-    rt().scheduler.invoke(this, "waitForNextBTnClick", 1.5f, [this] { waitForNextBTnClick(); });
+    if (leaveAfterCount)
+        rt().scheduler.invoke(this, "waitForNextBTnClick", 1.5f, [this] { waitForNextBTnClick(); });
 }
 
 void Win_Lose_Canvas::waitForNextBTnClick() {
@@ -467,14 +459,8 @@ void Win_Lose_Canvas::waitForNextBTnClick() {
     else if (auto* rv = ads())
         rv->GameOverNext_Interstitial_Ad();
     prefs().setInt(K::GameStatus, 0);
-    if (const auto* keys = PrefKeys::modeKeys(modeValues)) {
-        float idx = prefs().getFloat(keys->levelIndex);
-        if (idx <= 24.0f) {
-            idx += 1.0f;
-            prefs().setFloat(keys->levelIndex, idx);
-        }
-        level = static_cast<int>(idx);
-    }
+    if (const auto* keys = PrefKeys::modeKeys(modeValues))
+        level = LevelProgress::advance(prefs(), *keys);
     rt().scheduler.invoke(this, "OpenLoading", 1.0f, [this] { OpenLoading(); });
 }
 
@@ -611,25 +597,8 @@ void Win_Lose_Canvas::skipAfterSuccessful() {
     prefs().setInt(K::GameStatus, 0);
     const auto* keys = PrefKeys::modeKeys(modeValues);
     if (keys) {
-        float i = prefs().getFloat(keys->levelIndex);
-        float cleared = prefs().getFloat(keys->cleared);
-        if (cleared == i) {
-            prefs().setFloat(keys->cleared, cleared + 1.0f);
-            prefs().setInt(keys->blockCounter, prefs().getInt(keys->blockCounter) + 1);
-        }
-        int whole = static_cast<int>(i);
-        if (i == static_cast<float>(whole) && (whole == 8 || whole == 16 || whole == 24)) {
-            const char* flag = keys->freeFlags[whole / 8 - 1];
-            if (prefs().getInt(keys->blockCounter) == 8) {
-                prefs().setInt(flag, 1);
-                prefs().setInt(keys->blockCounter, 0);
-            }
-        }
-        if (i <= 24.0f) {
-            i += 1.0f;
-            prefs().setFloat(keys->levelIndex, i);
-        }
-        level = static_cast<int>(i);
+        LevelProgress::recordSkip(prefs(), *keys);
+        level = LevelProgress::levelIndex(prefs(), *keys);
     }
     int shown = prefs().getInt(K::SelectedVehicleIndex);
     if (shown >= 0 && shown < static_cast<int>(tryCars.size())) show(tryCars[shown], false);
@@ -656,14 +625,14 @@ void Win_Lose_Canvas::OnDrive() {
         OnRestart();
     } else if (status == 0) {
         prefs().setInt(K::AdDeciderIInON, 1);
-        NextBtnFun();
+        goNext(true);
     }
 }
 
 void Win_Lose_Canvas::LetsDrive() {
     prefs().setInt(K::LastStoredVehicle, prefs().getInt(K::SelectedVehicleIndex));
     prefs().setInt(K::SelectedVehicleIndex, selectedCarNo);
-    NextBtnFun();
+    goNext(true);
     prefs().setInt(K::VehicleToBuy, 1);
     prefs().setInt(K::AdDeciderIInON, 1);
 }
@@ -737,6 +706,8 @@ void Win_Lose_Canvas::describe(Describe& d) {
     d.field("doubleRewardText", doubleRewardText);
     d.field("TotalEarningTopRightText", TotalEarningTopRightText);
     d.field("shopEarning", shopEarning);
+    d.field("levelEarnedText", levelEarnedText);
+    d.field("resultRows", resultRows);
     d.field("coinsBurstFX", coinsBurstFX);
     d.field("starsFX", starsFX);
     d.field("watchAdButton", watchAdButton);

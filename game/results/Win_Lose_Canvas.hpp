@@ -37,6 +37,9 @@ class Win_Lose_Canvas : public Component {
     Text* doubleRewardText = nullptr;
     Text* TotalEarningTopRightText = nullptr;
     Text* shopEarning = nullptr;
+    // The rows of what the run gave ("+" and the level earning first); the layout may add more.
+    Object* resultRows = nullptr;
+    Text* levelEarnedText = nullptr;
     Object* coinsBurstFX = nullptr;
     Object* starsFX = nullptr;
     Button* watchAdButton = nullptr;
@@ -128,7 +131,9 @@ class Win_Lose_Canvas : public Component {
 
   private:
     void ProgressionBar();
-    void ProgressionFiller();
+    // Fills the bar to fill, or to the block counter's share when fill is negative.
+    void ProgressionFiller(float fill = -1.0f);
+    void goNext(bool leaveAfterCount);
     void runTestSwitch();
     void pay();
     void leaveReset();
@@ -136,7 +141,8 @@ class Win_Lose_Canvas : public Component {
     void hideVehicleDisplay();
     void loadThroughPanel(const std::string& scene);
     int levelEarningFor(bool win) const;
-    Routine countUp(float perSecond, bool slow);
+    Routine countUp(float from, float perSecond, bool slow);
+    float countFrom_ = 0.0f;  // the balance before the payout being counted
     // Asks for a rewarded video when the device is online; the reward runs at most once, and only
     // while this screen is alive.
     void askVideo(const char* placement, void (RemoteValues::*show)(std::function<void()>),

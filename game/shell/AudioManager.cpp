@@ -11,6 +11,9 @@ AudioManager* AudioManager::instance() {
 }
 void AudioManager::awake() {
     claimFirstInstance(this);
+    // Leaving a level for the menu or after a crash mutes the scene being left; every scene's
+    // sound player gives the sound back as its scene starts, or the menus would stay silent.
+    rt().audio.setMasterVolume(1.0f);
 }
 void AudioManager::onDestroy() {
     releaseFirstInstance(this);

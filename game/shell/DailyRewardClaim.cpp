@@ -5,14 +5,17 @@
 #include "engine/Animator.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
+#include "game/ads/RemoteValues.hpp"
+#include "game/results/RewardOnce.hpp"
 #include "game/shell/DailyRewardCalendar.hpp"
 #include "game/shell/MainMenu.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
-#include "game/shell/UIManager.hpp"
+#include "game/shell/Wallet.hpp"
 
 int DailyRewardClaim::vehicleOfDay(int day) {
     switch (day) {
@@ -31,7 +34,8 @@ int DailyRewardClaim::vehicleOfDay(int day) {
 
 void DailyRewardClaim::awake() {
     if (calendar && !calendar->onClaim)
-        calendar->onClaim = [this](int day, int amount) { OnClaimPrize(day, amount); };
+        calendar->onClaim =
+            ownedBy(this, [this](int day, int amount) { OnClaimPrize(day, amount); });
 }
 
 void DailyRewardClaim::describe(Describe& d) {
@@ -41,13 +45,34 @@ void DailyRewardClaim::describe(Describe& d) {
     d.field("dayMarkers", dayMarkers);
     d.field("dailyRewardPanel", dailyRewardPanel);
     d.op("Claim", [this] { Claim(); });
+    d.op("ClaimDoubled", [this] { ClaimDoubled(); });
+    d.op("WatchDoubled", [this] { WatchDoubled(); });
 }
 
 void DailyRewardClaim::Claim() {
     if (calendar) calendar->claim();
 }
 
-void DailyRewardClaim::OnClaimPrize(int day, int amount) {
+void DailyRewardClaim::ClaimDoubled() {
+    if (!calendar) return;
+    multiplier_ = 2;
+    calendar->claim();
+    multiplier_ = 1;
+}
+
+void DailyRewardClaim::WatchDoubled() {
+    if (!Shell::online() || !calendar || calendar->claimableDay() == 0) return;
+    if (auto* rv = RemoteValues::Instance)
+        rv->DailyReward2x_Rewarded_Ad(rewardOnce(this, &DailyRewardClaim::ClaimDoubled));
+}
+
+bool DailyRewardClaim::canClaim(Object* panel) {
+    auto* cal = panel ? panel->get<DailyRewardCalendar>() : nullptr;
+    return cal && cal->claimableDay() != 0;
+}
+
+void DailyRewardClaim::OnClaimPrize(int day, int prize) {
+    const int amount = prize * multiplier_;
     Shell::show(coinRewardPanel, true);
     rt().scheduler.invoke(this, "collectEffect", kEffectDelay, [this] {
         if (collectEffect) collectEffect->play();
@@ -59,9 +84,7 @@ void DailyRewardClaim::OnClaimPrize(int day, int amount) {
     Prefs& p = rt().prefs();
     if (int vehicle = vehicleOfDay(day); vehicle >= 0)
         p.setInt(PrefKeys::vehicleOwnedKey(vehicle), 1);
-    p.setFloat(PrefKeys::TotalEarning,
-               p.getFloat(PrefKeys::TotalEarning) + static_cast<float>(amount));
-    if (auto* ui = UIManager::instance()) ui->updateEarning();
+    Wallet::add(static_cast<float>(amount));
 
     rt().scheduler.invoke(this, "close", kCloseDelay, [this] { close(); });
 }

@@ -29,6 +29,12 @@ class DailyRewardClaim : public Component {
 
     // Claims today's prize through the calendar (the panel's claim button).
     void Claim();
+    // Claims today's prize twice over; nothing when today's claim is done.
+    void ClaimDoubled();
+    // Asks for the doubled-reward video when online; its reward claims doubled, once.
+    void WatchDoubled();
+    // Whether the panel's calendar has a prize to claim today.
+    static bool canClaim(Object* panel);
     // The claim handler: day counted from 1, amount from the calendar's prize list.
     void OnClaimPrize(int day, int amount);
 
@@ -37,4 +43,5 @@ class DailyRewardClaim : public Component {
 
   private:
     void close();
+    int multiplier_ = 1;
 };

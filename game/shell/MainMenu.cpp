@@ -1,14 +1,17 @@
 #include "game/shell/MainMenu.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
 #include "game/ads/RemoteValues.hpp"
+#include "game/shell/DailyRewardClaim.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
 #include "game/shell/UIManager.hpp"
+#include "game/shell/Wallet.hpp"
 
 namespace {
 RemoteValues* ads() {
@@ -51,7 +54,7 @@ void MainMenu::update() {
 }
 
 void MainMenu::refreshEarning() {
-    if (earnTxt) earnTxt->text = Shell::floatText(rt().prefs().getFloat(PrefKeys::TotalEarning));
+    if (earnTxt) earnTxt->text = Shell::floatText(Wallet::balance());
 }
 
 void MainMenu::describe(Describe& d) {
@@ -138,24 +141,28 @@ void MainMenu::OnDailyRewardNoThanks() {
 
 void MainMenu::OnRewardNoThanks() {
     OnDailyRewardNoThanks();
-    addCoins(static_cast<float>(rt().prefs().getInt(PrefKeys::dailyReward)));
+    // The day's prize comes from the calendar: the old "dailyReward" amount is written by nothing.
+    if (auto* claim = dailyRewardClaim()) claim->Claim();
 }
 
 void MainMenu::OnWatchDailytRewardDouble() {
-    if (!Shell::online()) return;
-    if (auto* rv = ads()) rv->DailyReward2x_Rewarded_Ad([this] { OnRewardNoThanksDouble(); });
+    if (auto* claim = dailyRewardClaim()) claim->WatchDoubled();
 }
 
 void MainMenu::OnRewardNoThanksDouble() {
     OnDailyRewardNoThanks();
-    addCoins(2.0f * static_cast<float>(rt().prefs().getInt(PrefKeys::dailyReward)));
+    if (auto* claim = dailyRewardClaim()) claim->ClaimDoubled();
+}
+
+DailyRewardClaim* MainMenu::dailyRewardClaim() const {
+    return dailyReward ? dailyReward->get<DailyRewardClaim>() : nullptr;
 }
 
 // --- Coins panel ------------------------------------------------------------------------------
 
 void MainMenu::OnClaimRewardShop() {
     if (!Shell::online()) return;
-    if (auto* rv = ads()) rv->ShopPanelFreeCoins_Rewarded_Ad([this] { OnCoin(); });
+    if (auto* rv = ads()) rv->ShopPanelFreeCoins_Rewarded_Ad(ownedOnce(this, [this] { OnCoin(); }));
 }
 
 void MainMenu::OnCoin() {
@@ -163,10 +170,8 @@ void MainMenu::OnCoin() {
 }
 
 void MainMenu::addCoins(float amount) {
-    Prefs& p = rt().prefs();
-    p.setFloat(PrefKeys::TotalEarning, p.getFloat(PrefKeys::TotalEarning) + amount);
+    Wallet::add(amount);
     refreshEarning();
-    if (auto* ui = UIManager::instance()) ui->updateEarning();
 }
 
 void MainMenu::OnShop() {

@@ -9,6 +9,7 @@
 class Object;
 class Text;
 class CanvasGroup;
+class DailyRewardClaim;
 
 class MainMenu : public Component {
     PL_COMPONENT(MainMenu)
@@ -58,4 +59,5 @@ class MainMenu : public Component {
 
   private:
     void addCoins(float amount);
+    DailyRewardClaim* dailyRewardClaim() const;
 };

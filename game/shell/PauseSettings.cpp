@@ -12,6 +12,7 @@
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/SettingPanelManager.hpp"
 #include "game/shell/ShellHelpers.hpp"
+#include "game/shell/Wallet.hpp"
 
 namespace {
 constexpr Color kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
@@ -54,7 +55,7 @@ void PauseSettings::update() {
     if (isLeft) SteerSensitivityLeftButton();
     if (isRight) SteerSensitivityRightButton();
     if (earningDisplayText)
-        earningDisplayText->text = Shell::floatText(rt().prefs().getFloat(PrefKeys::TotalEarning));
+        earningDisplayText->text = Shell::floatText(Wallet::balance());
 }
 
 void PauseSettings::describe(Describe& d) {

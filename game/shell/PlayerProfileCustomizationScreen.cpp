@@ -3,6 +3,7 @@
 #include "engine/Animator.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
@@ -32,7 +33,8 @@ void PlayerProfileCustomizationScreen::awake() {
             if (auto* t = label->get<Text>(); t && at(countryNames, i)) t->text = countryNames[i];
     }
     if (playerNameIF)
-        playerNameIF->onValueChanged.push_back([this](const std::string&) { OnTextWrite(); });
+        playerNameIF->onValueChanged.push_back(
+            ownedBy(this, [this](const std::string&) { OnTextWrite(); }));
 }
 
 void PlayerProfileCustomizationScreen::onEnable() {

@@ -5,8 +5,10 @@
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
+#include "game/shell/DailyRewardClaim.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
+#include "game/shell/Wallet.hpp"
 
 UIManager* UIManager::instance() {
     return firstInstance<UIManager>();
@@ -26,8 +28,9 @@ void UIManager::onEnable() {
     int visits = p.getInt(PrefKeys::UserFirstTimeEnter) + 1;
     p.setInt(PrefKeys::UserFirstTimeEnter, visits);
     if (visits == kDailyRewardEvery) {
-        Shell::show(dailyRewardPanel, true);
         p.setInt(PrefKeys::UserFirstTimeEnter, 0);
+        // A dialog with nothing to claim today would only stand in the way.
+        Shell::show(dailyRewardPanel, DailyRewardClaim::canClaim(dailyRewardPanel));
     } else {
         Shell::show(dailyRewardPanel, false);
     }
@@ -80,7 +83,7 @@ void UIManager::describe(Describe& d) {
 }
 
 void UIManager::updateEarning() {
-    if (earning) earning->text = Shell::floatText(rt().prefs().getFloat(PrefKeys::TotalEarning));
+    if (earning) earning->text = Shell::floatText(Wallet::balance());
 }
 
 void UIManager::Cutscene() {

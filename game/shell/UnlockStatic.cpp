@@ -2,12 +2,14 @@
 
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "game/ads/RemoteValues.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
 #include "game/shell/UIManager.hpp"
+#include "game/shell/Wallet.hpp"
 
 UnlockStatic* UnlockStatic::instance() {
     return firstInstance<UnlockStatic>();
@@ -36,13 +38,11 @@ void UnlockStatic::showVideo() {
     Shell::click();
     if (!Shell::online()) return;
     if (auto* rv = RemoteValues::Instance)
-        rv->ShopPanelFreeCoins_Rewarded_Ad([this] { GetFreeReward(); });
+        rv->ShopPanelFreeCoins_Rewarded_Ad(ownedOnce(this, [this] { GetFreeReward(); }));
 }
 
 void UnlockStatic::GetFreeReward() {
-    Prefs& p = rt().prefs();
-    p.setFloat(PrefKeys::TotalEarning, p.getFloat(PrefKeys::TotalEarning) + kFreeCoins);
-    if (auto* ui = UIManager::instance()) ui->updateEarning();
+    Wallet::add(static_cast<float>(kFreeCoins));
 }
 
 void UnlockStatic::doubleDailyReward() {

@@ -109,6 +109,10 @@ class ConfigServer {
         serve("/wrong-typed", kWrongTyped);
         serve("/html", kHtml, "text/html");
         serve("/no-key", kNoKey);
+        // 66,000 arrays inside each other: good JSON that would overflow the stack when written
+        // back as text, and crash every later start once cached.
+        serve("/deep", "{\"RemoteJsonValues\": " + std::string(66'000, '[') +
+                           std::string(66'000, ']') + "}");
         // 10 MB of a document that would be good if it were whole.
         std::string huge = std::string(R"({"RemoteJsonValues": {}, "padding": ")") +
                            std::string(10u << 20, 'x') + "\"}";
@@ -246,9 +250,10 @@ TEST_F(RemoteConfigLoopback, EveryAnswerOfTheServerReachesTheMenuAndOnlyGoodOnes
          [](RemoteValuesLoad& r) { r.Banner.GamePlay_Banner.AdType = "Admob"; }},
         // No "RemoteJsonValues" on the server: the built-in document is what applies.
         {"/no-key", "received", Applied::Server, "from the server", [](RemoteValuesLoad&) {}},
-        {"/malformed", "received", Applied::Nothing, "is not valid JSON", nullptr},
+        {"/malformed", "received", Applied::Nothing, "not valid JSON", nullptr},
         {"/wrong-typed", "received", Applied::Nothing, "AdStatus", nullptr},
-        {"/html", "received", Applied::Nothing, "is not valid JSON", nullptr},
+        {"/html", "received", Applied::Nothing, "not valid JSON", nullptr},
+        {"/deep", "received", Applied::Nothing, "nested more than 64 levels deep", nullptr},
         {"/huge", "using built-in defaults", Applied::Fallback, "larger than", nullptr},
         {"/slow", "using built-in defaults", Applied::Fallback, "fetch from", nullptr},
         {"/fail", "using built-in defaults", Applied::Fallback, "HTTP 500", nullptr},

@@ -8,6 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.hpp"
+#include "engine/Component.hpp"
+#include "engine/Describe.hpp"
+#include "engine/Runtime.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +31,57 @@ struct Outcome {
 
 Outcome run(const std::string& text) {
     GameHost host(headless());
+    ScriptRunner r(host);
+    r.loadText(text, "t.pls");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    int code = r.runHeadless();
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    return {code, r.passed(), r.failed(), r.aborted(), err + out};
+}
+
+// A component with the argument forms the game's own operations use: a notice that takes a
+// message and a sign, and an enumeration field.
+enum class Sign : int { Stop = 0, Yield = 1, OneWay = 2 };
+const std::vector<std::string> kSigns = {"Stop", "Yield", "OneWay"};
+
+class Probe : public Component {
+    PL_COMPONENT(Probe)
+  public:
+    std::string lastMessage;
+    Sign lastSign = Sign::Stop;
+    int count = 0;
+    float limit = 30;
+    bool strict = false;
+    void describe(Describe& d) override {
+        d.field("lastMessage", lastMessage);
+        d.field("lastSign", lastSign, kSigns);
+        d.field("count", count);
+        d.field("limit", limit);
+        d.field("strict", strict);
+        d.opSeveral("notify",
+                    {{Describe::ArgKind::String, nullptr}, {Describe::ArgKind::Enum, &kSigns}},
+                    [this](const std::vector<Describe::Arg>& a) {
+                        lastMessage = a[0].s;
+                        lastSign = static_cast<Sign>(a[1].i);
+                        ++count;
+                    });
+        d.opEnum("pick", kSigns, [this](int v) { lastSign = static_cast<Sign>(v); });
+    }
+};
+
+// Boots the game, puts a Probe into it, then plays the script.
+Outcome runWithProbe(const std::string& text) {
+    GameHost host(headless());
+    {
+        ScriptRunner boot(host);
+        boot.loadText("profile fresh\nboot Beginner\nframes 2\n");
+        testing::internal::CaptureStdout();
+        boot.runHeadless();
+        testing::internal::GetCapturedStdout();
+    }
+    host.runtime()->create("Probe")->add<Probe>();
     ScriptRunner r(host);
     r.loadText(text, "t.pls");
     testing::internal::CaptureStderr();
@@ -127,8 +182,7 @@ TEST(ScriptRunner, ClosingLineCountsPassesAndFailures) {
 }
 
 TEST(GameHost, MalformedContentStopsWithFileAndEntry) {
-    fs::path dir = fs::temp_directory_path() / "parkline-badcontent";
-    fs::remove_all(dir);
+    fs::path dir = freshTempDir("parkline-badcontent");
     fs::create_directories(dir / "levels");
     fs::copy_file(fs::path(PARKLINE_SOURCE_DIR) / "content" / "vehicles.json", dir / "vehicles.json");
     for (auto& e : fs::directory_iterator(fs::path(PARKLINE_SOURCE_DIR) / "content"))
@@ -166,4 +220,62 @@ TEST(GameHost, BootingAgainKeepsTheProfile) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(r.runHeadless(), 0);
     testing::internal::GetCapturedStdout();
+}
+
+// set writes a described field, call hands over several arguments and enumerations by name or
+// number, and a mistyped name is answered with the nearest one.
+TEST(ScriptRunner, SetCallWithSeveralArgumentsAndNearestNames) {
+    struct Case {
+        std::string script;
+        bool aborted;
+        int passed;
+        const char* mentions;
+    } cases[] = {
+        {"set Probe.count 5\nset Probe.limit 20.5\nset Probe.strict true\n"
+         "expect Probe.count 5\nexpect Probe.limit 20.5\nexpect Probe.strict true\n",
+         false, 3, "3 passed, 0 failed"},
+        {"set Probe.lastSign Yield\nexpect Probe.lastSign Yield\nset Probe.lastSign 2\n"
+         "expect Probe.lastSign OneWay\n",
+         false, 2, "2 passed"},
+        // An unnamed number is kept as it is: the game decides what it means.
+        {"set Probe.lastSign 9\nexpect Probe.lastSign 9\n", false, 1, "1 passed"},
+        {"set Probe.lastSign Nope\n", true, 0, "lastSign takes a name (Stop, Yield, OneWay)"},
+        {"set Probe.strict maybe\n", true, 0, "strict takes true or false"},
+        {"set Probe.count 1.5\n", true, 0, "count takes an integer"},
+        {"set Probe.count\n", true, 0, "set Type.field VALUE"},
+        {"set Probe.cuont 3\n", true, 0, "Probe has no field \"cuont\" (did you mean \"count\"?)"},
+        {"set Probe.zzzzzz 3\n", true, 0, "Probe has no field \"zzzzzz\"\n"},
+        {"call Probe.notify \"keep left\" Yield\nexpect Probe.lastMessage \"keep left\"\n"
+         "expect Probe.lastSign Yield\ncall Probe.notify again 0\nexpect Probe.lastSign Stop\n"
+         "expect Probe.count 2\n",
+         false, 4, "4 passed"},
+        {"call Probe.notify \"keep left\"\n", true, 0, "Probe.notify takes 2 argument(s), got 1"},
+        {"call Probe.notify hi Nowhere\n", true, 0,
+         "argument 2 of notify (\"Nowhere\") must be a name (Stop, Yield, OneWay) or a number"},
+        {"call Probe.pick OneWay\nexpect Probe.lastSign OneWay\ncall Probe.pick 1\n"
+         "expect Probe.lastSign Yield\n",
+         false, 2, "2 passed"},
+        {"call Probe.pick Stop Yield\n", true, 0, "pick takes one argument, got 2"},
+        {"call Probe.notfy a Stop\n", true, 0, "(did you mean \"notify\"?)"},
+        {"expect Probe.lastSing Stop\n", true, 0, "(did you mean \"lastSign\"?)"},
+        {"expect TutorialManager.isGuideDialogueOn false\n", true, 0,
+         "(did you mean \"isGuideDialougeOn\"?)"},
+        {"expect TutorialManager.trafficSign.scael 1,1,1\n", false, 0, "(did you mean \"scale\"?)"},
+        // A level's prompt setting and a picture's rectangle.
+        {"set CustomizeLevel.engineThenSeatBelt true\nexpect CustomizeLevel.engineThenSeatBelt "
+         "true\n"
+         "set object.trafficSign.scale -2,2,1\nset object.trafficSign.size 50,60\n"
+         "set object.trafficSign.anchoredPosition 10,-5\n"
+         "expect TutorialManager.trafficSign.scale -2,2,1\n"
+         "expect TutorialManager.trafficSign.size 50,60\n"
+         "expect TutorialManager.trafficSign.anchoredPosition 10,-5\n",
+         false, 4, "4 passed"},
+        {"set object.trafficSign.size 50\n", true, 0, "size takes x,y"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = runWithProbe(c.script);
+        EXPECT_EQ(r.aborted, c.aborted) << c.script << "\n" << r.err;
+        EXPECT_EQ(r.passed, c.passed) << c.script << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << c.script << "\n" << r.err;
+    }
 }

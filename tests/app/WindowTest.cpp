@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/RendererOffscreen.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -88,11 +89,8 @@ struct WindowTest : ::testing::Test {
             GTEST_SKIP() << "no DISPLAY and no dummy or offscreen SDL video driver";
         }
         env["SDL_AUDIODRIVER"] = "dummy";
-        dir = fs::temp_directory_path() /
-              ("parkline-window-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = freshTempDir(std::string("parkline-window-") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
         if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
@@ -182,8 +180,24 @@ TEST_F(WindowTest, NoAudioDeviceStillPlays) {
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 }
 
+TEST(WindowNoDisplayTest, ADisplayThatIsNotThereIsNotReplacedByAnInvisibleOne) {
+    // DISPLAY names a server nobody runs: SDL would carry on with its offscreen driver and the
+    // game would play unseen for ever. It says so and stops instead, without writing a profile.
+    fs::path out = freshTempDir("parkline-deaddisplay");
+    GameRun r = runGame({"--profile", (out / "profile").string()},
+                        {{"DISPLAY", ":4711"},
+                         {"WAYLAND_DISPLAY", ""},
+                         {"SDL_VIDEODRIVER", ""},
+                         {"SDL_AUDIODRIVER", "dummy"}},
+                        out / "out.txt", 60);
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("cannot open a window"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(out / "profile" / "prefs.sqlite"));
+    fs::remove_all(out);
+}
+
 TEST(WindowNoDisplayTest, SaysSoAndExitsWithoutCrashing) {
-    fs::path out = fs::temp_directory_path() / ("parkline-nodisplay-" + std::to_string(getpid()));
+    fs::path out = freshTempDir("parkline-nodisplay") / "out.txt";
     GameRun r = runGame({"--profile", (out.string() + "-profile")},
                         {{"DISPLAY", ""},
                          {"WAYLAND_DISPLAY", ""},
@@ -193,8 +207,7 @@ TEST(WindowNoDisplayTest, SaysSoAndExitsWithoutCrashing) {
     EXPECT_EQ(r.exitCode, 3) << r.output;
     EXPECT_NE(r.output.find("cannot open a window"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--headless"), std::string::npos) << "tells how to play without one";
-    fs::remove(out);
-    fs::remove_all(out.string() + "-profile");
+    fs::remove_all(out.parent_path());
 }
 
 TEST_F(WindowTest, DrawsAtTheSizeTheGameAskedForAndScalesItIntoTheWindow) {
@@ -270,4 +283,59 @@ TEST_F(WindowTest, InspectorOpensOnF1AndShowsTheFieldsOfTheClickedComponent) {
     // The inspector is not the game: its texts are not among what the game showed.
     auto seen = lines(drawn, "seen\t");
     EXPECT_EQ(std::find(seen.begin(), seen.end(), overlay[0]), seen.end());
+}
+
+TEST_F(WindowTest, EscUnderAPauseAdClosesTheAdAndTheCarStaysPut) {
+    // Esc pauses the level and the pause interstitial comes up. Under it the arrow keys must not
+    // drive the car unseen, and Esc, once the ad's countdown allows, closes the ad: the level
+    // stays paused behind it.
+    fs::path script = write("pause-ad.pls",
+                            "profile fresh\n"
+                            "boot\n"
+                            "wait 4\n"
+                            "load Beginner\n"
+                            "wait 1.5\n"
+                            "window-key escape down\n"
+                            "window-key escape up\n"
+                            "frames 2\n"
+                            "expect timescale 0\n"
+                            "expect ads showing interstitial\n"
+                            "window-key up down\n"
+                            "window-key escape down\n"
+                            "window-key escape up\n"
+                            "frames 2\n"
+                            "# Too early: the countdown has not run out.\n"
+                            "expect ads showing interstitial\n"
+                            "wait 5.5\n"
+                            "window-key escape down\n"
+                            "window-key escape up\n"
+                            "frames 2\n"
+                            "expect ads showing none\n"
+                            "expect timescale 0\n"
+                            "window-key escape down\n"
+                            "window-key escape up\n"
+                            "wait 1.5\n"
+                            "expect timescale 1\n"
+                            "expect Vehicle.speedKmh 0 within 0.5\n"
+                            "window-key up up\n");
+    GameRun r = runGame({"--script", script.string(), "--set", "ads=full", "--screenshot",
+                         (dir / "shot.png").string(), "--after", "999"},
+                        env, dir / "out.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("0 failed"), std::string::npos) << r.output;
+}
+
+TEST_F(WindowTest, AStoreThatCannotBeOpenedIsSaidInTheWindow) {
+    // A profile "folder" that is a file: the store cannot open there and the game plays on
+    // without saving; the player, who may have no terminal, reads so in the window.
+    std::ofstream(dir / "not-a-folder") << "x";
+    GameRun r = runGame({"--profile", (dir / "not-a-folder").string(), "--after", "1", "--screenshot",
+                         (dir / "shot.png").string(), "--report-drawn", (dir / "drawn.txt").string()},
+                        env, dir / "out.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    bool said = false;
+    for (const std::string& t : lines(dir / "drawn.txt", "overlay\t"))
+        said = said || (t.find("not-a-folder") != std::string::npos &&
+                        t.find("not saved") != std::string::npos);
+    EXPECT_TRUE(said) << readFile(dir / "drawn.txt");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <thread>
 
 #include "game/shell/PrefKeys.hpp"
 
@@ -448,6 +451,227 @@ TEST(Prefs, FailedWritesKeepTheValueAndReachTheDiskWhenItIsBack) {
     EXPECT_EQ(p->getInt("B"), 2);
     EXPECT_EQ(p->getString("PlayerName"), "Kim");
     EXPECT_EQ(p->getInt("C"), 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A healthy store on a troubled disk is never set aside: its values stay readable and reach the
+// disk once it lets them.
+
+// A small tmpfs of its own, so a test can fill it up or make it read-only. Needs root; tests
+// skip without it.
+struct SmallDisk {
+    TempDir dir;
+    bool mounted = false;
+    SmallDisk() { mounted = ::mount("tmpfs", dir.str().c_str(), "tmpfs", 0, "size=64k") == 0; }
+    ~SmallDisk() {
+        if (mounted) ::umount2(dir.str().c_str(), MNT_DETACH);
+    }
+    bool remount(bool readOnly) {
+        unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        return ::mount("tmpfs", dir.str().c_str(), "tmpfs", flags, "size=64k") == 0;
+    }
+    // Takes every free byte of the disk.
+    void fill() {
+        std::ofstream f(dir.path / "filler", std::ios::binary);
+        std::string block(4096, 'x');
+        while (f.write(block.data(), block.size())) f.flush();
+    }
+};
+
+std::vector<std::string> setAsideFiles(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string n = e.path().filename().string();
+        if (n.find(".damaged-") != std::string::npos) out.push_back(n);
+    }
+    return out;
+}
+
+TEST(Prefs, FullDiskKeepsTheStoreAndSavesOnceThereIsRoom) {
+    SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "needs root to mount a small tmpfs";
+    fs::path profile = disk.dir.path / "profile";
+    {
+        auto p = Prefs::openSqlite(profile.string());
+        ASSERT_TRUE(p);
+        p->setFloat("TotalEarning", 4200.0f);
+        p->setInt("Vehicle3", 1);
+    }
+    disk.fill();
+
+    std::string msg;
+    auto p = Prefs::openSqlite(profile.string(), &msg);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->getFloat("TotalEarning"), 4200.0f) << "the progress is there on a full disk";
+    EXPECT_EQ(p->getInt("Vehicle3"), 1);
+    EXPECT_TRUE(setAsideFiles(profile).empty());
+    EXPECT_FALSE(fs::exists(profile / "prefs.sqlite-shm")) << "no shared-memory file to create";
+
+    // The journal needs room to grow: the disk refuses, memory holds, the player is told once.
+    for (int i = 0; i < 40; ++i)
+        p->setString(PrefKeys::join("Big", i, ""), std::string(200, 'a' + i % 26));
+    EXPECT_EQ(p->status().health, Prefs::Health::Retrying);
+    EXPECT_NE(p->status().message.find(p->path()), std::string::npos) << p->status().message;
+    EXPECT_EQ(p->getString("Big39"), std::string(200, 'a' + 39 % 26));
+
+    fs::remove(profile.parent_path() / "filler");
+    p->setInt("AfterSpace", 1);  // within the retry pause: held in memory
+    p.reset();                   // closing saves what is held
+
+    p = Prefs::openSqlite(profile.string(), &msg);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(msg, "");
+    EXPECT_EQ(p->status().health, Prefs::Health::Saving);
+    EXPECT_EQ(p->getFloat("TotalEarning"), 4200.0f);
+    EXPECT_EQ(p->getString("Big39"), std::string(200, 'a' + 39 % 26));
+    EXPECT_EQ(p->getInt("AfterSpace"), 1);
+}
+
+TEST(Prefs, ReadOnlyFolderShowsTheProgressAndSaysNothingIsSaved) {
+    SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << "needs root to mount a small tmpfs";
+    {
+        auto p = Prefs::openSqlite(disk.dir.str());
+        ASSERT_TRUE(p);
+        p->setFloat("TotalEarning", 900.0f);
+        p->setString("PlayerName", "Kim");
+    }
+    ASSERT_TRUE(disk.remount(true));
+    std::string msg;
+    auto p = Prefs::openSqlite(disk.dir.str(), &msg);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->status().health, Prefs::Health::ReadOnly);
+    EXPECT_NE(msg.find("read-only"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("nothing"), std::string::npos) << msg;
+    EXPECT_EQ(p->status().message, msg);
+    EXPECT_EQ(p->getFloat("TotalEarning"), 900.0f);
+    EXPECT_EQ(p->getString("PlayerName"), "Kim");
+    p->setFloat("TotalEarning", 1.0f);  // the run goes on in memory
+    EXPECT_EQ(p->getFloat("TotalEarning"), 1.0f);
+    p.reset();
+
+    ASSERT_TRUE(disk.remount(false));
+    p = Prefs::openSqlite(disk.dir.str(), &msg);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->getFloat("TotalEarning"), 900.0f) << "the store on disk is as it was";
+}
+
+TEST(Prefs, LockHeldByAnotherProgramCostsOneMessageAndNothingIsLost) {
+    TempDir dir;
+    {
+        auto p = Prefs::openSqlite(dir.str());
+        ASSERT_TRUE(p);
+        p->setInt("Vehicle0", 1);
+    }
+    // Another program writes to the store and keeps its transaction open.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    std::string msg;
+    auto p = Prefs::openSqlite(dir.str(), &msg);
+    ASSERT_TRUE(p);
+    EXPECT_NE(msg.find("another program"), std::string::npos) << msg;
+    EXPECT_EQ(p->getInt("Vehicle0"), 1) << "reading goes on while the other program writes";
+    for (int i = 0; i < 50; ++i) p->setInt(PrefKeys::join("Car", i, "SelectedColor"), i);
+    EXPECT_EQ(p->status().health, Prefs::Health::Retrying);
+    EXPECT_EQ(p->getInt("Car49SelectedColor"), 49);
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // past the retry pause
+    p->setInt("Later", 7);
+    EXPECT_EQ(p->status().health, Prefs::Health::Saving) << p->status().message;
+    p.reset();
+
+    p = Prefs::openSqlite(dir.str(), &msg);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(msg, "");
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(p->getInt(PrefKeys::join("Car", i, "SelectedColor"), -1), i) << i;
+    EXPECT_EQ(p->getInt("Later"), 7);
+}
+
+TEST(Prefs, SecondCopyPlaysWithoutSavingAndLeavesTheStoreAlone) {
+    TempDir dir;
+    auto first = Prefs::openSqlite(dir.str());
+    ASSERT_TRUE(first);
+    first->setFloat("TotalEarning", 700.0f);
+
+    std::string msg;
+    auto second = Prefs::openSqlite(dir.str(), &msg);  // waits a moment for the first to close
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status().health, Prefs::Health::MemoryOnly);
+    EXPECT_NE(msg.find("another program"), std::string::npos) << msg;
+    second->setFloat("TotalEarning", 5.0f);
+    EXPECT_EQ(second->getFloat("TotalEarning"), 5.0f);
+    second.reset();
+    EXPECT_TRUE(setAsideFiles(dir.path).empty());
+
+    first->setInt("Vehicle1", 1);
+    first.reset();
+    auto again = Prefs::openSqlite(dir.str(), &msg);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getFloat("TotalEarning"), 700.0f) << "the second copy wrote nothing";
+    EXPECT_EQ(again->getInt("Vehicle1"), 1);
+}
+
+// A run killed before its first checkpoint leaves everything in the journal. Without the main
+// file beside it, the open used to delete that journal.
+TEST(Prefs, JournalWithoutItsStoreIsSetAsideAndRecovered) {
+    struct Case {
+        const char* name;
+        bool emptyMain;  // zero-byte main file, else none at all
+    } cases[] = {{"main file missing", false}, {"main file empty", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string journal;
+        {
+            auto p = Prefs::openSqlite(dir.str());
+            ASSERT_TRUE(p);
+            p->setFloat("TotalEarning", 1234.5f);
+            p->setString("PlayerName", "Ana");
+            for (int i = 0; i < 40; ++i) p->setInt(PrefKeys::vehicleOwnedKey(i), 1);
+            journal = readFile(dir.path / "prefs.sqlite-wal");
+        }
+        ASSERT_GT(journal.size(), 1000u);
+        fs::remove(dir.path / "prefs.sqlite");
+        if (c.emptyMain) writeFile(dir.path / "prefs.sqlite", "");
+        writeFile(dir.path / "prefs.sqlite-wal", journal);
+
+        std::string msg;
+        auto p = Prefs::openSqlite(dir.str(), &msg);
+        ASSERT_TRUE(p);
+        EXPECT_NE(msg.find("set aside"), std::string::npos) << msg;
+        EXPECT_NE(msg.find("recovered"), std::string::npos) << msg;
+        std::vector<std::string> aside = setAsideFiles(dir.path);
+        bool keptJournal = false;
+        for (const std::string& n : aside)
+            if (n.size() > 4 && n.substr(n.size() - 4) == "-wal") {
+                keptJournal = readFile(dir.path / n) == journal;
+            }
+        EXPECT_TRUE(keptJournal) << "the journal is kept byte for byte";
+        EXPECT_EQ(p->getFloat("TotalEarning"), 1234.5f);
+        EXPECT_EQ(p->getString("PlayerName"), "Ana");
+        EXPECT_EQ(p->getInt(PrefKeys::vehicleOwnedKey(39)), 1);
+        p.reset();
+
+        p = Prefs::openSqlite(dir.str(), &msg);  // and the recovery itself was saved
+        ASSERT_TRUE(p);
+        EXPECT_EQ(msg, "");
+        EXPECT_EQ(p->getFloat("TotalEarning"), 1234.5f);
+        EXPECT_EQ(p->getInt(PrefKeys::vehicleOwnedKey(39)), 1);
+    }
+}
+
+TEST(Prefs, StandInStoreSaysItIsNotSaved) {
+    auto p = Prefs::notSaved("cannot use /nowhere");
+    EXPECT_EQ(p->status().health, Prefs::Health::MemoryOnly);
+    EXPECT_EQ(p->status().message, "cannot use /nowhere");
+    EXPECT_EQ(Prefs::inMemory()->status().health, Prefs::Health::Saving);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,9 +20,9 @@ struct VehicleTest : ::testing::Test {
         auto* rb = o->add<Rigidbody>();
         rb->drag = 0.05f;
         auto* v = o->add<Vehicle>();
-        VehicleSpec s;  // a 4.2 m car: 90 km/h, 20 km/h reverse, 3.5 m/s², brake 8, lock 35
+        VehicleTuning s;  // a 4.2 m car: 90 km/h, 20 km/h reverse, 3.5 m/s², brake 8, lock 35
         rb->mass = s.mass;
-        v->applySpec(s);
+        v->applyTuning(s);
         v->engineOn = true;
         o->add<BoxCollider>()->size = {s.width, s.length};
         return v;

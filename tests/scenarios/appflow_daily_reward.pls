@@ -55,20 +55,25 @@ call DailyRewardClaim.Claim
 expect pref float TotalEarning 2250
 expect pref int Vehicle6 0
 
-# The menu's own buttons add the never-written "dailyReward": nothing, unless a value is there.
-call MainMenu.OnRewardNoThanks
-expect pref float TotalEarning 2250
+# The menu's own collect buttons claim the calendar's prize (never a stray "dailyReward"): today's
+# is taken, so nothing; the next day the doubled collect pays twice day 7's 1000, once.
 pref int dailyReward 50
-call MainMenu.OnRewardNoThanksDouble
-expect pref float TotalEarning 2350
 call MainMenu.OnRewardNoThanks
-expect pref float TotalEarning 2400
+call MainMenu.OnRewardNoThanksDouble
+expect pref float TotalEarning 2250
+pref int DailyRewardCalendar.lastClaimDay 1
+call MainMenu.OnRewardNoThanksDouble
+expect pref float TotalEarning 4250
+expect DailyRewardClaim.rewardAmountText.text 2000
+call MainMenu.OnRewardNoThanksDouble
+call MainMenu.OnRewardNoThanks
+expect pref float TotalEarning 4250
 
 # Free coins (the grant), the coins panel and the exit panel.
 call MainMenu.OnCoin
-expect pref float TotalEarning 2700
+expect pref float TotalEarning 4550
 frames 1
-expect MainMenu.earnTxt.text 2700
+expect MainMenu.earnTxt.text 4550
 call MainMenu.OnShop
 expect MainMenu.shopPanel.active true
 call MainMenu.OnShopBack
@@ -78,7 +83,7 @@ expect MainMenu.exitPanel.active true
 call MainMenu.OnExitNO
 expect MainMenu.exitPanel.active false
 call UnlockStatic.GetFreeReward
-expect pref float TotalEarning 3000
+expect pref float TotalEarning 4850
 
 # LoadScene from the splash shows the splash picture.
 boot
@@ -96,6 +101,8 @@ frames 2
 ad B finish
 frames 2
 expect pref float TotalEarning 300
+# The doubled daily reward: the video pays twice the day's prize (day 1: 100), once, and the
+# menu comes back after the reward panel.
 pref int dailyReward 40
 call MainMenu.OnDailyReward
 wait 1
@@ -103,9 +110,15 @@ call MainMenu.OnWatchDailytRewardDouble
 frames 2
 ad B finish
 frames 2
-expect pref float TotalEarning 380
+expect pref float TotalEarning 500
+expect DailyRewardClaim.rewardAmountText.text 200
+expect DailyRewardClaim.dayMarkers[0].active true
+wait 3.1
 expect MainMenu.dailyReward.active false
 expect MainMenu.mainCanvas.alpha 1
+call MainMenu.OnWatchDailytRewardDouble
+frames 2
+expect pref float TotalEarning 500
 
 # The garage's coins panel: opened once, its video pays 300 and refreshes the coin label.
 load RACING_GAME_GARAGE_demo_02
@@ -116,7 +129,7 @@ call UnlockStatic.showVideo
 frames 2
 ad B finish
 frames 2
-expect pref float TotalEarning 680
-expect UIManager.earning.text 680
+expect pref float TotalEarning 800
+expect UIManager.earning.text 800
 call UnlockStatic.closeShopPanel
 expect UIManager.shopPanel.active false

@@ -21,6 +21,13 @@ frames 2
 expect UIManager.dailyRewardPanel.active false
 expect pref int UserFirstTimeEnter 2
 
+# Claimed today: the third visit keeps the dialog away, since there is nothing to take.
+call DailyRewardClaim.Claim
+load RACING_GAME_GARAGE_demo_02
+frames 2
+expect pref int UserFirstTimeEnter 0
+expect UIManager.dailyRewardPanel.active false
+
 # The coin label shows the balance as the float's own text.
 pref float TotalEarning 1500
 load RACING_GAME_GARAGE_demo_02

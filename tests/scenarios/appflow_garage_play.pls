@@ -6,6 +6,7 @@ pref int First 1
 pref int ProfileSubmit 1
 pref int SelectedVehicleIndex 4
 pref float selectedLevel0 3
+pref float LevelModeCleared 3
 pref float Mode 1.0
 boot RACING_GAME_GARAGE_demo_02
 wait 1

@@ -21,7 +21,10 @@ expect Win_Lose_Canvas.doubleRewardText.text "200"
 expect Win_Lose_Canvas.missionEarningText.text "100"
 expect Win_Lose_Canvas.shopEarning.text "1100"
 expect Win_Lose_Canvas.coinsBurstFX.active true
-expect Win_Lose_Canvas.TotalEarningTopRightText.text "1000"
+# One labelled balance: the fail payout and the corner counter are the same label.
+expect Win_Lose_Canvas.TotalEarningTopRightText.text "1100"
+expect object.coinCounterLabel.text "BALANCE"
+expect Win_Lose_Canvas.skipLevelButton.active true
 expect pref float LevelModeCleared 6
 click Win_Lose_Canvas.restartBtn
 expect pref float TotalEarning 1200
@@ -125,4 +128,9 @@ expect pref float TotalEarning 110
 click Win_Lose_Canvas.noThanksLevelComplete
 expect pref float TotalEarning 220
 expect Win_Lose_Canvas.restartMainNext.active true
-expect object.restartMainNextNext.interactable false
+# After no thanks the fail screen has one row: home, restart, random vehicle and skip, no next.
+expect Win_Lose_Canvas.homeNextContinueParent.active true
+expect Win_Lose_Canvas.nextButton.active false
+expect Win_Lose_Canvas.homeBtn.active true
+expect Win_Lose_Canvas.restartBtn.active true
+expect Win_Lose_Canvas.levelEarnedText.text "+110"

@@ -1,5 +1,5 @@
-# The very first result: the first three levels skip the earnings panel by themselves, and next
-# goes to the main menu without paying.
+# The very first result: the first three levels skip the earnings panel by themselves (their decline
+# pays the level), and next goes to the main menu without paying again.
 profile fresh
 pref int Mode 0
 pref float selectedLevel0 0.0
@@ -9,10 +9,10 @@ frames 2
 expect Win_Lose_Canvas.victoryLosePanel.active false
 expect Win_Lose_Canvas.restartMainNext.active true
 expect pref float LevelEarning 200
-expect pref float TotalEarning 0
-click restartMainNextNext
+expect pref float TotalEarning 200
+click Win_Lose_Canvas.nextButton
 expect pref int PlayOneLoop 1
-expect pref float TotalEarning 0
+expect pref float TotalEarning 200
 expect Win_Lose_Canvas.loadingPanel.active true
 expect LoadingPanel.sceneName "MainMenu"
 wait 4.6
@@ -20,8 +20,8 @@ expect scene MainMenu
 expect pref float selectedLevel0 0
 expect pref int GameStatus 0
 
-# The press of the decline control on levels 0 to 2 comes before the new earning is written, so it
-# pays what the run before left in "LevelEarning".
+# The first three levels press their decline control by themselves; it pays this level's earning,
+# not what the run before left in "LevelEarning".
 profile fresh
 pref int Mode 0
 pref float selectedLevel0 1.0
@@ -30,15 +30,16 @@ pref int PlayOneLoop 1
 pref float LevelEarning 77
 boot GameOver
 frames 2
-expect pref float TotalEarning 77
+expect pref float TotalEarning 250
 expect pref float LevelEarning 250
 expect Win_Lose_Canvas.victoryLosePanel.active false
 expect Win_Lose_Canvas.totalEarnText.text "250"
 wait 0.4
 expect Win_Lose_Canvas.restartMainNext.active true
 
-# Average level index 24 won, then next: paid with the burst counter, index 25, and the main menu
-# 1.5 s + 1 s later (a finished mode loads no level).
+# Average level index 24 won, then next: paid with the burst counter, the earning and the stars
+# shown; the screen stays until next is pressed again, then index 25 and the main menu 1 s later
+# (a finished mode loads no level).
 profile fresh
 pref int Mode 1
 pref float selectedLevel 24.0
@@ -50,40 +51,56 @@ boot GameOver
 frames 2
 expect pref float LevelEarning 1400
 expect pref float LevelMode0Cleared 25
-click Win_Lose_Canvas.nextButton
+# Next waits in the row under the earnings panel; no thanks pays the earning and opens the row.
+expect Win_Lose_Canvas.nextButton.active false
+click Win_Lose_Canvas.noThanksLevelComplete
 expect pref float TotalEarning 1400
+wait 0.4
+click Win_Lose_Canvas.nextButton
+expect pref float TotalEarning 2800
 expect Win_Lose_Canvas.coinsBurstFX.active true
-wait 1.4
+expect Win_Lose_Canvas.starsFX.active true
+expect Win_Lose_Canvas.levelEarnedText.active true
+expect Win_Lose_Canvas.levelEarnedText.text "+1400"
+wait 3
 expect pref float selectedLevel 24
-wait 0.2
+expect scene GameOver
+expect LoadingPanel.sceneName ""
+expect Win_Lose_Canvas.TotalEarningTopRightText.text "2800"
+click Win_Lose_Canvas.nextButton
+expect pref float TotalEarning 2800
 expect pref float selectedLevel 25
 expect pref int GameStatus 0
 wait 1
 expect LoadingPanel.sceneName "MainMenu"
 wait 4.6
 expect scene MainMenu
-expect pref float TotalEarning 1400
+expect pref float TotalEarning 2800
 
-# The burst counter: up from 0 to the balance of 3750 in about 1 s, after a 0.5 s wait.
+# The burst counter: from the balance before the payout (3050) up to 3750, after a 0.5 s wait.
 profile fresh
 pref int Mode 0
 pref float selectedLevel0 10.0
 pref float LevelModeCleared 12.0
 pref int GameStatus 0
 pref int PlayOneLoop 1
-pref float TotalEarning 3050
+pref float TotalEarning 2350
 boot GameOver
 frames 2
+click Win_Lose_Canvas.noThanksLevelComplete
+expect pref float TotalEarning 3050
+wait 0.4
 click Win_Lose_Canvas.nextButton
 expect pref float TotalEarning 3750
-wait 0.55
-expect Win_Lose_Canvas.TotalEarningTopRightText.text 250 within 130
-wait 0.5
-expect Win_Lose_Canvas.TotalEarningTopRightText.text 2125 within 130
-wait 0.5
+wait 0.45
+expect Win_Lose_Canvas.TotalEarningTopRightText.text "3050"
+wait 0.15
+expect Win_Lose_Canvas.TotalEarningTopRightText.text 3450 within 200
+wait 0.2
 expect Win_Lose_Canvas.TotalEarningTopRightText.text "3750"
 
-# Double cash with an earning of 200 pays 400 once; a following next pays nothing more.
+# Double cash with an earning of 200 pays 400 once (on top of the 200 the level's own decline paid);
+# a following next pays nothing more.
 profile fresh
 pref int Mode 0
 pref float selectedLevel0 0.0
@@ -96,21 +113,21 @@ call Win_Lose_Canvas.DoubleCashAd
 expect Win_Lose_Canvas.lastAdRequest "MissionComplete2xReward_Rewarded_Ad"
 call Win_Lose_Canvas.afterDoubleCashVideoCompleted
 call Win_Lose_Canvas.afterDoubleCashVideoCompleted
-expect pref float TotalEarning 400
+expect pref float TotalEarning 600
 expect Win_Lose_Canvas.watchAdButton.active false
 expect Win_Lose_Canvas.noThanksLevelComplete.active false
 expect Win_Lose_Canvas.totalEarnDialouge.active true
-expect Win_Lose_Canvas.totalEarnText.text "400"
-expect Win_Lose_Canvas.TotalEarningTopRightText.text "400"
+expect Win_Lose_Canvas.totalEarnText.text "600"
+expect Win_Lose_Canvas.TotalEarningTopRightText.text "600"
 expect Win_Lose_Canvas.homeNextContinueParent.active true
 click Win_Lose_Canvas.nextButton
-expect pref float TotalEarning 400
+expect pref float TotalEarning 600
 wait 1.1
 expect pref float selectedLevel0 1
 expect LoadingPanel.sceneName "Beginner"
 wait 4.6
 expect scene Beginner
-expect pref float TotalEarning 400
+expect pref float TotalEarning 600
 
 # The Average win that makes the count 10 opens the Expert panel 1.5 s later, and only once.
 profile fresh
@@ -218,7 +235,7 @@ pref float LevelEarning 30
 boot GameOver
 frames 2
 expect Win_Lose_Canvas.currentMissionID 0
-expect pref float TotalEarning 30
+expect pref float TotalEarning 200
 expect pref float LevelEarning 200
 expect Win_Lose_Canvas.victoryLosePanel.active false
 expect pref float selectedLevel0 6

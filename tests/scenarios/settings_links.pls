@@ -5,11 +5,11 @@ frames 2
 call UnlockStatic.applyPrivacyPolicy
 expect url https://parkline.example.com/privacy-policy
 call UnlockStatic.moreApps
-expect url https://play.google.com/store/apps/developer?id=Parkline
+expect url https://parkline.example.com/games
 call MainMenu.OnRateUs
-expect url https://play.google.com/store/apps/details?id=com.parkline.drivingschool
+expect url https://parkline.example.com/get?id=com.parkline.drivingschool
 call UnlockStatic.rateUsYes
-expect url market://details?id=com.parkline.drivingschool
+expect url https://parkline.example.com/rate?id=com.parkline.drivingschool
 call MainMenu.OnLink https://example.org/news
 expect url https://example.org/news
 load RACING_GAME_GARAGE_demo_02
@@ -21,4 +21,4 @@ frames 2
 call PauseSettings.VisitWeb
 expect url https://parkline.example.com/privacy-policy
 call PauseSettings.moreApps
-expect url https://play.google.com/store/apps/developer?id=Parkline
+expect url https://parkline.example.com/games

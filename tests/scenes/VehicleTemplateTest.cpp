@@ -12,6 +12,7 @@
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
 #include "scenes/VehicleTemplates.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 const std::string kContent = std::string(PARKLINE_SOURCE_DIR) + "/content";
@@ -139,9 +140,8 @@ TEST(VehicleTemplate, ChaseCameraFollowsAndSwitchesToThirdPerson) {
 }
 
 TEST(VehicleTemplate, BadVehicleListsAreRefusedWithFileEntryAndReason) {
-    const std::string dir = ::testing::TempDir() + "/vehicles_bad";
-    std::string mk = "mkdir -p '" + dir + "'";
-    ASSERT_EQ(std::system(mk.c_str()), 0);
+    const std::string dir = freshTempDir("parkline-vehicles-bad").string();
+    ASSERT_FALSE(dir.empty());
     std::string good;
     {
         std::ifstream in(kContent + "/vehicles.json");
@@ -158,7 +158,7 @@ TEST(VehicleTemplate, BadVehicleListsAreRefusedWithFileEntryAndReason) {
         std::string expect;  // part of the message
     };
     const Case cases[] = {
-        {"{ not json", "is not valid JSON"},
+        {"{ not json", "not valid JSON"},
         {"{\"vehicles\": []}", "holds 0 entries"},
         {replaced("\"mass\": 950", "\"mass\": -5"), "vehicles[0] (\"Compact\"): \"mass\" is -5"},
         {replaced("\"mass\": 950, ", ""), "vehicles[0] (\"Compact\"): missing \"mass\""},

@@ -187,7 +187,8 @@ TEST(AdNetworkA, BannersShowAtTheirAnchorAndPayWhenTheyAppear) {
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0].rect(), (AdRect{480, 670, 320, 50}));
     EXPECT_EQ(views[1].format, AdFormat::Square);
-    EXPECT_EQ(views[1].rect(), (AdRect{0, 0, 300, 250}));
+    // Below the top bar, where the profile and the level's counters are.
+    EXPECT_EQ(views[1].rect(), (AdRect{0, kSquareSafeTop, 300, 250}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "paid:1250USD"), 2);
     sim.hide(b);
     EXPECT_EQ(sim.visibleBanners().size(), 1u);

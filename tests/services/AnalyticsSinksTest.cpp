@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 
@@ -19,9 +20,7 @@ std::vector<nlohmann::json> readLines(const std::string& path) {
 }
 
 TEST(AnalyticsSinks, JsonLinesGoToOneFilePerService) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("parkline-analytics-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    auto dir = freshTempDir("parkline-analytics") / "sink";
     {
         JsonLinesSink sink(dir.string());
         AnalyticsServices s = makeSinkServices(sink);
@@ -56,12 +55,11 @@ TEST(AnalyticsSinks, JsonLinesGoToOneFilePerService) {
         makeSinkServices(sink).gameAnalytics->designEvent("Open_First");
     }
     EXPECT_EQ(readLines((dir / "game-analytics.jsonl").string()).size(), 3u);
-    std::filesystem::remove_all(dir);
+    std::filesystem::remove_all(dir.parent_path());
 }
 
 TEST(AnalyticsSinks, UnwritableFolderDropsEventsQuietly) {
-    auto blocker = std::filesystem::temp_directory_path() /
-                   ("parkline-analytics-file-" + std::to_string(::getpid()));
+    auto blocker = freshTempDir("parkline-analytics-file") / "blocker";
     std::ofstream(blocker) << "not a folder";
     JsonLinesSink sink((blocker / "sub").string());
     RecordingSink rec;
@@ -72,7 +70,7 @@ TEST(AnalyticsSinks, UnwritableFolderDropsEventsQuietly) {
     for (int i = 0; i < 3; ++i) s.gameAnalytics->designEvent("Play_Button");
     // The other sinks still see every event.
     EXPECT_EQ(rec.eventsOf(Kind::GameAnalytics).size(), 3u);
-    std::filesystem::remove(blocker);
+    std::filesystem::remove_all(blocker.parent_path());
 }
 
 TEST(AnalyticsSinks, RecordingSinkAnswersByServiceAndName) {

@@ -13,22 +13,33 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-const char* kGoodDoc = R"({"RemoteJsonValues": {"Banner": {"GamePlay_Banner": {"AdStatus": false}}}})";
+const char* kGoodDoc =
+    R"({"RemoteJsonValues": {"Banner": {"GamePlay_Banner": {"AdStatus": false}}}})";
+
+// 66,000 arrays inside each other (132 KB): valid JSON that no recursive writer survives.
+std::string deepDocument() {
+    const int depth = 66'000;
+    return "{\"RemoteJsonValues\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
 
 // A configuration server on 127.0.0.1 with an ephemeral port.
 class LocalServer {
-public:
+  public:
     LocalServer() {
         server_.Get("/good", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(kGoodDoc, "application/json");
         });
         server_.Get("/malformed", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>{oops", "text/html");
+        });
+        server_.Get("/deep", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(deepDocument(), "application/json");
         });
         server_.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
@@ -55,7 +66,7 @@ public:
     }
     void release() { release_ = true; }
 
-private:
+  private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -76,13 +87,9 @@ int closedPort() {
 }
 
 class RemoteConfigServiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("parkline-rc-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = freshTempDir("parkline-rc");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -171,6 +178,29 @@ TEST_F(RemoteConfigServiceTest, MalformedDocumentIsHandedOverButNotCached) {
     EXPECT_EQ(r.origin, ConfigOrigin::Server);
     EXPECT_EQ(r.text, "<html>{oops");
     EXPECT_EQ(cacheText(), kGoodDoc);  // the last good document stays
+}
+
+TEST_F(RemoteConfigServiceTest, DeeplyNestedDocumentIsRefusedAndNeverCached) {
+    LocalServer server;
+    {
+        RemoteConfigService svc(options(server.url("/good")));
+        ASSERT_EQ(fetchAndWait(svc).origin, ConfigOrigin::Server);
+    }
+    RemoteConfigService svc(options(server.url("/deep")));
+    RemoteConfigResult r = fetchAndWait(svc);
+    EXPECT_EQ(r.origin, ConfigOrigin::Server);
+    EXPECT_EQ(cacheText(), kGoodDoc) << "a refused document must not replace the cache";
+
+    std::string err;
+    EXPECT_FALSE(RemoteConfigService::valueOf(r.text, "RemoteJsonValues", &err));
+    EXPECT_NE(err.find("nested more than"), std::string::npos) << err;
+    EXPECT_NE(err.find("RemoteJsonValues"), std::string::npos) << err;
+
+    // A deep document cached by an older build is not read back either.
+    std::ofstream(RemoteConfigService::defaultCacheFile(dir_.string())) << deepDocument();
+    RemoteConfigService offline(
+        options("http://127.0.0.1:" + std::to_string(closedPort()) + "/good"));
+    EXPECT_EQ(fetchAndWait(offline).origin, ConfigOrigin::Default);
 }
 
 TEST_F(RemoteConfigServiceTest, SlowServerFallsBackWithoutHoldingUpPoll) {

@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 
 std::filesystem::path tempFile(const std::string& name, const std::string& text) {
-    auto dir = std::filesystem::temp_directory_path() / "parkline-settings-test";
-    std::filesystem::create_directories(dir);
+    static const std::filesystem::path dir = freshTempDir("parkline-settings-test");
     auto p = dir / name;
     std::ofstream(p) << text;
     return p;
@@ -19,8 +19,8 @@ std::filesystem::path tempFile(const std::string& name, const std::string& text)
 TEST(Settings, BuiltInDefaults) {
     Settings s;
     EXPECT_EQ(s.getString("packageId"), "com.parkline.drivingschool");
-    EXPECT_EQ(s.getString("storeWebPrefix"), "https://play.google.com/store/apps/details?id=");
-    EXPECT_EQ(s.getString("storeAppPrefix"), "market://details?id=");
+    EXPECT_EQ(s.getString("storeWebPrefix"), "https://parkline.example.com/get?id=");
+    EXPECT_EQ(s.getString("storeAppPrefix"), "https://parkline.example.com/rate?id=");
     EXPECT_EQ(s.getString("remoteConfigUrl"), "");
     EXPECT_EQ(s.getNumber("remoteConfigTimeoutSeconds"), 3.0);
     EXPECT_EQ(s.getInt("deviceMemNeeded"), 2048);

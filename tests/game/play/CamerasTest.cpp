@@ -264,8 +264,7 @@ TEST_F(Bare, TheFirstGarageVisitWritesModeAsAFloat) {
     EXPECT_EQ(prefs->getInt(K::Mode), 0);
     EXPECT_FLOAT_EQ(prefs->getFloat(K::FirstTimeVisit), 1.0f);
     EXPECT_FLOAT_EQ(prefs->getFloat(K::selectedLevel), 0.0f);
-    EXPECT_TRUE(cs->cutsceneGarageEnter->activeSelf());
-    cs->playCutscene();  // from now on straight to the garage
+    // Nothing loads after the first visit's cutscene, so it goes on into the garage as well.
     EXPECT_FALSE(cs->cutsceneGarageEnter->activeSelf());
 }
 

@@ -28,6 +28,9 @@ TEST(LevelContent, TheBeginnerFileHoldsTwentyFiveDrivableLevelsOnARisingCurve) {
     EXPECT_FALSE(l[0].spots[0].reverse);
     EXPECT_TRUE(l[0].props.empty());
     EXPECT_TRUE(l[1].spots.size() == 1 && l[1].spots[0].reverse);
+    // The file's judging values reach every bay unless an entry sets its own.
+    EXPECT_FLOAT_EQ(l[0].spots[0].bay.tolerance, 0.10f);
+    EXPECT_FLOAT_EQ(l[4].neon.bay.maxAngle, 12.0f);
     // Kept where the level run's own scenario expects the third level to start.
     EXPECT_EQ(l[2].start.pos, (Vec3{-10, 0, -25}));
     EXPECT_FLOAT_EQ(l[2].start.yaw, 90.0f);
@@ -89,6 +92,23 @@ TEST(LevelContent, BrokenLevelsAreRefusedWithTheFileTheEntryAndTheProblem) {
          "academy.parked[0].vehicle: unknown vehicle index 11"},
         {"two goals", oneLevel(R"("neon": {"pos": [0, 10]})"), "needs exactly one goal"},
         {"misspelt field", oneLevel(R"("prop": [])"), "unknown field \"prop\""},
+        {"route into a reverse bay nose first",
+         oneLevel("", R"([{"pos": [0, 0]}, {"pos": [0, 10]}])",
+                  R"("spots": [{"pos": [0, 10], "reverse": true}])"),
+         "route[1]: enters spots[0] forwards: it is a reverse bay"},
+        {"route into a forward bay in reverse",
+         oneLevel("", R"([{"pos": [0, 20]}, {"pos": [0, 10], "reverse": true}])",
+                  R"("spots": [{"pos": [0, 10], "yaw": 180}])"),
+         "enters spots[0] in reverse: it is a forward bay"},
+        {"route into a bay across its axis",
+         oneLevel("", R"([{"pos": [-4, 2]}, {"pos": [0, 10]}])"),
+         "route[1]: comes into spots[0] 26 degrees off its axis"},
+        {"tolerance too large",
+         oneLevel("", R"([{"pos": [0, 0]}, {"pos": [0, 10]}])",
+                  R"("spots": [{"pos": [0, 10], "tolerance": 2}])"),
+         "spots[0].tolerance: must be from 0 to 0.5 m"},
+        {"file's bay angle of zero", R"({"bay": {"maxAngle": 0}, "levels": []})",
+         "bay.maxAngle: must be above 0"},
     };
     for (const Case& c : cases) {
         LevelFile f;
@@ -104,13 +124,5 @@ TEST(LevelContent, AMissingFileIsNamed) {
     LevelFile f;
     std::string err;
     EXPECT_FALSE(loadLevelFile("/nonexistent/beginner.json", f, &err));
-    EXPECT_EQ(err, "/nonexistent/beginner.json: cannot be read");
-}
-
-TEST(LevelContent, TheTouchZoneIsTheMiddleOfTheSpot) {
-    Vec2 z = innerZone({3.0f, 5.5f});
-    EXPECT_LT(z.x, 1.0f);
-    EXPECT_LT(z.y, 1.5f);
-    // A compact car (1.7 m wide) touching the zone still has most of its width over the spot.
-    EXPECT_LT((z.x + 1.7f) * 0.5f + 0.85f - 1.5f, 0.5f);
+    EXPECT_EQ(err.rfind("/nonexistent/beginner.json: document: cannot be read", 0), 0u) << err;
 }

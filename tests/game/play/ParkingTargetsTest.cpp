@@ -186,8 +186,14 @@ TEST_F(ParkingTargets, TheAcademyTargetGlidesVehicleThreeToItsOwnParkedPlace) {
     auto* academy = target->get<DrivingAcademyParkingSpot>();
     ASSERT_EQ(academy->carIndex, 3);
     Object* parkedAt = academy->lerpTransfoms[3];
-    // Arrive a little short of the middle and askew.
-    place(target->position() + Vec3{0.3f, 0, -2.0f}, 12);
+    // Half in, it waits: the target takes over only once the vehicle stands in its bay.
+    place(target->position() + Vec3{0.3f, 0, -4.0f}, 5);
+    frames(5);
+    EXPECT_FALSE(academy->isTriggered);
+    EXPECT_GT(academy->bay.fit.fractionInside, 0.2f);
+    EXPECT_LT(academy->bay.fit.fractionInside, 0.8f);
+    // Whole but a little short of the middle and askew.
+    place(target->position() + Vec3{0.3f, 0, -0.5f}, 8);
     until([&] { return academy->isTriggered; }, 10);
     ASSERT_TRUE(academy->isTriggered);
     EXPECT_FALSE(vehicle()->engineOn);
@@ -209,4 +215,32 @@ TEST_F(ParkingTargets, TheAcademyTargetGlidesVehicleThreeToItsOwnParkedPlace) {
     seconds(0.1f);
     EXPECT_TRUE(levelEnded());
     EXPECT_EQ(prefs->getInt(K::GameStatus), 0);
+}
+
+TEST_F(ParkingTargets, AReverseSpotStartsTheBarOnlyForAVehicleBackedInWhole) {
+    boot(1);  // "Back in": one reverse bay
+    Object* spot = find("Parking/spot0");
+    auto* cps = spot->get<ClassicParkingSpot>();
+    ASSERT_TRUE(cps->isReverseParkingSpot);
+    const float bayYaw = spot->rotation().yawDegrees();
+
+    // Nose first, whole and straight: not parked.
+    place(spot->position(), bayYaw);
+    frames(5);
+    EXPECT_FALSE(cps->startBar);
+    EXPECT_NEAR(cps->bay.fit.fractionInside, 1.0f, 1e-3);
+    EXPECT_NEAR(cps->bay.fit.angleOffAxis, 180.0f, 0.5f);
+
+    // Tail first but with the nose a metre out of the bay's open end: still not.
+    place(spot->position() + spot->forward() * -1.9f, bayYaw + 180);
+    frames(5);
+    EXPECT_FALSE(cps->startBar);
+    EXPECT_FALSE(barShown());
+
+    // Backed in whole: the bar starts.
+    place(spot->position(), bayYaw + 180);
+    until([&] { return cps->startBar; }, 10);
+    EXPECT_TRUE(cps->startBar);
+    EXPECT_NEAR(cps->bay.fit.angleOffAxis, 0.0f, 0.5f);
+    EXPECT_FLOAT_EQ(body()->drag, 30.0f);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/Runtime.hpp"
 #include "scenes/SceneList.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace {
 
@@ -69,7 +70,10 @@ TEST(EarningTable, BadDataIsRefusedNamingFileAndEntry) {
         {document(25, "{\"threeStarEarning\":1.5,\"twoStarEarning\":1,\"oneStarEarning\":1}", 2),
          "gameEarning[2].threeStarEarning: must be a whole number"},
         {document(25, "[]", 4), "gameEarning[4]: must be a record"},
-        {"{\"gameEarning\": [", "earnings.json: document: not valid JSON"},
+        {"{\"gameEarning\": [", "earnings.json: gameEarning[0]: not valid JSON"},
+        // Too large for a double: refused with its place, never thrown.
+        {document(25, "{\"threeStarEarning\":1e400,\"twoStarEarning\":1,\"oneStarEarning\":1}", 0),
+         "earnings.json: gameEarning[0].threeStarEarning: number overflow parsing '1e400'"},
         {"[1,2]", "document: must be a JSON object"},
         {"{\"coinTickingSpeed\":2000}", "gameEarning: missing"},
     };
@@ -124,8 +128,7 @@ TEST(EarningTable, AMissingFileIsAnError) {
 // instead of paying from a broken table.
 TEST(EarningTable, TheResultSceneIsNotBuiltFromABadFile) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("parkline-earnings-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    fs::path dir = freshTempDir("parkline-earnings");
     {
         std::ofstream out(dir / "earnings.json");
         out << document(25, row(200, 150, -1), 12);

@@ -51,10 +51,16 @@ struct GameOverLayout : ::testing::Test {
 TEST_F(GameOverLayout, TheWinLayoutsControlsCanBePressed) {
     prefs->setInt(K::SaveLevelNumberBeginner, 7);
     boot(0, 7.0f);
-    for (const char* name : {"nextButton", "watchAdButton", "noThanksLevelComplete", "tryButton",
-                             "WatchVideo", "NoThanks"})
+    for (const char* name :
+         {"watchAdButton", "noThanksLevelComplete", "tryButton", "WatchVideo", "NoThanks"})
         EXPECT_EQ(hitAt(name), name);
-    frames(125);  // the eighth first win: the free-vehicle panel opens over the screen
+    EXPECT_EQ(rt.find("nextButton"), nullptr) << "next waits for the earnings panel to close";
+    Win_Lose_Canvas::instance()->NoThankxComplete();
+    frames(30);
+    for (const char* name : {"nextButton", "homeBtn", "restartBtn", "randomCarButton"})
+        EXPECT_EQ(hitAt(name), name);
+    EXPECT_EQ(rt.find("skipLevelButton"), nullptr) << "a won level offers no skip";
+    frames(95);  // the eighth first win: the free-vehicle panel opens over the screen
     for (const char* name : {"noThanksMegaReward", "claimNow"}) EXPECT_EQ(hitAt(name), name);
 }
 
@@ -64,11 +70,10 @@ TEST_F(GameOverLayout, TheFailLayoutsControlsCanBePressed) {
          {"homeBtn", "restartBtn", "skipLevelButton", "randomCarButton", "watchAdButton"})
         EXPECT_EQ(hitAt(name), name);
     EXPECT_EQ(rt.find("nextButton"), nullptr) << "no next after a fail";
-    Win_Lose_Canvas::instance()->NoThankxComplete();  // the end menu
+    Win_Lose_Canvas::instance()->NoThankxComplete();  // the end menu: still the one row
     frames(30);
-    EXPECT_EQ(hitAt("restartMainNextHome"), "restartMainNextHome");
-    EXPECT_EQ(hitAt("restartMainNextRestart"), "restartMainNextRestart");
-    Object* next = rt.find("restartMainNextNext");
-    ASSERT_NE(next, nullptr);
-    EXPECT_FALSE(next->get<Button>()->canBePressed()) << "shown but not usable after a fail";
+    for (const char* name : {"homeBtn", "restartBtn", "skipLevelButton", "randomCarButton"})
+        EXPECT_EQ(hitAt(name), name);
+    EXPECT_EQ(rt.find("nextButton"), nullptr) << "no next after a fail";
+    EXPECT_EQ(rt.find("restartMainNextHome", true), nullptr) << "one home control, not two";
 }

@@ -142,8 +142,10 @@ TEST_F(ResultScreen, SlowCounterRunsAtThreeQuartersOfTheTickingSpeedAndClosesThe
     w->continueEarningPanel();
     EXPECT_FLOAT_EQ(balance(), 1500.0f);
     EXPECT_TRUE(w->coinsBurstFX->activeSelf());
-    frames(58);
+    // From the balance before the payout: 200 coins at 1500 a second take 8 frames.
+    frames(6);
     EXPECT_TRUE(w->victoryLosePanel->activeSelf());
+    EXPECT_GT(std::stoi(topRight->text), 1300);
     frames(3);
     EXPECT_EQ(topRight->text, "1500");
     EXPECT_FALSE(w->victoryLosePanel->activeSelf());
@@ -258,6 +260,13 @@ TEST_F(CarUnlock, TheAnnouncedVehicleIsHandedToTheGarageOnce) {
     openPanel();
     frames(2);
     float before = balance();  // the win of index 5 earns 450, paid twice on leaving
+    // Level 6 of 10: nothing is announced yet, so the choice of the panel gives nothing.
+    cu->NoThanksShowUnlocked();
+    cu->afterClaimVideoComplete();
+    EXPECT_FALSE(CarUnlockWork::IsUnlocked);
+    EXPECT_EQ(prefs->getInt(K::SelectedVehicleIndex), 0);
+    EXPECT_FLOAT_EQ(balance(), before);
+    cu->UnlockedCar();
     auto reward = rewardOnce(cu, &CarUnlockWork::afterClaimVideoComplete);
     reward();
     reward();

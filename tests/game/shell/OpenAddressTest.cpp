@@ -17,6 +17,7 @@
 #include "game/shell/MainMenu.hpp"
 #include "game/shell/UnlockStatic.hpp"
 #include "services/Settings.hpp"
+#include "tests/FreshTempDir.hpp"
 
 namespace fs = std::filesystem;
 
@@ -28,11 +29,7 @@ struct OpenAddressTest : ::testing::Test {
     fs::path argvFile;
 
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("parkline-open-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = freshTempDir("parkline-open");
         argvFile = dir / "argv.txt";
         opener = dir / "opener.sh";
         // Writes the number of arguments, then each argument on its own line.

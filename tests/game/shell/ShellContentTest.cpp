@@ -7,15 +7,15 @@
 #include <string>
 
 #include <unistd.h>
+#include "tests/FreshTempDir.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct ShellContentTest : ::testing::Test {
-    fs::path dir =
-        fs::temp_directory_path() / ("parkline-shell-content-" + std::to_string(getpid()));
-    void SetUp() override { fs::create_directories(dir); }
+    fs::path dir;
+    void SetUp() override { dir = freshTempDir("parkline-shell-content"); }
     void TearDown() override { fs::remove_all(dir); }
     std::string write(const std::string& name, const std::string& text) {
         fs::path p = dir / name;
