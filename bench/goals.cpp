@@ -142,12 +142,12 @@ bool modeExists(int mode) {
     return true;
 }
 
-// The level of a mode whose frames cost most, by a short drive on each.
-int busiestLevel(int mode) {
+// The level of a mode whose frames cost most (drawn or not), by a short drive on each.
+int busiestLevel(int mode, bool draw) {
     int best = 0;
     double worst = -1;
     for (int i = 0; i < kLevelsPerMode; ++i) {
-        double m = quantile(frameSamples(mode, i, g_quick ? 60 : 240, false), 0.5);
+        double m = quantile(frameSamples(mode, i, g_quick ? 30 : (draw ? 60 : 240), draw), 0.5);
         if (m > worst) {
             worst = m;
             best = i;
@@ -241,17 +241,19 @@ double gameSecondsOf(const std::string& script) {
 // ------------------------------------------------------------------ the figures
 
 int framesOfMode(int mode) {
-    int level = busiestLevel(mode);
+    int level = busiestLevel(mode, false);
     auto s = frameSamples(mode, level, g_quick ? 600 : 6000, false);
     std::string where = std::string(modeName(mode)) + " level " + std::to_string(level + 1);
     add({"simulation + controllers, median, " + where, quantile(s, 0.5), "µs", kFrameUs,
          "60 Hz frame", 0.005});
     add({"simulation + controllers, p99, " + where, quantile(s, 0.99), "µs", kFrameUs,
          "60 Hz frame", 0.02});
-    auto d = frameSamples(mode, level, g_quick ? 120 : 600, true);
-    add({"frame drawn by the software renderer (1280x720), median, " + where, quantile(d, 0.5),
-         "µs", kFrameUs, "60 Hz frame", 0.25});
-    return level;
+    int drawn = busiestLevel(mode, true);
+    auto d = frameSamples(mode, drawn, g_quick ? 120 : 600, true);
+    add({"frame drawn by the software renderer (1280x720), median, " + std::string(modeName(mode)) +
+             " level " + std::to_string(drawn + 1),
+         quantile(d, 0.5), "µs", kFrameUs, "60 Hz frame", 0.25});
+    return drawn;
 }
 
 void headlessPlay(const std::vector<int>& modes) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -138,7 +139,12 @@ Result measure(int liveLevels, int idleLevels) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) {  // one size alone, for a profiler: bench_level_growth 16
+        Result r = measure(std::atoi(argv[1]), 0);
+        std::printf("%d objects: %.1f µs\n", r.objects, r.medianUs);
+        return 0;
+    }
     std::printf(
         "| level | objects (live) | frame, median | per 1000 live objects | cost vs 1x | "
         "content vs 1x |\n|---|---|---|---|---|---|\n");
