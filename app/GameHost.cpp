@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ModalInput.hpp"
 #include "app/Services.hpp"
 #include "engine/Device.hpp"
 #include "engine/Prefs.hpp"
@@ -142,5 +143,6 @@ void GameHost::shutdown() {
 void GameHost::frame(float realDt) {
     if (!rt_) return;
     if (services_) tickServices(*services_, realDt);
+    routeModalKeys(*rt_);
     rt_->frame(realDt);
 }

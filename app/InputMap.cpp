@@ -218,6 +218,8 @@ void InputMap::pollGamepad(Input& in) {
     setPadKey(in, Key::I, btn(SDL_CONTROLLER_BUTTON_Y));
     setPadKey(in, Key::B, btn(SDL_CONTROLLER_BUTTON_X));
     setPadKey(in, Key::Escape, btn(SDL_CONTROLLER_BUTTON_START));
+    // A is the hand brake on the road and Enter on a panel or an ad.
+    setPadKey(in, Key::Enter, btn(SDL_CONTROLLER_BUTTON_A));
     setPadKey(in, Key::H, btn(SDL_CONTROLLER_BUTTON_BACK));
 }
 

@@ -33,7 +33,8 @@ class InputMap {
     // Returns true when it was the one driving; its input is released then.
     bool gamepadRemoved(Input& in, int instanceId);
     // Reads the driving gamepad into in: right trigger accelerates, left trigger brakes, left
-    // stick steers, A/B hand brake, shoulders indicators, Y ignition, X seat belt, Start pause.
+    // stick steers, A/B hand brake (A is also Enter), shoulders indicators, Y ignition, X seat
+    // belt, Start pause.
     void pollGamepad(Input& in);
     bool gamepadConnected() const;
     std::string gamepadName() const;

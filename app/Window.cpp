@@ -20,6 +20,7 @@
 #include "app/InputMap.hpp"
 #include "app/Inspector.hpp"
 #include "app/Renderer.hpp"
+#include "app/RendererChoice.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/Services.hpp"
 #include "app/Sound.hpp"
@@ -223,8 +224,6 @@ class Window {
         bool screenshot = !opts_.screenshotFile.empty();
         // Screenshots come from the software renderer, whose pixels are the same on every
         // machine and display server.
-        if (screenshot && !SDL_getenv("SDL_RENDER_DRIVER"))
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr,
@@ -266,8 +265,10 @@ class Window {
         // Below this the buttons' texts stop being readable.
         SDL_SetWindowMinimumSize(win_, 800, 450);
         setIcon();
-        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+        RendererChoice choice = createWindowRenderer(win_, screenshot);
+        ren_ = choice.renderer;
+        rendererName_ = choice.description;
+        inspector_.rendererName = choice.description;
         if (!ren_) {
             std::fprintf(stderr, "parkline: cannot draw in the window: %s\n", SDL_GetError());
             return kExitNoDisplay;
@@ -284,7 +285,7 @@ class Window {
         maxTexW_ = info.max_texture_width > 0 ? info.max_texture_width : 16384;
         maxTexH_ = info.max_texture_height > 0 ? info.max_texture_height : 16384;
         setFrameRate(kDefaultFrameRate);
-        spdlog::info("[window] renderer {} (vsync {}, display {} Hz)", info.name,
+        spdlog::info("[window] renderer {} (vsync {}, display {} Hz)", rendererName_,
                      (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off", refresh);
         renderer_ = std::make_unique<Renderer>(ren_);
         if (!renderer_->fontsLoaded())
@@ -479,21 +480,9 @@ class Window {
             hook(rt);
             applyDisplayRequest(rt ? displayRequest() : DisplayRequest{});
             drewThisFrame_ = false;
-            if (rt && adOverlayCountdown(*rt) >= 0) {
-                // Under a full-screen ad the pad, like the keys, speaks to the ad alone: Start
-                // or A closes it once it may be closed, and nothing drives the car unseen.
-                Input toAd;
-                input_.pollGamepad(toAd);
-                releaseGameInput(rt->input);
-                bool closeHeld = input_.padHolds(Key::Escape) || toAd.gamepadHandBrake;
-                if (closeHeld && !padCloseHeld_) adOverlayKeyClose(*rt);
-                padCloseHeld_ = closeHeld;
-            } else if (rt) {
-                padCloseHeld_ = false;
-                bool padEsc = input_.padHolds(Key::Escape);
-                input_.pollGamepad(rt->input);
-                if (!padEsc && input_.padHolds(Key::Escape)) togglePause(*rt);
-            }
+            // Under an ad or a panel the pad, like the keys, speaks to it alone: the host sorts
+            // that out before the frame.
+            if (rt) input_.pollGamepad(rt->input);
             if (rt) {
                 if (sound_) sound_->frame(*rt);
                 double t0 = now();
@@ -752,15 +741,7 @@ class Window {
             return;
         }
         if (!rt) return;
-        if (adOverlayCountdown(*rt) >= 0) {
-            // A full-screen ad has the keys to itself: nothing reaches the level under it.
-            input_.releaseKeyboard(rt->input);
-            if (!k.repeat && (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_RETURN ||
-                              sc == SDL_SCANCODE_KP_ENTER))
-                adOverlayKeyClose(*rt);
-            return;
-        }
-        if (auto* f = byId<InputField>(*rt, focusField_)) {
+        if (auto* f = byId<InputField>(*rt, focusField_); f && !keysHeldByAd(*rt)) {
             // Typing a name: the keys belong to the field, not to the car.
             if (sc == SDL_SCANCODE_BACKSPACE) f->backspace();
             if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER ||
@@ -770,19 +751,12 @@ class Window {
             return;
         }
         if (k.repeat) return;
+        // Where the key goes (an ad, a panel, the level) is decided once a frame, for the
+        // window and for scripts alike.
         input_.keyEvent(rt->input, sc, true);
-        if (sc == SDL_SCANCODE_ESCAPE) togglePause(*rt);
     }
 
-    // Nothing the player held before an ad came up keeps driving under it.
-    void releaseGameInput(Input& in) {
-        input_.releaseKeyboard(in);
-        for (int i = 0; i < static_cast<int>(Key::Count); ++i)
-            if (in.held[i]) in.setKey(static_cast<Key>(i), false);
-        in.gamepadThrottle = in.gamepadBrake = in.gamepadSteer = 0;
-        in.gamepadHandBrake = false;
-        in.mouseDown = false;
-    }
+    static bool keysHeldByAd(Runtime& rt) { return adOverlayCountdown(rt) >= 0; }
 
     void mouseMove(Runtime& rt, Vec2 p) {
         rt.input.mouse = p;
@@ -848,28 +822,11 @@ class Window {
         SDL_StopTextInput();
     }
 
-    // Esc pauses a level, and on the pause menu plays on.
-    static void togglePause(Runtime& rt) {
-        Component* gm = rt.resolve("GamePlayManager");
-        if (!gm || !gm->isActiveAndEnabled()) return;
-        Describe d = describeOf(*gm);
-        bool paused = rt.clock.timeScale == 0;
-        for (const auto& f : d.fields) {
-            // The pause panel, where the level names one, says best whether we are paused.
-            if (f.kind == Describe::Kind::Object &&
-                lower(f.name).find("pause") != std::string::npos) {
-                if (Object* o = *static_cast<Object**>(f.ptr)) paused = o->activeInHierarchy();
-                break;
-            }
-        }
-        const Describe::Op* op = d.findOp(paused ? "resume" : "levelPause");
-        if (op && op->arg == Describe::ArgKind::None) op->call0();
-    }
-
     GameHost& host_;
     const WindowOptions& opts_;
     SDL_Window* win_ = nullptr;
     SDL_Renderer* ren_ = nullptr;
+    std::string rendererName_;
     bool videoUp_ = false, padsUp_ = false, vsyncPaces_ = false, vsyncOn_ = false;
     bool targetsOk_ = false;
     int refresh_ = 0, frameRate_ = kDefaultFrameRate, maxTexW_ = 16384, maxTexH_ = 16384;
@@ -890,7 +847,6 @@ class Window {
     double playTime_ = 0;
     double fps_ = 0, fpsSince_ = 0, workMs_ = 0;
     std::string fpsTitle_;
-    bool padCloseHeld_ = false;
     int fpsFrames_ = 0;
     std::unordered_set<std::string> seen_;
     std::vector<std::string> seenOrder_;

@@ -8,6 +8,7 @@
 #include "app/GameHost.hpp"
 #include "app/ScriptAutopilot.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/ScriptDriveCommands.hpp"
 #include "app/ScriptServiceCommands.hpp"
 #include "app/Window.hpp"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     spdlog::set_level(spdlog::level::from_str(logLevel));
     registerServiceScriptCommands();
+    registerDriveScriptCommands();
     spdlog::set_pattern("[%l] %v");
     registerAutopilotCommand();
 

@@ -9,6 +9,7 @@
 #include "game/analytics/ConnectionWatcher.hpp"
 #include "game/analytics/DeviceRamCheck.hpp"
 #include "game/analytics/FpsCount.hpp"
+#include "game/ui/ModalPanel.hpp"
 #include "scenes/UiBuild.hpp"
 
 namespace {
@@ -21,6 +22,8 @@ Object* buildNoInternetPanel(Runtime& rt) {
     Object* canvas = uiCanvas(rt, "NoInternetCanvas", kNoInternetOrder);
     canvas->dontDestroyOnLoad = true;
     Object* panel = uiFullscreen(rt, "NoInternet", canvas, {0, 0, 0, 0.8f}, false);
+    // It has nothing to press, but while it shows the keys must not drive the car below it.
+    markModal(panel);
 
     UiDef box;
     box.size = {640, 300};

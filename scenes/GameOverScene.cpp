@@ -21,6 +21,8 @@
 #include "game/ui/ScaleUI.hpp"
 #include "game/ui/TextTyper.hpp"
 #include "game/ui/TimedDestroyer.hpp"
+#include "scenes/ModeScreens.hpp"
+#include "scenes/RuleReportPanel.hpp"
 #include "scenes/SceneList.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -267,8 +269,10 @@ void buildPanels(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Object* random = popupPanel(rt, "randomPanel", canvas, {520, 300});
     w->randomPanel = random;
     uiText(rt, "randomTitle", random, "RANDOM CAR", at(kTop, {0, 40}, {500, 40}, kGold), 30);
-    uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
-             at(kBottom, {0, -50}, {220, 60}, kGreen));
+    Object* drive = uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
+                             at(kBottom, {0, -50}, {220, 60}, kGreen))
+                        ->object();
+    addRandomTryOffer(rt, random, drive, canvas->findDeep("randomCarButton"), "");
 
     Object* mega = popupPanel(rt, "megaRewardPanel", canvas, {600, 340});
     w->megaRewardPanel = mega;
@@ -401,6 +405,8 @@ void buildGameOver(Runtime& rt, const EarningTable& table) {
 
     buildVehicleDisplay(rt, canvas, w);
     buildCarUnlock(rt, canvas);
+    // Under the popups, so an offer opened over it stays on top.
+    buildRuleReportPanel(rt, canvas);
     buildEarningsPanel(rt, canvas, w);
     buildEndRow(rt, canvas, w);
     buildOfferedVehicle(rt, canvas, w);

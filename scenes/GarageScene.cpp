@@ -24,6 +24,9 @@
 #include "game/shell/UIManager.hpp"
 #include "game/shell/UnlockStatic.hpp"
 #include "game/ui/rotate.hpp"
+#include "game/customization/CustomizationContent.hpp"
+#include "scenes/CustomizationScreens.hpp"
+#include "scenes/ModeScreens.hpp"
 #include "scenes/ShellContent.hpp"
 #include "scenes/ShellScenes.hpp"
 #include "scenes/ShellUi.hpp"
@@ -310,25 +313,6 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->frontBumperPanel = hiddenPanel(rt, "frontBumperPanel", canvas, "FRONT BUMPERS");
     ui->rearBumperPanel = hiddenPanel(rt, "rearBumperPanel", canvas, "REAR BUMPERS");
     ui->ModePanel = hiddenPanel(rt, "ModePanel", canvas, "MODES");
-    // Until the mode and level screens are laid out, the mode panel offers the Beginner course at
-    // the player's own level, so a returning player always has a way on from the garage.
-    // It opens the newest open level, the one the progress keys point at, and says which.
-    const int open = LevelProgress::nextOpenLevel(rt.prefs(), *PrefKeys::modeKeys(0));
-    Button* beginner =
-        shellButton(rt, "beginnerModeButton", ui->ModePanel,
-                    "BEGINNER - LEVEL " + std::to_string(open + 1), "", {0, 0}, {420, 90}, kGreen);
-    beginner->addListener([] {
-        Prefs& p = Runtime::get().prefs();
-        const int level = LevelProgress::nextOpenLevel(p, *PrefKeys::modeKeys(0));
-        p.setInt(PrefKeys::Mode, 0);
-        p.setFloat(PrefKeys::selectedLevel0, static_cast<float>(level));
-        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(sceneForLevel(0, level));
-    });
-    shellButton(rt, "modeBackButton", ui->ModePanel, "BACK", "", {0, 150}, {220, 64}, kGrey)
-        ->addListener([ui] {
-            ui->ModePanel->setActive(false);
-            if (ui->selectVehiclePanel) ui->selectVehiclePanel->setActive(true);
-        });
     ui->modeSelectionPanel = hiddenPanel(rt, "modeSelectionPanel", canvas, "SELECT MODE");
     ui->lessonPanel = hiddenPanel(rt, "lessonPanel", canvas, "LESSONS");
     ui->parkingLevelsPanel = hiddenPanel(rt, "parkingLevelsPanel", canvas, "PARKING LEVELS");
@@ -362,6 +346,7 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shellButton(rt, "playCutscene", cutscene->cutsceneGarageEnter, "ENTER",
                 "CutsceneManager.playCutscene", {0, 20}, {200, 50}, kGreen);
     cutscene->cutsceneCamera = rt.create("cutsceneCamera");
+    buildModeScreens(rt, ui);
 
     UiDef scroll;
     scroll.anchor = kBottom;
@@ -464,6 +449,11 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     Object* purchaseCutscene = rt.create("purchaseCutscene");
     rt.create("purchaseCutsceneCamera", purchaseCutscene)->setActive(false);
     fader->purchaseCutscene = purchaseCutscene;
+
+    if (const auto* fittings = rt.service<CustomizationContent>()) {
+        buildShowroom(rt, turntable, selection);
+        buildCustomizationScreens(rt, ui, canvas, selection, *fittings);
+    }
 
     buildLoadingOverlay(rt);
     buildAudioManager(rt, "garageMusic");

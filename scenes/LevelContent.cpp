@@ -236,11 +236,189 @@ void tutorialBoxes(const json& l, const std::string& w, std::vector<TutorialBoxD
     }
 }
 
+// ---- traffic rules: signs, zebra crossings, lights and traffic cars
+
+const std::set<std::string>& signTypes() {
+    static const std::set<std::string> types = {
+        "StopSign",      "YieldSign",      "SpeedLimitSign",      "SchoolSpeedLimit",
+        "CurveAdvisorySpeed", "NoParkingSign", "DonotBlock",     "DonotEnterSign",
+        "DonotPassSign", "DoubleLine",     "BikePathOnly",        "Uturn",
+        "ReverseParkingChecker", "IndicatorChecker"};
+    return types;
+}
+
+std::string nameOf(const json& j, const std::string& where) {
+    if (!j.contains("name")) throw Bad{where, "missing name (the report names it)"};
+    std::string n = text(j["name"], where + ".name");
+    if (n.empty()) throw Bad{where + ".name", "must not be empty"};
+    return n;
+}
+
+std::vector<Vec3> path(const json& j, const std::string& where, size_t atLeast) {
+    if (!j.is_array()) throw Bad{where, "expected an array of points"};
+    std::vector<Vec3> out;
+    for (size_t i = 0; i < j.size(); ++i) out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
+    if (out.size() < atLeast)
+        throw Bad{where, "needs at least " + std::to_string(atLeast) + " points"};
+    return out;
+}
+
+void ruleParts(const json& l, const std::string& w, LevelDef& def) {
+    std::set<std::string> crossingNames;
+    if (l.contains("crossings")) {
+        const json& list = arrayAt(l, "crossings", w + ".crossings");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wc = w + ".crossings[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wc, "expected an object"};
+            knownKeys(list[i], wc, {"name", "pos", "yaw", "size", "people"});
+            CrossingDef cd;
+            cd.name = nameOf(list[i], wc);
+            wc += " (\"" + cd.name + "\")";
+            cd.at = place(list[i], wc);
+            if (list[i].contains("size")) cd.size = size2(list[i]["size"], wc + ".size");
+            if (!list[i].contains("people")) throw Bad{wc, "missing people"};
+            const json& people = arrayAt(list[i], "people", wc + ".people");
+            for (size_t p = 0; p < people.size(); ++p) {
+                std::string wp = wc + ".people[" + std::to_string(p) + "]";
+                if (!people[p].is_object()) throw Bad{wp, "expected an object"};
+                knownKeys(people[p], wp, {"path", "speed"});
+                PersonDef pd;
+                if (!people[p].contains("path")) throw Bad{wp, "missing path (where the person walks)"};
+                pd.path = path(people[p]["path"], wp + ".path", 2);
+                if (people[p].contains("speed")) pd.speed = num(people[p]["speed"], wp + ".speed");
+                if (pd.speed <= 0) throw Bad{wp + ".speed", "must be above 0"};
+                cd.people.push_back(std::move(pd));
+            }
+            if (!crossingNames.insert(cd.name).second) throw Bad{wc, "a second crossing of that name"};
+            def.crossings.push_back(std::move(cd));
+        }
+    }
+    if (l.contains("signs")) {
+        const json& list = arrayAt(l, "signs", w + ".signs");
+        std::set<std::string> names;
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string ws = w + ".signs[" + std::to_string(i) + "]";
+            const json& sj = list[i];
+            if (!sj.is_object()) throw Bad{ws, "expected an object"};
+            knownKeys(sj, ws, {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
+            SignDef sd;
+            sd.name = nameOf(sj, ws);
+            ws += " (\"" + sd.name + "\")";
+            if (!sj.contains("type")) throw Bad{ws, "missing type (which checker)"};
+            sd.type = text(sj["type"], ws + ".type");
+            if (!signTypes().count(sd.type)) throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
+            sd.at = place(sj, ws);
+            if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
+            if (sj.contains("limit")) {
+                if (sd.type != "SpeedLimitSign" && sd.type != "SchoolSpeedLimit" &&
+                    sd.type != "CurveAdvisorySpeed")
+                    throw Bad{ws + ".limit", "only speed signs have a limit"};
+                sd.limit = num(sj["limit"], ws + ".limit");
+                if (sd.limit <= 0) throw Bad{ws + ".limit", "must be above 0 km/h"};
+            }
+            if (sj.contains("zebra")) {
+                if (sd.type != "StopSign" && sd.type != "YieldSign")
+                    throw Bad{ws + ".zebra", "only stop and yield signs start a crossing"};
+                sd.zebra = text(sj["zebra"], ws + ".zebra");
+                if (!crossingNames.count(sd.zebra))
+                    throw Bad{ws + ".zebra", "unknown crossing \"" + sd.zebra + "\""};
+            }
+            if (sd.type == "IndicatorChecker") {
+                std::string turn = sj.contains("turn") ? text(sj["turn"], ws + ".turn") : "";
+                if (turn != "LeftTurn" && turn != "RightTurn")
+                    throw Bad{ws + ".turn", "an indicator checkpoint needs turn LeftTurn or RightTurn"};
+                sd.leftTurn = turn == "LeftTurn";
+            } else if (sj.contains("turn")) {
+                throw Bad{ws + ".turn", "only indicator checkpoints have a turn"};
+            }
+            if (sd.type == "ReverseParkingChecker") {
+                if (!sj.contains("spot") || !sj["spot"].is_number_integer())
+                    throw Bad{ws + ".spot", "a reverse guard needs the index of the spot it guards"};
+                sd.spot = sj["spot"].get<int>();
+                if (sd.spot < 0 || sd.spot >= static_cast<int>(def.spots.size()))
+                    throw Bad{ws + ".spot", "unknown spot " + std::to_string(sd.spot)};
+            } else if (sj.contains("spot")) {
+                throw Bad{ws + ".spot", "only reverse guards have a spot"};
+            }
+            if (sj.contains("post")) {
+                sd.hasPost = true;
+                sd.post = place(sj["post"], ws + ".post");
+            }
+            if (!names.insert(sd.name).second) throw Bad{ws, "a second sign of that name"};
+            def.signs.push_back(std::move(sd));
+        }
+    }
+    if (l.contains("lights")) {
+        const json& list = arrayAt(l, "lights", w + ".lights");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wl = w + ".lights[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wl, "expected an object"};
+            knownKeys(list[i], wl, {"name", "pos", "yaw", "size", "phases"});
+            LightDef ld;
+            ld.name = nameOf(list[i], wl);
+            wl += " (\"" + ld.name + "\")";
+            ld.at = place(list[i], wl);
+            if (list[i].contains("size")) ld.size = size2(list[i]["size"], wl + ".size");
+            if (!list[i].contains("phases")) throw Bad{wl, "missing phases"};
+            const json& ph = arrayAt(list[i], "phases", wl + ".phases");
+            if (ph.empty()) throw Bad{wl + ".phases", "a light needs at least one phase"};
+            for (size_t p = 0; p < ph.size(); ++p) {
+                std::string wp = wl + ".phases[" + std::to_string(p) + "]";
+                if (!ph[p].is_object()) throw Bad{wp, "expected an object"};
+                knownKeys(ph[p], wp, {"light", "seconds"});
+                static const std::vector<std::string> lamps = {"red", "yellow", "green"};
+                LightPhaseDef pd;
+                std::string lamp = ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
+                auto it = std::find(lamps.begin(), lamps.end(), lamp);
+                if (it == lamps.end()) throw Bad{wp + ".light", "expected red, yellow or green"};
+                pd.light = static_cast<int>(it - lamps.begin());
+                if (!ph[p].contains("seconds")) throw Bad{wp, "missing seconds"};
+                pd.seconds = num(ph[p]["seconds"], wp + ".seconds");
+                if (pd.seconds <= 0) throw Bad{wp + ".seconds", "must be above 0"};
+                ld.phases.push_back(pd);
+            }
+            def.lights.push_back(std::move(ld));
+        }
+    }
+    if (l.contains("traffic")) {
+        const json& list = arrayAt(l, "traffic", w + ".traffic");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wt = w + ".traffic[" + std::to_string(i) + "]";
+            const json& tj = list[i];
+            if (!tj.is_object()) throw Bad{wt, "expected an object"};
+            knownKeys(tj, wt, {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
+            TrafficDef td;
+            td.name = nameOf(tj, wt);
+            wt += " (\"" + td.name + "\")";
+            if (tj.contains("kind")) td.kind = text(tj["kind"], wt + ".kind");
+            if (td.kind != "AiCar" && td.kind != "EventsScript")
+                throw Bad{wt + ".kind", "unknown kind \"" + td.kind + "\" (AiCar or EventsScript)"};
+            if (!tj.contains("path")) throw Bad{wt, "missing path (where the car drives)"};
+            td.path = path(tj["path"], wt + ".path", 2);
+            if (tj.contains("speed")) td.speed = num(tj["speed"], wt + ".speed");
+            if (td.speed <= 0) throw Bad{wt + ".speed", "must be above 0"};
+            if (tj.contains("loop")) td.loop = flag(tj["loop"], wt + ".loop");
+            for (const char* key : {"aiOn", "aiOff"}) {
+                if (!tj.contains(key)) continue;
+                if (!tj[key].is_number_integer()) throw Bad{wt + "." + key, "expected a point index"};
+                int p = tj[key].get<int>();
+                if (p < 0 || p >= static_cast<int>(td.path.size()))
+                    throw Bad{wt + "." + key, "no path point " + std::to_string(p)};
+                (std::string(key) == "aiOn" ? td.aiOn : td.aiOff) = p;
+            }
+            if (tj.contains("size")) td.size = size2(tj["size"], wt + ".size");
+            if (tj.contains("color")) td.color = color(tj["color"], wt + ".color");
+            def.traffic.push_back(std::move(td));
+        }
+    }
+}
+
 LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
               {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
-               "route", "startPrompt", "tutorials", "controlsTutorial"});
+               "route", "startPrompt", "tutorials", "controlsTutorial", "signs", "crossings",
+               "lights", "traffic"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     if (!l.contains("start")) throw Bad{w, "missing start"};
@@ -340,6 +518,7 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (l.contains("tutorials")) tutorialBoxes(l, w + ".tutorials", def.tutorials);
     if (l.contains("controlsTutorial"))
         def.controlsTutorial = flag(l["controlsTutorial"], w + ".controlsTutorial");
+    ruleParts(l, w, def);
     return def;
 }
 
@@ -361,6 +540,13 @@ void check(const LevelDef& def, const std::string& w) {
     for (size_t p = 0; p < def.props.size(); ++p)
         onGround({def.props[p].at.pos, def.props[p].at.yaw, def.props[p].size * 0.5f},
                  w + ".props[" + std::to_string(p) + "]");
+    for (size_t s = 0; s < def.signs.size(); ++s)
+        onGround({def.signs[s].at.pos, def.signs[s].at.yaw, def.signs[s].size * 0.5f},
+                 w + ".signs[" + std::to_string(s) + "]");
+    for (const TrafficDef& t : def.traffic)
+        for (size_t p = 0; p < t.path.size(); ++p)
+            onGround({t.path[p], 0, {0.5f, 0.5f}},
+                     w + ".traffic (\"" + t.name + "\").path[" + std::to_string(p) + "]");
 
     const auto& route = def.route;
     const std::string wr = w + ".route";

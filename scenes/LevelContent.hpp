@@ -89,6 +89,55 @@ struct TutorialBoxDef {
     Vec2 size{8, 3};
 };
 
+// Traffic rules along the road: a checker on a trigger volume, with its sign's picture beside it.
+struct SignDef {
+    std::string type;  // the checker: StopSign, YieldSign, SpeedLimitSign, ...
+    std::string name;  // names the sign in the rule report
+    PlaceDef at;       // the trigger volume
+    Vec2 size{6, 4};
+    float limit = 0;          // speed signs: km/h (0 keeps the checker's own default)
+    std::string zebra;        // stop and yield: the crossing whose people they start
+    bool leftTurn = false;    // indicator checkpoints
+    int spot = -1;            // reverse guard: the spot it guards
+    bool hasPost = false;     // where the picture stands (default: beside the volume)
+    PlaceDef post;
+};
+
+struct PersonDef {
+    std::vector<Vec3> path;
+    float speed = 1.4f;  // m/s
+};
+
+struct CrossingDef {
+    std::string name;
+    PlaceDef at;
+    Vec2 size{8, 4};
+    std::vector<PersonDef> people;
+};
+
+struct LightPhaseDef {
+    int light = 0;  // 0 red, 1 yellow, 2 green
+    float seconds = 1;
+};
+
+struct LightDef {
+    std::string name;
+    PlaceDef at;     // the light's approach volume
+    Vec2 size{8, 10};
+    std::vector<LightPhaseDef> phases;
+};
+
+struct TrafficDef {
+    std::string name;
+    std::string kind = "AiCar";  // AiCar or EventsScript
+    std::vector<Vec3> path;
+    float speed = 6;  // m/s
+    bool loop = true;
+    int aiOn = -1, aiOff = -1;  // path points whose passing asks for free / scripted driving
+    Vec2 size{1.9f, 4.4f};
+    Color color{0.3f, 0.3f, 0.8f, 1};
+};
+
 struct LevelDef {
     std::string name;
     PlaceDef start;
@@ -102,6 +151,10 @@ struct LevelDef {
     StartPromptDef prompt;
     std::vector<TutorialBoxDef> tutorials;
     bool controlsTutorial = false;  // the level teaches the controls (once per installation)
+    std::vector<SignDef> signs;
+    std::vector<CrossingDef> crossings;
+    std::vector<LightDef> lights;
+    std::vector<TrafficDef> traffic;
 };
 
 struct LevelFile {

@@ -9,7 +9,6 @@
 #include "game/play/TutorialControlsCue.hpp"
 #include "game/play/TutorialManager.hpp"
 #include "game/play/TutorialTriggerCube.hpp"
-#include "game/rules/DrivingAcademyNotification.hpp"
 #include "scenes/LevelContent.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -181,8 +180,3 @@ void buildLevelPrompts(Runtime& rt, Object* mission, const LevelDef& l) {
     if (l.controlsTutorial) mission->add<TutorialControlsCue>();
 }
 
-void ensureRuleTally(Runtime& rt) {
-    // The ignition press counts a kept rule; a level without the rule panel still keeps the tally.
-    if (rt.find("DrivingAcademyNotification", true)) return;
-    rt.create("DrivingAcademyNotification")->add<DrivingAcademyNotification>();
-}

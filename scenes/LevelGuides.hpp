@@ -11,5 +11,3 @@ struct LevelDef;
 void buildGuideUi(Runtime& rt, Object* skipButton);
 // On a level's mission object: its start prompts, its guide boxes and its controls tutorial.
 void buildLevelPrompts(Runtime& rt, Object* mission, const LevelDef& level);
-// The tally of rules kept and broken, when the layout has not placed the rule panel that holds it.
-void ensureRuleTally(Runtime& rt);

@@ -30,7 +30,10 @@
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "game/ui/ModalPanel.hpp"
 #include "scenes/LevelGuides.hpp"
+#include "scenes/LevelRules.hpp"
+#include "scenes/ModeScreens.hpp"
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
@@ -281,6 +284,7 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         m->add<MissionArrowGoal>()->goal = goal;
     }
     for (size_t p = 0; p < l.props.size(); ++p) buildProp(rt, m, l.props[p], p);
+    buildLevelRules(rt, m, l, goal);
     for (size_t b = 0; b < l.angleBoxes.size(); ++b) {
         Object* box = rt.create("angleBox" + std::to_string(b), m);
         box->localPosition = l.angleBoxes[b].at.pos;
@@ -453,15 +457,17 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
              "GamePlayManager.pressContinue", cont);
     gpm->parkedCutsceneUi = uiFullscreen(rt, "parkedCutsceneUi", parts.canvas, {0, 0, 0, 0.2f});
     gpm->randomPanel = uiPanel(rt, "randomPanel", parts.canvas, panel);
+    addRandomTryOffer(rt, gpm->randomPanel, nullptr, nullptr, "GamePlayManager.OnDrive");
     gpm->freeCashPanel = uiPanel(rt, "freeCashPanel", parts.canvas, panel);
     UiDef yes = cont;
     yes.pos = {-120, 100};
     yes.size = {220, 70};
-    uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO",
-             "GamePlayManager.FreeCashWatchAd", yes);
+    Button* watch = uiButton(rt, "freeCashWatch", gpm->freeCashPanel, "+500 VIDEO",
+                             "GamePlayManager.FreeCashWatchAd", yes);
     yes.pos = {120, 100};
-    uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS", "GamePlayManager.FreeCashNoThanks",
-             yes);
+    Button* no = uiButton(rt, "freeCashNo", gpm->freeCashPanel, "NO THANKS",
+                          "GamePlayManager.FreeCashNoThanks", yes);
+    markModal(gpm->freeCashPanel, no->object(), watch->object());
 
     Object* intro = rt.create("CamAnimationClassicParking");
     auto* camAnim = intro->add<CamAnimationClassicParking>();
@@ -493,8 +499,8 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
         missions.push_back(m);
         parts.missions.push_back(m);
     }
+    buildRulePanel(rt, parts.canvas);
     buildLoadingPanel(rt, gpm);
     buildPauseMenu(rt, parts.canvas);
-    ensureRuleTally(rt);
     return parts;
 }

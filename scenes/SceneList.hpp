@@ -6,8 +6,12 @@ class Runtime;
 struct LevelFile;
 
 void registerBeginnerScene(Runtime& rt, const LevelFile& levels);
+void registerRulesCourseScene(Runtime& rt, const LevelFile& levels);
 // Reads content/earnings.json; false with the reason in *error when it is bad.
 bool registerGameOverScene(Runtime& rt, const std::string& contentDir, std::string* error);
+// "Pro Parking", "Open area Forest", "Industrial Environment" from content/levels/; false with the
+// reason in *error when a file is bad.
+bool registerModeLevelScenes(Runtime& rt, const std::string& contentDir, std::string* error);
 // Reads content/levels/selfcreative.json; false with the reason in *error when it is bad.
 bool registerSelfCreativeScene(Runtime& rt, const std::string& contentDir, std::string* error);
 void registerPlaceholderScenes(Runtime& rt);

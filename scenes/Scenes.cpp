@@ -11,6 +11,11 @@ bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* 
     LevelFile beginner;
     if (!loadLevelFile(contentDir + "/levels/beginner.json", beginner, error)) return false;
     registerBeginnerScene(rt, beginner);
+    // A course with every traffic-rule checker on one road, driven by the rules scenarios.
+    LevelFile rulesCourse;
+    if (!loadLevelFile(contentDir + "/levels/rules_course.json", rulesCourse, error)) return false;
+    registerRulesCourseScene(rt, rulesCourse);
+    if (!registerModeLevelScenes(rt, contentDir, error)) return false;
     if (!registerGameOverScene(rt, contentDir, error)) return false;
     if (!registerShellScenes(rt, contentDir, error)) return false;
     if (!registerSelfCreativeScene(rt, contentDir, error)) return false;

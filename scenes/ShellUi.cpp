@@ -14,6 +14,7 @@
 #include "game/ui/ActivationEvent.hpp"
 #include "game/ui/AnimateBlink.hpp"
 #include "game/ui/DeactivationEvent.hpp"
+#include "game/ui/ModalPanel.hpp"
 #include "scenes/UiBuild.hpp"
 
 LoadingPanel* buildLoadingOverlay(Runtime& rt) {
@@ -113,6 +114,7 @@ void shellLinkBlocker(Object* blocker, Object* panel) {
         if (Object* b = Runtime::get().byId(id)) b->setActive(on);
     };
     blocker->setActive(panel->activeSelf());
+    markModal(panel);
     panel->add<ActivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(true); });
     panel->add<DeactivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(false); });
 }

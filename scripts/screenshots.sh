@@ -31,6 +31,12 @@ shot() {
     echo "wrote $out/$name.png"
 }
 
+shot mode-screen "profile fresh" "pref int PlayAd 1" "pref int First 1" "pref int ProfileSubmit 1" \
+    "pref int Cutscene 1" "pref float FirstTimeVisit 1" "pref int M3 2" "pref float LevelModeCleared 12" "pref float LevelMode0Cleared 3" \
+    "pref int Mode 0" "boot RACING_GAME_GARAGE_demo_02" "wait 0.5" "call CutsceneManager.playCutscene" "wait 3" "call VehicleSelection.play" "wait 0.5"
+shot level-row "profile fresh" "pref int First 1" "pref int ProfileSubmit 1" "pref int Cutscene 1" \
+    "pref float FirstTimeVisit 1" "pref int Mode 1" "pref float LevelMode0Cleared 3" "pref int LevelStars1_0 3" "pref int LevelStars1_2 3" \
+    "boot RACING_GAME_GARAGE_demo_02" "wait 0.5" "call CutsceneManager.playCutscene" "wait 3" "call ModeScript.SelectionMode 1" "wait 1.6"
 shot main-menu "profile fresh" "boot MainMenu" "wait 1.5"
 shot level-driving "profile fresh" "pref float selectedLevel0 6" "boot Beginner" "wait 1" \
     "call GamePlayManager.pressContinue" "window-key up down" "wait 1.5"

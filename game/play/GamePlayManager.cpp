@@ -10,6 +10,7 @@
 #include "game/ads/RemoteValues.hpp"
 #include "game/customization/CarDecalManager.hpp"
 #include "game/editor/CustomizeLevel.hpp"
+#include "game/modes/ModeRules.hpp"
 #include "game/play/CamAnimationClassicParking.hpp"
 #include "game/play/CamLerp.hpp"
 #include "game/play/LevelScenes.hpp"
@@ -172,6 +173,7 @@ void GamePlayManager::levelComplete() {
     VehicleControl::releaseAll(playerCar);
     if (uiLayer) uiLayer->setActive(false);
     rt().prefs().setInt(K::GameStatus, 0);
+    ModeRules::recordWin(rt().prefs(), modeValue, currentMissionID);
     writeRuleTally();
     rt().scheduler.invoke(this, "loadGameOverScene", 0.05f, [this] { loadGameOverScene(); });
 }

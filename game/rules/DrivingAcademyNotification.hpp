@@ -1,20 +1,53 @@
 #pragma once
-// The rule notification panel of driving-academy levels and its tally of rules kept and broken.
+// The rule notification panel of driving-academy levels: the tally of rules kept and broken in
+// this run, the penalty badge, the hit warning and the picture of the last sign. Checkers report
+// through it; its report operations leave the screen and the tallies alone (the run's rule log and
+// its toast explain each verdict instead).
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Routine.hpp"
+#include "game/rules/TrafficSigns.hpp"
 
 class Object;
+class Image;
 
 class DrivingAcademyNotification : public Component {
     PL_COMPONENT(DrivingAcademyNotification)
-public:
+  public:
     static DrivingAcademyNotification* instance();
+
+    Object* hitUi = nullptr;
+    Object* penaltyPanel = nullptr;
+    Object* penaltyText = nullptr;  // carries the badge's Text
+    Image* trafficSignImg = nullptr;
+    std::vector<std::string> signsSprites;  // by sign value 0 to 15
     int noOfRulesFollowed = 0;
     int noOfRulesUnFollowed = 0;
-    Object* hitUi = nullptr;  // the hit display of the panel
+    // Held for the layout; the panel does not drive them.
+    Object* testLevelDialouge = nullptr;
+    Object* goodJob = nullptr;
+    Object* dialouge = nullptr;
+    Object* dialougeText = nullptr;
+    Object* warningSprite = nullptr;
+    Color green{0.2f, 0.8f, 0.3f, 1};
+    Color yellow{1.0f, 0.85f, 0.1f, 1};
+
     void awake() override;
+    void onEnable() override;
     void onDestroy() override;
     void describe(Describe& d) override;
-    void showAlertHitNotification(const std::string& /*message*/) {}
+
+    void showPanelty(int penalty);
+    void checkSign(TrafficSigns sign);
+    void showAlertHitNotification(const std::string& msg);
+    void showAlertNotification(const std::string& msg, TrafficSigns sign);
+    void showAccomplishedNotification(const std::string& msg, TrafficSigns sign);
+    void showAccomplishedNotification(const std::string& msg);
+    void showAlertReverseNotification(const std::string& msg);
+
+  private:
+    Routine hidePenalty();
 };

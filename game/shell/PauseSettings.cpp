@@ -54,8 +54,7 @@ void PauseSettings::update() {
     followMouse();
     if (isLeft) SteerSensitivityLeftButton();
     if (isRight) SteerSensitivityRightButton();
-    if (earningDisplayText)
-        earningDisplayText->text = Shell::floatText(Wallet::balance());
+    if (earningDisplayText) earningDisplayText->text = Shell::floatText(Wallet::balance());
 }
 
 void PauseSettings::describe(Describe& d) {
@@ -136,10 +135,13 @@ void PauseSettings::toggleLooks(Object* on, Object* off, bool isOn) {
 void PauseSettings::TotalCheckSettings() {
     Prefs& p = rt().prefs();
     if (p.getInt(PrefKeys::FirstRunSet) == 0) {
-        p.setInt(PrefKeys::Controls, 0);
+        // The scheme and side the settings screen shows are the player's (the first launch seeds
+        // the wheel): the first level seeds only what nothing has stored yet, or it would drive
+        // with buttons while the settings still say STEERING WHEEL.
+        if (!p.hasKey(PrefKeys::Controls)) p.setInt(PrefKeys::Controls, 0);
+        if (!p.hasKey(PrefKeys::ControlDirection)) p.setInt(PrefKeys::ControlDirection, 0);
         steerValue = kFillMin;
         setSensitivity(steerValue * kSensitivityScale);
-        p.setInt(PrefKeys::ControlDirection, 0);
     }
     if (p.getFloat(PrefKeys::SteerSens) == 0.0f) {
         DrivingControls* dc = drivingControls();

@@ -168,7 +168,8 @@ TEST_F(VirtualPadTest, TriggersStickAndButtonsMapOntoTheCarsControls) {
         {"stick hard right", true, Axis::LeftX, 32767, {}, 0, 0, 1, false, kNone},
         {"stick drifting", true, Axis::LeftX, 3000, {}, 0, 0, 0, false, kNone},
         {"right stick does not steer", true, Axis::RightX, 32767, {}, 0, 0, 0, false, kNone},
-        {"A", false, {}, 0, Button::A, 0, 0, 0, true, kNone},
+        // A is the hand brake and, on a panel or an ad, Enter.
+        {"A", false, {}, 0, Button::A, 0, 0, 0, true, Key::Enter},
         {"B", false, {}, 0, Button::B, 0, 0, 0, true, kNone},
         {"d-pad left", false, {}, 0, Button::DpadLeft, 0, 0, -1, false, kNone},
         {"d-pad right", false, {}, 0, Button::DpadRight, 0, 0, 1, false, kNone},

@@ -268,6 +268,8 @@ TEST_F(WindowTest, InspectorOpensOnF1AndShowsTheFieldsOfTheClickedComponent) {
     auto overlay = lines(drawn, "overlay\t");
     ASSERT_GE(overlay.size(), 3u) << readFile(drawn);
     EXPECT_EQ(overlay[0].rfind("Inspector: Beginner  (", 0), 0u) << overlay[0];
+    // It names the renderer, so a slow window can be told from a slow game.
+    EXPECT_NE(overlay[0].find("renderer software (screenshot)"), std::string::npos) << overlay[0];
     // The first row is "Type  path"; clicking it heads the field panel with "Type on name".
     std::string row = overlay[1];
     size_t gap = row.find("  ");
@@ -325,13 +327,55 @@ TEST_F(WindowTest, EscUnderAPauseAdClosesTheAdAndTheCarStaysPut) {
     EXPECT_NE(r.output.find("0 failed"), std::string::npos) << r.output;
 }
 
+TEST_F(WindowTest, KeysUnderThePauseMenuGoToItAlone) {
+    // Real key events: the arrow held under the pause menu neither drives nor survives it, Esc
+    // there presses RESUME, Enter on the menus' settings dialog presses SAVE.
+    fs::path script = write("pause-keys.pls",
+                            "profile fresh\n"
+                            "boot Beginner\n"
+                            "wait 1\n"
+                            "window-key escape down\n"
+                            "window-key escape up\n"
+                            "frames 2\n"
+                            "expect SettingPanelManager.dialouge.active true\n"
+                            "window-key up down\n"
+                            "window-key e down\n"
+                            "frames 3\n"
+                            "window-key e up\n"
+                            "expect Vehicle.indicator 0\n"
+                            "window-key escape down\n"
+                            "window-key escape up\n"
+                            "frames 2\n"
+                            "expect SettingPanelManager.dialouge.active false\n"
+                            "expect timescale 1\n"
+                            "wait 1\n"
+                            "expect Vehicle.speedKmh 0 within 0.5\n"
+                            "window-key up up\n"
+                            "boot MainMenu\n"
+                            "frames 2\n"
+                            "call SettingPanelManager.OpenSettingPanel\n"
+                            "expect pref int Controls 1\n"
+                            "call SettingPanelManager.RightClick\n"
+                            "window-key enter down\n"
+                            "window-key enter up\n"
+                            "frames 2\n"
+                            "expect SettingPanelManager.dialouge.active false\n"
+                            "expect pref int Controls 2\n");
+    GameRun r = runGame({"--script", script.string(), "--set", "ads=off", "--screenshot",
+                         (dir / "shot.png").string(), "--after", "999"},
+                        env, dir / "out.txt");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("0 failed"), std::string::npos) << r.output;
+}
+
 TEST_F(WindowTest, AStoreThatCannotBeOpenedIsSaidInTheWindow) {
     // A profile "folder" that is a file: the store cannot open there and the game plays on
     // without saving; the player, who may have no terminal, reads so in the window.
     std::ofstream(dir / "not-a-folder") << "x";
-    GameRun r = runGame({"--profile", (dir / "not-a-folder").string(), "--after", "1", "--screenshot",
-                         (dir / "shot.png").string(), "--report-drawn", (dir / "drawn.txt").string()},
-                        env, dir / "out.txt");
+    GameRun r =
+        runGame({"--profile", (dir / "not-a-folder").string(), "--after", "1", "--screenshot",
+                 (dir / "shot.png").string(), "--report-drawn", (dir / "drawn.txt").string()},
+                env, dir / "out.txt");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     bool said = false;
     for (const std::string& t : lines(dir / "drawn.txt", "overlay\t"))

@@ -19,11 +19,15 @@ expect scene MainMenu
 click playButton
 wait 4.6
 expect scene RACING_GAME_GARAGE_demo_02
-expect object.beginnerModeButton.text "BEGINNER - LEVEL 2"
 call UIManager.Cutscene
 click playButton
 expect UIManager.ModePanel.active true
-click beginnerModeButton
+click modeBeginner
+wait 0.35
+expect ParkingModeLevelSelectionUI.levelsBeginner[1].ParkingModeMissionUI.newState.activeSelf true
+expect ParkingModeLevelSelectionUI.levelsBeginner[0].ParkingModeMissionUI.completeState.activeSelf true
+expect ParkingModeLevelSelectionUI.levelsBeginner[0].ParkingModeMissionUI.starsText.text "★★★"
+click beginnerLevel1
 expect pref float selectedLevel0 1
 wait 4.6
 expect scene Beginner

@@ -52,7 +52,10 @@ click randomCarButton
 expect Win_Lose_Canvas.lastAdRequest "TryCarVideo_Rewarded_Ad"
 call Win_Lose_Canvas.BusTryRandom
 expect Win_Lose_Canvas.randomPanel.active true
-# What the shuffle of the offer writes when it lands on vehicle 5.
+# The shuffle runs for a second; then say it landed on vehicle 5.
+wait 1.2
+expect pref int SavePreviousValue 3
+expect pref int RangeRandom 1
 pref int SavePreviousValue 3
 pref int RangeRandom 1
 pref int SelectedVehicleIndex 5

@@ -8,10 +8,11 @@ call SettingPanelManager.OpenSettingPanel
 expect SettingPanelManager.controls[1].active true
 expect SettingPanelManager.controls[0].active false
 
-# The first start of the pause settings: buttons, left hand, sensitivity 1.0.
+# The first start of the pause settings keeps the scheme the settings show (the wheel), left
+# hand, and sets the sensitivity to 1.0.
 load Beginner
 frames 2
-expect pref int Controls 0
+expect pref int Controls 1
 expect pref int ControlDirection 0
 expect pref float SteerSens 1
 expect pref int FirstRunSet 1
@@ -19,7 +20,7 @@ expect PauseSettings.SteeringFill.fill 0.2 within 0.0001
 call GamePlayManager.levelPause
 expect PauseSettings.LeftSidePanel.active true
 expect PauseSettings.RightSidePanel.active false
-expect Vehicle.inputMode 0
+expect Vehicle.inputMode 1
 expect Vehicle.steerSensitivity 1
 
 # The joystick, chosen in the pause menu, survives resuming and starts the next level.

@@ -76,8 +76,8 @@ TEST_F(PauseSettingsTest, ChoicesMadeHereSurviveTheDialogSaveOnResume) {
     rt.prefs().setInt(PrefKeys::FirstRun, 1);
     rt.prefs().setInt(PrefKeys::Controls, 1);
     build();
-    frames(1);  // the dialog read scheme 1, then the first start of the pause settings set 0
-    EXPECT_EQ(rt.prefs().getInt(PrefKeys::Controls), 0);
+    frames(1);  // the dialog read scheme 1, and the first start of the pause settings kept it
+    EXPECT_EQ(rt.prefs().getInt(PrefKeys::Controls), 1);
     ps->SetControls(2);
     ps->RightSideSelect();
     spm->SaveSettings();  // what resuming does
@@ -85,10 +85,11 @@ TEST_F(PauseSettingsTest, ChoicesMadeHereSurviveTheDialogSaveOnResume) {
     EXPECT_EQ(rt.prefs().getInt(PrefKeys::ControlDirection), 1);
 }
 
-TEST_F(PauseSettingsTest, FirstStartSeedsButtonsLeftHandAndSensitivityOne) {
+TEST_F(PauseSettingsTest, FirstStartKeepsTheSeededSchemeAndSetsSensitivityOne) {
     build();
     frames(1);
-    EXPECT_EQ(rt.prefs().getInt(PrefKeys::Controls), 0);
+    // The wheel the dialog seeded on the first launch, the scheme the settings screen shows.
+    EXPECT_EQ(rt.prefs().getInt(PrefKeys::Controls), 1);
     EXPECT_EQ(rt.prefs().getInt(PrefKeys::ControlDirection), 0);
     EXPECT_EQ(rt.prefs().getFloat(PrefKeys::SteerSens), 1.0f);
     EXPECT_EQ(rt.prefs().getInt(PrefKeys::FirstRunSet), 1);

@@ -1,0 +1,7 @@
+#include "game/rules/DonotEnterSign.hpp"
+
+#include "engine/Describe.hpp"
+
+void DonotEnterSign::describe(Describe& d) {
+    d.field("isCarEnteredDonotEnter", isCarEnteredDonotEnter);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A road the vehicle may not enter.
+#include "game/rules/EntryMarker.hpp"
+
+class DonotEnterSign : public EntryMarker {
+    PL_COMPONENT(DonotEnterSign)
+  public:
+    bool isCarEnteredDonotEnter = false;
+
+    void start() override { isCarEnteredDonotEnter = false; }
+    void onEnable() override { makeTrigger(); }
+    void describe(Describe& d) override;
+
+  protected:
+    bool& entered() override { return isCarEnteredDonotEnter; }
+    TrafficSigns sign() const override { return TrafficSigns::DonotEnter; }
+    const char* what() const override { return "drove into a no-entry road"; }
+};

@@ -1,0 +1,7 @@
+#include "game/rules/DoubleLine.hpp"
+
+#include "engine/Describe.hpp"
+
+void DoubleLine::describe(Describe& d) {
+    d.field("isCarEnteredDoubleLine", isCarEnteredDoubleLine);
+}

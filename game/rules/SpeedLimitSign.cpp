@@ -1,0 +1,37 @@
+#include "game/rules/SpeedLimitSign.hpp"
+
+#include "engine/Describe.hpp"
+#include "game/rules/DrivingAcademyNotification.hpp"
+#include "game/rules/RuleLog.hpp"
+
+void SpeedLimitSign::onEnable() {
+    isCarCrossedSpeedLimit = false;
+    makeTrigger();
+}
+
+void SpeedLimitSign::onTriggerExit(Collider& other) {
+    if (!isCar(other) || isTriggerd) return;
+    float v = speedOf(other);
+    std::string measure = "left the zone at " + kmhText(v) + " km/h; keep to " +
+                          kmhText(speedLimit / 1.3f) + " or below under the " +
+                          kmhText(speedLimit) + " limit";
+    if (v * 1.3f > speedLimit && !isCarCrossedSpeedLimit) {
+        isCarCrossedSpeedLimit = isTriggerd = true;
+        if (auto* p = panel())
+            p->showAlertNotification("You Have Crossed Speed Limit", TrafficSigns::SpeedLimit80);
+        broken(TrafficSigns::SpeedLimit80, measure);
+    } else {
+        isTriggerd = true;
+        if (auto* p = panel())
+            p->showAccomplishedNotification("You Have Followed Speed 80 Limit",
+                                            TrafficSigns::SpeedLimit80);
+        countFollowed();
+        followed(TrafficSigns::SpeedLimit80, measure);
+    }
+}
+
+void SpeedLimitSign::describe(Describe& d) {
+    describeChecker(d);
+    d.field("speedLimit", speedLimit);
+    d.field("isCarCrossedSpeedLimit", isCarCrossedSpeedLimit);
+}
