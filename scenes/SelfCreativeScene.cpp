@@ -466,7 +466,7 @@ void buildScene(Runtime& rt, const EditorFile& f) {
     prompts->engineThenSeatBelt = true;
 
     Object* rig = rt.create("CamLerpSelfMode");
-    rig->localPosition = {0, 60, 15};
+    rig->localPosition = {0, 70, 15};
     rig->add<CamLerpSelfMode>();
     Object* cam = rt.create("editorCamera", rig);
     auto* c = cam->add<Camera>();

@@ -252,7 +252,8 @@ void parse(const json& doc, EditorFile& f) {
             // choice panel at the bottom of the screen; the starting patch is framed on its starts.
             ViewDef v;
             v.height = 50.0f;
-            v.pos = {0, 0, i == 0 ? 12.0f : piece.length * 0.5f - 2.0f};
+            v.pos = {0, 0, i == 0 ? 15.0f : piece.length * 0.5f - 2.0f};
+            if (i == 0) v.height = 56.0f;  // the starts and the hurdle preview beyond them
             if (piece.shape == PieceShape::CurveLeft) v.pos = {-7.0f, 0, 7.0f};
             if (piece.shape == PieceShape::CurveRight) v.pos = {7.0f, 0, 7.0f};
             pd.view = patches[i].contains("view") ? view(patches[i]["view"], pw + ".view", v) : v;
