@@ -619,6 +619,15 @@ void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<
         return false;
     };
     std::vector<bool> crossed(def.signs.size(), false);
+    // A reverse guard goes with its bay: once the route has parked there the bay is done and
+    // hidden, so driving out through the guard is no longer judged.
+    auto guardDone = [&](const SignDef& sd, size_t leg) {
+        if (sd.spot < 0) return false;
+        const SpotDef& bay = def.spots[sd.spot];
+        for (size_t j = 1; j < leg; ++j)
+            if (insideBox({bay.at.pos, bay.at.yaw, {kBayMiddle, kBayMiddle}}, line[j])) return true;
+        return false;
+    };
     for (size_t i = 1; i < line.size(); ++i) {
         const std::string wp = wr + "[" + std::to_string(i - 1) + "]";
         const bool tailFirst = def.route[i - 1].reverse;
@@ -634,6 +643,7 @@ void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<
             for (size_t s = 0; s < def.signs.size(); ++s) {
                 const SignDef& sd = def.signs[s];
                 if (!insideBox({sd.at.pos, sd.at.yaw, sd.size * 0.5f}, q)) continue;
+                if (guardDone(sd, i)) continue;
                 crossed[s] = true;
                 const std::string what =
                     "signs[" + std::to_string(s) + "] (\"" + sd.name + "\", " + sd.type + ")";
