@@ -58,9 +58,10 @@ void buildDayScene(Runtime& rt, const LevelFile& file) {
 
     int lesson = static_cast<int>(rt.prefs().getFloat(PrefKeys::selectedLevel));
     if (lesson < 0 || lesson >= count) {
-        spdlog::warn("[lesson] \"selectedLevel\" = {} names no practice road (0 to {}); the first "
-                     "one is laid out",
-                     lesson, count - 1);
+        spdlog::warn(
+            "[lesson] \"selectedLevel\" = {} names no practice road (0 to {}); the first "
+            "one is laid out",
+            lesson, count - 1);
         lesson = 0;
     }
     Object* spawn = gpm->spawnPosBeginner[lesson];
@@ -74,12 +75,11 @@ void buildDayScene(Runtime& rt, const LevelFile& file) {
     Object* t = rt.create("LessonTitle");
     auto* title = t->add<LessonTitle>();
     title->levelText = gpm->levelText;
-    title->title = "LESSON " + std::to_string(lesson + 1) + ": " + file.levels[lesson].name;
+    title->title = "LESSON " + std::to_string(lesson + 1);
 }
 }  // namespace
 
-bool registerDayScene(Runtime& rt, const std::string& contentDir, int lessons,
-                      std::string* error) {
+bool registerDayScene(Runtime& rt, const std::string& contentDir, int lessons, std::string* error) {
     LevelFile file;
     if (!loadLevelFile(contentDir + "/levels/day.json", file, error)) return false;
     if (static_cast<int>(file.levels.size()) < lessons) {

@@ -253,8 +253,8 @@ Object* demonstrationCar(Runtime& rt, CutsceneCar*& carOut, WaypointMover*& move
     cc->carBrakesParent = rt.create("carBrakesParent", car);
     worldShape(rt, "brakeLeft", cc->carBrakesParent, {-0.65f, 0, -2.0f}, 0, K::Circle, {0.5f, 0.5f},
                red, 5);
-    worldShape(rt, "brakeRight", cc->carBrakesParent, {0.65f, 0, -2.0f}, 0, K::Circle,
-               {0.5f, 0.5f}, red, 5);
+    worldShape(rt, "brakeRight", cc->carBrakesParent, {0.65f, 0, -2.0f}, 0, K::Circle, {0.5f, 0.5f},
+               red, 5);
     cc->carBrakesParent->setActive(false);
     cc->carLeftIndicatorParent = lights("carLeftIndicatorParent", -0.95f, 1.9f, amber);
     worldShape(rt, "carLeftIndicatorRear", cc->carLeftIndicatorParent, {-0.95f, 0, -1.9f}, 0,
@@ -340,7 +340,8 @@ void buildLessonScene(Runtime& rt, const std::vector<Lesson>& lessons) {
                      lessons.size() - 1);
     const Lesson* lesson = known ? &lessons[chosen] : nullptr;
     if (lesson) mover->speed = lesson->speed;
-    camObj->setPosition({lesson ? lesson->path[0].x : 0, kCamHeight, lesson ? lesson->path[0].z : 0});
+    camObj->setPosition(
+        {lesson ? lesson->path[0].x : 0, kCamHeight, lesson ? lesson->path[0].z : 0});
 
     Object* canvas = uiCanvas(rt, "LessonCanvas", 0);
     UiDef top = def(kTop, {0.5f, 0}, {0, 12}, {760, 60}, {0, 0, 0, 0.55f});
@@ -349,8 +350,9 @@ void buildLessonScene(Runtime& rt, const std::vector<Lesson>& lessons) {
            lesson ? "LESSON " + std::to_string(chosen + 1) + ": " + lesson->title : "LESSON",
            def({0, 0}, {0, 0}, {}, top.size, Color::white()), 34);
 
-    Object* info = uiPanel(rt, "signPanel", canvas,
-                           def(kRight, {1, 0.5f}, {-20, 10}, {400, 520}, {0.08f, 0.1f, 0.14f, 0.9f}));
+    Object* info =
+        uiPanel(rt, "signPanel", canvas,
+                def(kRight, {1, 0.5f}, {-20, 10}, {400, 520}, {0.08f, 0.1f, 0.14f, 0.9f}));
     Image* sign = uiImage(rt, "currentRoadSign", info,
                           def(kTop, {0.5f, 0}, {0, 24}, {200, 200}, Color::white()));
     sign->nativeSize = {200, 200};
@@ -363,13 +365,13 @@ void buildLessonScene(Runtime& rt, const std::vector<Lesson>& lessons) {
                                  def(kTop, {0.5f, 0}, {0, 300}, {360, 60}, Color::white()), 24)
                               ->object();
     UiDef start = def(kBottomRight, {1, 1}, {-230, -24}, {200, 64}, {0.2f, 0.75f, 0.3f, 1});
-    m->startButton =
-        uiButton(rt, "startButton", canvas, "DRIVE IT", "LessonModeCutsceneManager.startLevel",
-                 start)
-            ->object();
+    m->startButton = uiButton(rt, "startButton", canvas, "DRIVE IT",
+                              "LessonModeCutsceneManager.startLevel", start)
+                         ->object();
     UiDef skip = def(kBottomRight, {1, 1}, {-20, -24}, {190, 64}, {0.85f, 0.85f, 0.85f, 1}, false);
     m->skipButton =
-        uiButton(rt, "skipButton", canvas, "SKIP", "LessonModeCutsceneManager.skip", skip)->object();
+        uiButton(rt, "skipButton", canvas, "SKIP", "LessonModeCutsceneManager.skip", skip)
+            ->object();
 
     buildLoadingOverlay(rt);
     buildAudioManager(rt, "levelMusic");

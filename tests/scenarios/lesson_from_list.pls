@@ -49,7 +49,7 @@ expect object.skipButton.interactable false
 wait 5
 expect scene Day
 frames 2
-expect GamePlayManager.levelText.text "LESSON 3: Speed Limit practice"
+expect GamePlayManager.levelText.text "LESSON 3"
 expect GamePlayManager.currentMission.name mission2
 call GamePlayManager.pressContinue
 autopilot 90

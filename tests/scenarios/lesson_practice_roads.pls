@@ -14,7 +14,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission0
-expect GamePlayManager.levelText.text "LESSON 1: Stop Sign practice"
+expect GamePlayManager.levelText.text "LESSON 1"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -31,7 +31,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission1
-expect GamePlayManager.levelText.text "LESSON 2: Yield Sign practice"
+expect GamePlayManager.levelText.text "LESSON 2"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -48,7 +48,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission2
-expect GamePlayManager.levelText.text "LESSON 3: Speed Limit practice"
+expect GamePlayManager.levelText.text "LESSON 3"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -65,7 +65,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission3
-expect GamePlayManager.levelText.text "LESSON 4: School Zone practice"
+expect GamePlayManager.levelText.text "LESSON 4"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -82,7 +82,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission4
-expect GamePlayManager.levelText.text "LESSON 5: Curve Ahead practice"
+expect GamePlayManager.levelText.text "LESSON 5"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -99,7 +99,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission5
-expect GamePlayManager.levelText.text "LESSON 6: No Parking practice"
+expect GamePlayManager.levelText.text "LESSON 6"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -116,7 +116,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission6
-expect GamePlayManager.levelText.text "LESSON 7: Do Not Enter practice"
+expect GamePlayManager.levelText.text "LESSON 7"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -133,7 +133,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission7
-expect GamePlayManager.levelText.text "LESSON 8: No Passing practice"
+expect GamePlayManager.levelText.text "LESSON 8"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -150,7 +150,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission8
-expect GamePlayManager.levelText.text "LESSON 9: Zebra Crossing practice"
+expect GamePlayManager.levelText.text "LESSON 9"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -167,7 +167,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission9
-expect GamePlayManager.levelText.text "LESSON 10: Indicate At A Turn practice"
+expect GamePlayManager.levelText.text "LESSON 10"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
@@ -184,7 +184,7 @@ wait 6
 expect scene Day
 frames 2
 expect GamePlayManager.currentMission.name mission10
-expect GamePlayManager.levelText.text "LESSON 11: Traffic Light practice"
+expect GamePlayManager.levelText.text "LESSON 11"
 call GamePlayManager.pressContinue
 autopilot 90
 wait 1
