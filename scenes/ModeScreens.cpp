@@ -409,12 +409,12 @@ void buildModeScreens(Runtime& rt, UIManager* ui) {
     Object* lessonList = panel(rt, "lessonModeList", ui->lessonPanel,
                                box({0, 0}, {900, 520}, {0.1f, 0.12f, 0.16f, 1}, false));
     label(rt, "lessonTitle", lessonList, "LESSONS", {0, -220}, {600, 50}, 34);
-    // One button per lesson; the parking list's buttons are the Average mode's 25 levels it plays.
+    // One button per lesson.
     using SL = ModeRules::SchoolList;
     schoolList(rt, lessonList, lessonList->add<LessonMode>(), "LessonMode",
                lessonCount() > 0 ? lessonCount() : 1, "lessonLevel", true, SL::Lesson);
     schoolList(rt, ui->parkingLevelsPanel, ui->parkingLevelsPanel->add<ParkingMode>(),
-               "ParkingMode", ModeRules::kModeLevels, "parkingLevel", false, SL::Parking);
+               "ParkingMode", 30, "parkingLevel", false, SL::Parking);
     schoolList(rt, ui->licensePanel, ui->licensePanel->add<LicenseMode>(), "LicenseMode", 20,
                "licenseLevel", false, SL::License);
     buildFourModes(rt, ui, rows, lessonList);
