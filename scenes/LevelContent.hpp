@@ -110,11 +110,11 @@ struct SignDef {
     std::string name;  // names the sign in the rule report
     PlaceDef at;       // the trigger volume
     Vec2 size{6, 4};
-    float limit = 0;          // speed signs: km/h (0 keeps the checker's own default)
-    std::string zebra;        // stop and yield: the crossing whose people they start
-    bool leftTurn = false;    // indicator checkpoints
-    int spot = -1;            // reverse guard: the spot it guards
-    bool hasPost = false;     // where the picture stands (default: beside the volume)
+    float limit = 0;        // speed signs: km/h (0 keeps the checker's own default)
+    std::string zebra;      // stop and yield: the crossing whose people they start
+    bool leftTurn = false;  // indicator checkpoints
+    int spot = -1;          // reverse guard: the spot it guards
+    bool hasPost = false;   // where the picture stands (default: beside the volume)
     PlaceDef post;
 };
 
@@ -137,7 +137,7 @@ struct LightPhaseDef {
 
 struct LightDef {
     std::string name;
-    PlaceDef at;     // the light's approach volume
+    PlaceDef at;  // the light's approach volume
     Vec2 size{8, 10};
     std::vector<LightPhaseDef> phases;
 };
@@ -153,8 +153,28 @@ struct TrafficDef {
     Color color{0.3f, 0.3f, 0.8f, 1};
 };
 
+// A drivable surface: the lanes and decks of a car park, a ramp between floors. When a level has
+// any, its route must keep to them.
+struct RoadDef {
+    std::string kind = "asphalt";  // asphalt, deck, ramp
+    PlaceDef at;
+    Vec2 size{6, 20};
+};
+
+// A painted line on a surface: bay edges, lane arrows' stems, the kerb of a parallel bay.
+struct MarkDef {
+    PlaceDef at;
+    Vec2 size{0.15f, 5.0f};
+    Color color{0.95f, 0.95f, 0.95f, 1};
+};
+
 struct LevelDef {
     std::string name;
+    // Which level of the Average (1) or Expert (2) mode this is, by the mode's 0-based level
+    // index; -1 when the file's levels are dealt out in order.
+    int mode = -1;
+    int index = -1;
+    std::string timeOfDay = "day";  // day, dusk, night
     PlaceDef start;
     std::vector<SpotDef> spots;
     TargetDef neon;
@@ -172,6 +192,8 @@ struct LevelDef {
     std::vector<CrossingDef> crossings;
     std::vector<LightDef> lights;
     std::vector<TrafficDef> traffic;
+    std::vector<RoadDef> roads;
+    std::vector<MarkDef> marks;
 };
 
 struct LevelFile {

@@ -116,3 +116,5 @@ expect pref int PlayAd 1
 expect pref int SelectedVehicleIndex 1
 expect pref float selectedLevel0 0
 expect event game-analytics Mode_1_Selected_Level_1
+wait 5
+expect scene "Pro Parking"
