@@ -239,11 +239,20 @@ void tutorialBoxes(const json& l, const std::string& w, std::vector<TutorialBoxD
 // ---- traffic rules: signs, zebra crossings, lights and traffic cars
 
 const std::set<std::string>& signTypes() {
-    static const std::set<std::string> types = {
-        "StopSign",      "YieldSign",      "SpeedLimitSign",      "SchoolSpeedLimit",
-        "CurveAdvisorySpeed", "NoParkingSign", "DonotBlock",     "DonotEnterSign",
-        "DonotPassSign", "DoubleLine",     "BikePathOnly",        "Uturn",
-        "ReverseParkingChecker", "IndicatorChecker"};
+    static const std::set<std::string> types = {"StopSign",
+                                                "YieldSign",
+                                                "SpeedLimitSign",
+                                                "SchoolSpeedLimit",
+                                                "CurveAdvisorySpeed",
+                                                "NoParkingSign",
+                                                "DonotBlock",
+                                                "DonotEnterSign",
+                                                "DonotPassSign",
+                                                "DoubleLine",
+                                                "BikePathOnly",
+                                                "Uturn",
+                                                "ReverseParkingChecker",
+                                                "IndicatorChecker"};
     return types;
 }
 
@@ -257,7 +266,8 @@ std::string nameOf(const json& j, const std::string& where) {
 std::vector<Vec3> path(const json& j, const std::string& where, size_t atLeast) {
     if (!j.is_array()) throw Bad{where, "expected an array of points"};
     std::vector<Vec3> out;
-    for (size_t i = 0; i < j.size(); ++i) out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < j.size(); ++i)
+        out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
     if (out.size() < atLeast)
         throw Bad{where, "needs at least " + std::to_string(atLeast) + " points"};
     return out;
@@ -283,13 +293,15 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
                 if (!people[p].is_object()) throw Bad{wp, "expected an object"};
                 knownKeys(people[p], wp, {"path", "speed"});
                 PersonDef pd;
-                if (!people[p].contains("path")) throw Bad{wp, "missing path (where the person walks)"};
+                if (!people[p].contains("path"))
+                    throw Bad{wp, "missing path (where the person walks)"};
                 pd.path = path(people[p]["path"], wp + ".path", 2);
                 if (people[p].contains("speed")) pd.speed = num(people[p]["speed"], wp + ".speed");
                 if (pd.speed <= 0) throw Bad{wp + ".speed", "must be above 0"};
                 cd.people.push_back(std::move(pd));
             }
-            if (!crossingNames.insert(cd.name).second) throw Bad{wc, "a second crossing of that name"};
+            if (!crossingNames.insert(cd.name).second)
+                throw Bad{wc, "a second crossing of that name"};
             def.crossings.push_back(std::move(cd));
         }
     }
@@ -300,13 +312,16 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             std::string ws = w + ".signs[" + std::to_string(i) + "]";
             const json& sj = list[i];
             if (!sj.is_object()) throw Bad{ws, "expected an object"};
-            knownKeys(sj, ws, {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
+            knownKeys(
+                sj, ws,
+                {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
             SignDef sd;
             sd.name = nameOf(sj, ws);
             ws += " (\"" + sd.name + "\")";
             if (!sj.contains("type")) throw Bad{ws, "missing type (which checker)"};
             sd.type = text(sj["type"], ws + ".type");
-            if (!signTypes().count(sd.type)) throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
+            if (!signTypes().count(sd.type))
+                throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
             sd.at = place(sj, ws);
             if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
             if (sj.contains("limit")) {
@@ -326,14 +341,16 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             if (sd.type == "IndicatorChecker") {
                 std::string turn = sj.contains("turn") ? text(sj["turn"], ws + ".turn") : "";
                 if (turn != "LeftTurn" && turn != "RightTurn")
-                    throw Bad{ws + ".turn", "an indicator checkpoint needs turn LeftTurn or RightTurn"};
+                    throw Bad{ws + ".turn",
+                              "an indicator checkpoint needs turn LeftTurn or RightTurn"};
                 sd.leftTurn = turn == "LeftTurn";
             } else if (sj.contains("turn")) {
                 throw Bad{ws + ".turn", "only indicator checkpoints have a turn"};
             }
             if (sd.type == "ReverseParkingChecker") {
                 if (!sj.contains("spot") || !sj["spot"].is_number_integer())
-                    throw Bad{ws + ".spot", "a reverse guard needs the index of the spot it guards"};
+                    throw Bad{ws + ".spot",
+                              "a reverse guard needs the index of the spot it guards"};
                 sd.spot = sj["spot"].get<int>();
                 if (sd.spot < 0 || sd.spot >= static_cast<int>(def.spots.size()))
                     throw Bad{ws + ".spot", "unknown spot " + std::to_string(sd.spot)};
@@ -368,7 +385,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
                 knownKeys(ph[p], wp, {"light", "seconds"});
                 static const std::vector<std::string> lamps = {"red", "yellow", "green"};
                 LightPhaseDef pd;
-                std::string lamp = ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
+                std::string lamp =
+                    ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
                 auto it = std::find(lamps.begin(), lamps.end(), lamp);
                 if (it == lamps.end()) throw Bad{wp + ".light", "expected red, yellow or green"};
                 pd.light = static_cast<int>(it - lamps.begin());
@@ -386,7 +404,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             std::string wt = w + ".traffic[" + std::to_string(i) + "]";
             const json& tj = list[i];
             if (!tj.is_object()) throw Bad{wt, "expected an object"};
-            knownKeys(tj, wt, {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
+            knownKeys(tj, wt,
+                      {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
             TrafficDef td;
             td.name = nameOf(tj, wt);
             wt += " (\"" + td.name + "\")";
@@ -400,7 +419,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             if (tj.contains("loop")) td.loop = flag(tj["loop"], wt + ".loop");
             for (const char* key : {"aiOn", "aiOff"}) {
                 if (!tj.contains(key)) continue;
-                if (!tj[key].is_number_integer()) throw Bad{wt + "." + key, "expected a point index"};
+                if (!tj[key].is_number_integer())
+                    throw Bad{wt + "." + key, "expected a point index"};
                 int p = tj[key].get<int>();
                 if (p < 0 || p >= static_cast<int>(td.path.size()))
                     throw Bad{wt + "." + key, "no path point " + std::to_string(p)};
@@ -413,12 +433,50 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
     }
 }
 
+std::vector<RoutePoint> routePoints(const json& route, const std::string& w) {
+    if (!route.is_array()) throw Bad{w, "expected an array"};
+    std::vector<RoutePoint> out;
+    for (size_t r = 0; r < route.size(); ++r) {
+        std::string wr = w + "[" + std::to_string(r) + "]";
+        const json& rj = route[r];
+        if (!rj.is_object()) throw Bad{wr, "expected an object"};
+        knownKeys(rj, wr,
+                  {"pos", "speed", "reverse", "stop", "indicator", "waitGreen", "waitClear"});
+        RoutePoint rp;
+        if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
+        rp.pos = vec(rj["pos"], wr + ".pos");
+        if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
+        if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
+            throw Bad{wr + ".speed", "must be above 0 and at most " +
+                                         std::to_string(static_cast<int>(kMaxRouteSpeed)) +
+                                         " km/h"};
+        if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
+        if (rj.contains("stop")) {
+            rp.stopSeconds = num(rj["stop"], wr + ".stop");
+            if (rp.stopSeconds <= 0 || rp.stopSeconds > 30)
+                throw Bad{wr + ".stop", "seconds to hold, above 0 and at most 30"};
+        }
+        if (rj.contains("indicator")) {
+            std::string i = text(rj["indicator"], wr + ".indicator");
+            rp.indicator = i == "off" ? 0 : i == "right" ? 1 : i == "left" ? 2 : -2;
+            if (rp.indicator == -2)
+                throw Bad{wr + ".indicator", "unknown indicator \"" + i + "\" (left, right, off)"};
+        }
+        if (rj.contains("waitGreen")) rp.waitGreen = text(rj["waitGreen"], wr + ".waitGreen");
+        if (rj.contains("waitClear")) rp.waitClear = text(rj["waitClear"], wr + ".waitClear");
+        out.push_back(std::move(rp));
+    }
+    return out;
+}
+
 LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
-    knownKeys(l, w,
-              {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
-               "route", "startPrompt", "tutorials", "controlsTutorial", "signs", "crossings",
-               "lights", "traffic"});
+    knownKeys(
+        l, w,
+        {"name",  "start",      "spots",     "neon",        "academy",       "checkpoints",
+         "props", "angleBoxes", "route",     "startPrompt", "tutorials",     "controlsTutorial",
+         "signs", "crossings",  "lights",    "traffic",     "carelessRoute", "breaks",
+         "mode",  "index",      "timeOfDay", "surfaces"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     if (!l.contains("start")) throw Bad{w, "missing start"};
@@ -497,22 +555,50 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     }
     if (!l.contains("route"))
         throw Bad{w, "missing route (the way a careful driver completes the level)"};
-    const json& route = arrayAt(l, "route", w + ".route");
-    for (size_t r = 0; r < route.size(); ++r) {
-        std::string wr = w + ".route[" + std::to_string(r) + "]";
-        const json& rj = route[r];
-        if (!rj.is_object()) throw Bad{wr, "expected an object"};
-        knownKeys(rj, wr, {"pos", "speed", "reverse"});
-        RoutePoint rp;
-        if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
-        rp.pos = vec(rj["pos"], wr + ".pos");
-        if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
-        if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
-            throw Bad{wr + ".speed", "must be above 0 and at most " +
-                                         std::to_string(static_cast<int>(kMaxRouteSpeed)) +
-                                         " km/h"};
-        if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
-        def.route.push_back(rp);
+    def.route = routePoints(l["route"], w + ".route");
+    if (l.contains("carelessRoute")) {
+        def.carelessRoute = routePoints(l["carelessRoute"], w + ".carelessRoute");
+        if (!l.contains("breaks"))
+            throw Bad{w, "a careless route needs \"breaks\": the checker it breaks"};
+    }
+    if (l.contains("breaks")) {
+        if (!l.contains("carelessRoute")) throw Bad{w + ".breaks", "only with a carelessRoute"};
+        def.carelessBreaks = text(l["breaks"], w + ".breaks");
+    }
+    if (l.contains("mode")) {
+        if (!l["mode"].is_number_integer() || (l["mode"] != 1 && l["mode"] != 2))
+            throw Bad{w + ".mode", "expected 1 (Average) or 2 (Expert)"};
+        def.mode = l["mode"].get<int>();
+    }
+    if (l.contains("index")) {
+        if (!l["index"].is_number_integer() || l["index"].get<int>() < 0 ||
+            l["index"].get<int>() > 24)
+            throw Bad{w + ".index", "expected a level index from 0 to 24"};
+        def.index = l["index"].get<int>();
+    }
+    if ((def.mode < 0) != (def.index < 0)) throw Bad{w, "mode and index come together"};
+    if (l.contains("timeOfDay")) {
+        def.timeOfDay = text(l["timeOfDay"], w + ".timeOfDay");
+        if (def.timeOfDay != "day" && def.timeOfDay != "dusk" && def.timeOfDay != "night")
+            throw Bad{w + ".timeOfDay",
+                      "unknown time \"" + def.timeOfDay + "\" (day, dusk, night)"};
+    }
+    if (l.contains("surfaces")) {
+        const json& list = arrayAt(l, "surfaces", w + ".surfaces");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string ws = w + ".surfaces[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{ws, "expected an object"};
+            knownKeys(list[i], ws, {"kind", "pos", "yaw", "size", "color", "over"});
+            SurfaceDef sd;
+            sd.at = place(list[i], ws);
+            if (list[i].contains("kind")) sd.kind = text(list[i]["kind"], ws + ".kind");
+            if (sd.kind != "box" && sd.kind != "circle" && sd.kind != "line")
+                throw Bad{ws + ".kind", "unknown kind \"" + sd.kind + "\" (box, circle, line)"};
+            if (list[i].contains("size")) sd.size = size2(list[i]["size"], ws + ".size");
+            if (list[i].contains("color")) sd.color = color(list[i]["color"], ws + ".color");
+            if (list[i].contains("over") && flag(list[i]["over"], ws + ".over")) sd.order = 2;
+            def.surfaces.push_back(sd);
+        }
     }
     if (l.contains("startPrompt")) startPrompt(l["startPrompt"], w + ".startPrompt", def.prompt);
     if (l.contains("tutorials")) tutorialBoxes(l, w + ".tutorials", def.tutorials);
@@ -521,6 +607,9 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     ruleParts(l, w, def);
     return def;
 }
+
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr);
+void keepsRules(const LevelDef& def, const std::string& wr);
 
 // Everything has to be on the ground, and the route has to be drivable.
 void check(const LevelDef& def, const std::string& w) {
@@ -548,8 +637,34 @@ void check(const LevelDef& def, const std::string& w) {
             onGround({t.path[p], 0, {0.5f, 0.5f}},
                      w + ".traffic (\"" + t.name + "\").path[" + std::to_string(p) + "]");
 
-    const auto& route = def.route;
-    const std::string wr = w + ".route";
+    checkRoute(def, def.route, w + ".route");
+    keepsRules(def, w + ".route");
+    if (!def.carelessRoute.empty()) {
+        checkRoute(def, def.carelessRoute, w + ".carelessRoute");
+        bool there = false;
+        for (const SignDef& sd : def.signs) there = there || sd.type == def.carelessBreaks;
+        if (!there)
+            throw Bad{w + ".breaks", "the level has no \"" + def.carelessBreaks + "\" to break"};
+    }
+    for (const auto* r : {&def.route, &def.carelessRoute})
+        for (size_t i = 0; i < r->size(); ++i) {
+            const RoutePoint& rp = (*r)[i];
+            std::string wp =
+                w + (r == &def.route ? ".route[" : ".carelessRoute[") + std::to_string(i) + "]";
+            if (!rp.waitGreen.empty() &&
+                std::none_of(def.lights.begin(), def.lights.end(),
+                             [&](const LightDef& ld) { return ld.name == rp.waitGreen; }))
+                throw Bad{wp + ".waitGreen", "unknown light \"" + rp.waitGreen + "\""};
+            if (!rp.waitClear.empty() &&
+                std::none_of(def.crossings.begin(), def.crossings.end(),
+                             [&](const CrossingDef& cd) { return cd.name == rp.waitClear; }))
+                throw Bad{wp + ".waitClear", "unknown crossing \"" + rp.waitClear + "\""};
+        }
+}
+
+// The route has to be drivable: on the ground, clear of obstacles, through the gates in order and
+// into every bay the way the bay asks.
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr) {
     if (route.size() < 2) throw Bad{wr, "needs at least two way points"};
     std::vector<Vec3> line;
     line.push_back(def.start.pos);
@@ -624,6 +739,73 @@ void check(const LevelDef& def, const std::string& w) {
                          : def.academy.present ? &def.academy
                                                : nullptr;
     if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
+}
+
+// The recorded route must win the level by the rules, so a level whose data asks the impossible
+// is caught here rather than by a player. Points along the legs are walked in steps; a car is
+// about 2 m wide and 4.5 m long, so markers keep that much room.
+void keepsRules(const LevelDef& def, const std::string& wr) {
+    constexpr float kHalfWidth = 1.0f, kHalfLength = 2.3f;
+    const auto& route = def.route;
+    std::vector<Vec3> line{def.start.pos};
+    for (const RoutePoint& rp : route) line.push_back(rp.pos);
+    auto boxOf = [](const SignDef& s) { return Box{s.at.pos, s.at.yaw, s.size * 0.5f}; };
+    auto where = [&](size_t leg) { return wr + "[" + std::to_string(leg) + "]"; };
+    for (const SignDef& s : def.signs) {
+        int indicator = 0;
+        const Box b = boxOf(s);
+        const std::string what = s.type + " \"" + s.name + "\"";
+        bool held = false, inside = false, entered = false;
+        int indicatorAtEntry = -1;
+        for (size_t i = 1; i < line.size(); ++i) {
+            const RoutePoint& rp = route[i - 1];
+            const float len = Vec3::distance(line[i - 1], line[i]);
+            const int steps = std::max(1, static_cast<int>(len / 0.25f));
+            bool legIn = false;
+            for (int k = 0; k <= steps; ++k) {
+                Vec3 q = Vec3::lerp(line[i - 1], line[i], static_cast<float>(k) / steps);
+                const bool in = insideBox(b, q);
+                legIn = legIn || in;
+                if (in && !inside && !entered) {
+                    entered = true;
+                    indicatorAtEntry = indicator;
+                }
+                inside = in;
+                const bool marker = s.type == "DonotEnterSign" || s.type == "DonotPassSign" ||
+                                    s.type == "DoubleLine" || s.type == "BikePathOnly";
+                if (marker && distanceToBox(b, q) < kHalfWidth)
+                    throw Bad{where(i - 1), "drives over " + what + ": keep 1 m clear"};
+            }
+            if (legIn) {
+                const float v = rp.speedKmh;
+                float top = 1e9f;
+                if (s.type == "SpeedLimitSign") top = (s.limit > 0 ? s.limit : 80) / 1.3f;
+                if (s.type == "SchoolSpeedLimit") top = s.limit > 0 ? s.limit : 20;
+                if (s.type == "CurveAdvisorySpeed") top = (s.limit > 0 ? s.limit : 40) / 2;
+                if (v > top)
+                    throw Bad{where(i - 1), "drives " + std::to_string(static_cast<int>(v)) +
+                                                " km/h through " + what + " (at most " +
+                                                std::to_string(static_cast<int>(top)) + ")"};
+            }
+            // The point ending this leg: held on inside the sign's volume?
+            const bool holds = rp.stopSeconds > 0 || !rp.waitGreen.empty() || !rp.waitClear.empty();
+            if (holds && insideBox(b, line[i], 0)) held = true;
+            if ((s.type == "NoParkingSign" || s.type == "DonotBlock") && holds &&
+                insideBox(b, line[i], kHalfLength))
+                throw Bad{where(i - 1), "holds still in " + what};
+            if (rp.indicator >= 0) {
+                indicator = rp.indicator;
+                // Signalling while inside still counts: the checkpoint watches all the way.
+                if (insideBox(b, line[i]) && entered) indicatorAtEntry = indicator;
+            }
+        }
+        if (!entered) continue;
+        if ((s.type == "StopSign" || s.type == "YieldSign") && !held)
+            throw Bad{wr, "passes " + what + " without a \"stop\" point inside it"};
+        if (s.type == "IndicatorChecker" && indicatorAtEntry != (s.leftTurn ? 2 : 1))
+            throw Bad{wr, std::string("enters ") + what + " without the " +
+                              (s.leftTurn ? "left" : "right") + " indicator on"};
+    }
 }
 }  // namespace
 

@@ -65,10 +65,26 @@ struct AngleBoxDef {
     float angle = 120.0f;
 };
 
+// A way point of a recorded route. Beyond where to go and how fast, a point can ask the driver
+// to keep the road's rules there: hold still for a while (a stop sign), switch the indicator, or
+// hold before it until a light shows green or a zebra crossing is clear of people.
 struct RoutePoint {
     Vec3 pos;
     float speedKmh = 10;
     bool reverse = false;
+    float stopSeconds = 0;  // held at 0 km/h on the point before going on
+    int indicator = -1;     // -1 leave it, else the vehicle's state: 0 off, 1 right, 2 left
+    std::string waitGreen;  // a light of the level
+    std::string waitClear;  // a crossing of the level
+};
+
+// A non-solid piece of the ground picture: a road, a verge, a yard, a tree's crown.
+struct SurfaceDef {
+    std::string kind = "box";  // box, circle, line
+    PlaceDef at;
+    Vec2 size{1, 1};
+    Color color{0.3f, 0.3f, 0.3f, 1};
+    int order = 0;  // drawn over the ground (0), over the markings (2)
 };
 
 // How the drive starts: the prompt ("none", "engineThenSeatBelt", "onlySeatBelt",
@@ -95,11 +111,11 @@ struct SignDef {
     std::string name;  // names the sign in the rule report
     PlaceDef at;       // the trigger volume
     Vec2 size{6, 4};
-    float limit = 0;          // speed signs: km/h (0 keeps the checker's own default)
-    std::string zebra;        // stop and yield: the crossing whose people they start
-    bool leftTurn = false;    // indicator checkpoints
-    int spot = -1;            // reverse guard: the spot it guards
-    bool hasPost = false;     // where the picture stands (default: beside the volume)
+    float limit = 0;        // speed signs: km/h (0 keeps the checker's own default)
+    std::string zebra;      // stop and yield: the crossing whose people they start
+    bool leftTurn = false;  // indicator checkpoints
+    int spot = -1;          // reverse guard: the spot it guards
+    bool hasPost = false;   // where the picture stands (default: beside the volume)
     PlaceDef post;
 };
 
@@ -122,7 +138,7 @@ struct LightPhaseDef {
 
 struct LightDef {
     std::string name;
-    PlaceDef at;     // the light's approach volume
+    PlaceDef at;  // the light's approach volume
     Vec2 size{8, 10};
     std::vector<LightPhaseDef> phases;
 };
@@ -140,6 +156,8 @@ struct TrafficDef {
 
 struct LevelDef {
     std::string name;
+    int mode = -1, index = -1;      // which level of which mode this is (-1: dealt out in order)
+    std::string timeOfDay = "day";  // day, dusk, night
     PlaceDef start;
     std::vector<SpotDef> spots;
     TargetDef neon;
@@ -148,6 +166,11 @@ struct LevelDef {
     std::vector<PropDef> props;
     std::vector<AngleBoxDef> angleBoxes;
     std::vector<RoutePoint> route;
+    // A second route that breaks exactly one rule on purpose, named by its checker type, so the
+    // rule report can be seen saying so. Only its geometry is checked.
+    std::vector<RoutePoint> carelessRoute;
+    std::string carelessBreaks;
+    std::vector<SurfaceDef> surfaces;
     StartPromptDef prompt;
     std::vector<TutorialBoxDef> tutorials;
     bool controlsTutorial = false;  // the level teaches the controls (once per installation)

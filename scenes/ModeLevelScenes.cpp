@@ -1,7 +1,7 @@
 // The level scenes of the Average and Expert modes: "Pro Parking", "Open area Forest" and
-// "Industrial Environment". Each holds the levels whose index the level-scene table sends to it;
-// the file's levels are dealt out over those indices in order, and when the file has fewer levels
-// than the scene has indices they repeat. Both modes share the scene's levels.
+// "Industrial Environment". Each holds the levels whose index the level-scene table sends to it.
+// A level that names its mode and index plays exactly there; the file's other levels are dealt out
+// over the remaining indices in order, repeating when there are fewer, shared by both modes.
 #include <string>
 #include <vector>
 
@@ -35,10 +35,30 @@ std::vector<Object*> byLevelIndex(const std::vector<Object*>& built, const std::
 void buildModeScene(Runtime& rt, const LevelFile& file, const std::string& scene) {
     LevelSceneParts parts = buildLevelScene(rt, file, 1);
     GamePlayManager* gpm = parts.gpm;
-    gpm->spawnPos = byLevelIndex(gpm->spawnPos, scene);
-    gpm->missions = byLevelIndex(gpm->missions, scene);
-    gpm->spawnPosExpert = gpm->spawnPos;
-    gpm->missionsExpert = gpm->missions;
+    // Levels that name their mode and index take exactly that place; the rest are dealt out.
+    std::vector<Object*> dealtSpawns, dealtMissions;
+    for (size_t i = 0; i < file.levels.size(); ++i)
+        if (file.levels[i].mode < 0) {
+            dealtSpawns.push_back(gpm->spawnPos[i]);
+            dealtMissions.push_back(gpm->missions[i]);
+        }
+    if (dealtSpawns.empty()) {
+        dealtSpawns.push_back(gpm->spawnPos.front());
+        dealtMissions.push_back(gpm->missions.front());
+    }
+    std::vector<Object*> spawns = byLevelIndex(dealtSpawns, scene);
+    std::vector<Object*> missions = byLevelIndex(dealtMissions, scene);
+    std::vector<Object*> spawnsExpert = spawns, missionsExpert = missions;
+    for (size_t i = 0; i < file.levels.size(); ++i) {
+        const LevelDef& l = file.levels[i];
+        if (l.mode < 0) continue;
+        (l.mode == 2 ? spawnsExpert : spawns)[l.index] = gpm->spawnPos[i];
+        (l.mode == 2 ? missionsExpert : missions)[l.index] = gpm->missions[i];
+    }
+    gpm->spawnPos = spawns;
+    gpm->missions = missions;
+    gpm->spawnPosExpert = spawnsExpert;
+    gpm->missionsExpert = missionsExpert;
 }
 }  // namespace
 
@@ -51,6 +71,14 @@ bool registerModeLevelScenes(Runtime& rt, const std::string& contentDir, std::st
             return false;
         }
         const std::string name = s.name;
+        for (const LevelDef& l : file.levels)
+            if (l.mode >= 0 && name != levelSceneByIndex(l.index)) {
+                if (error)
+                    *error = file.path + ": level \"" + l.name + "\": index " +
+                             std::to_string(l.index) + " plays in \"" + levelSceneByIndex(l.index) +
+                             "\", not here";
+                return false;
+            }
         rt.registerScene(name, [file, name](Runtime& r) { buildModeScene(r, file, name); });
     }
     return true;

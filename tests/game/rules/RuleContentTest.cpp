@@ -84,7 +84,11 @@ TEST(RuleContent, BadRuleEntriesNameTheFileTheEntryAndTheProblem) {
     }
     LevelFile ok;
     std::string err;
-    EXPECT_TRUE(parseLevelText(level(sign), "levels/road.json", ok, &err)) << err;
+    // Beside the road, the sign asks nothing of the route.
+    EXPECT_TRUE(
+        parseLevelText(level(R"("signs": [{"type": "StopSign", "name": "stopA", "pos": [8, 0]}])"),
+                       "levels/road.json", ok, &err))
+        << err;
 }
 
 TEST(RuleReport, BrokenRulesComeFirstAndOtherwiseInTheOrderTheyCame) {
