@@ -19,6 +19,7 @@
 #include "game/play/LevelRoute.hpp"
 #include "game/play/TriggeringManager.hpp"
 #include "game/play/TutorialManager.hpp"
+#include "game/rules/RuleLog.hpp"
 #include "game/rules/SignalPhases.hpp"
 #include "game/rules/ZebraCrossingPeople.hpp"
 
@@ -340,9 +341,30 @@ void registerAutopilotCommand() {
             sr.runEachFrame([pilot] { return pilot->step(); });
             return true;
         });
-    ScriptRunner::addExpectation("autopilot", [](ScriptRunner&, const ScriptRunner::Args& a,
+    ScriptRunner::addExpectation("autopilot", [](ScriptRunner& sr, const ScriptRunner::Args& a,
                                                  std::string* detail, std::string* err) {
         if (a.size() < 4) return (*err = "expect autopilot hit|ended true|false", false);
+        if (a[2] == "broke") {
+            // "expect autopilot broke TYPE": the run broke one rule, and its checker is a TYPE.
+            RuleLog* log = RuleLog::find();
+            std::vector<std::string> broken;
+            if (log)
+                for (const RuleVerdict& v : log->entries)
+                    if (!v.followed) broken.push_back(v.where);
+            std::string seen = "nothing";
+            if (broken.size() == 1) {
+                Object* o = sr.runtime() ? sr.runtime()->find(broken[0], true) : nullptr;
+                seen = o ? "a rule of " + broken[0] : "a rule of a checker no longer here";
+                if (o && o->getByTypeName(a[3])) {
+                    *detail = "broke " + a[3] + " (" + broken[0] + ")";
+                    return true;
+                }
+            } else if (!broken.empty()) {
+                seen = std::to_string(broken.size()) + " rules";
+            }
+            *detail = "the run broke " + seen + ", expected one " + a[3];
+            return false;
+        }
         bool seen;
         if (a[2] == "hit")
             seen = g_last.hit;

@@ -608,7 +608,8 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     return def;
 }
 
-void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr);
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr,
+                bool toGoal = true);
 void keepsRules(const LevelDef& def, const std::string& wr);
 
 // Everything has to be on the ground, and the route has to be drivable.
@@ -640,7 +641,8 @@ void check(const LevelDef& def, const std::string& w) {
     checkRoute(def, def.route, w + ".route");
     keepsRules(def, w + ".route");
     if (!def.carelessRoute.empty()) {
-        checkRoute(def, def.carelessRoute, w + ".carelessRoute");
+        // It need not finish: it is driven until the rule has been broken.
+        checkRoute(def, def.carelessRoute, w + ".carelessRoute", false);
         bool there = false;
         for (const SignDef& sd : def.signs) there = there || sd.type == def.carelessBreaks;
         if (!there)
@@ -664,7 +666,8 @@ void check(const LevelDef& def, const std::string& w) {
 
 // The route has to be drivable: on the ground, clear of obstacles, through the gates in order and
 // into every bay the way the bay asks.
-void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr) {
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr,
+                bool toGoal) {
     if (route.size() < 2) throw Bad{wr, "needs at least two way points"};
     std::vector<Vec3> line;
     line.push_back(def.start.pos);
@@ -692,6 +695,7 @@ void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const
             }
         }
     }
+    if (!toGoal) return;
     // Gates in order, then the goal.
     size_t leg = 1;
     for (size_t c = 0; c < def.checkpoints.size(); ++c) {
