@@ -24,6 +24,7 @@
 #include "game/shell/UIManager.hpp"
 #include "game/ui/ScaleUI.hpp"
 #include "scenes/LevelContent.hpp"
+#include "scenes/SceneList.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -276,7 +277,8 @@ void buildList(Runtime& rt, MissionList* list, const char* type, Object* parent,
 }
 
 MissionList* schoolList(Runtime& rt, Object* panelObj, MissionList* list, const char* type,
-                        int count, const std::string& prefix, bool garageBack) {
+                        int count, const std::string& prefix, bool garageBack,
+                        ModeRules::SchoolList kind) {
     buildList(rt, list, type, panelObj, count, prefix);
     Object* drive = uiButton(rt, prefix + "Drive", panelObj, "DRIVE", std::string(type) + ".Drive",
                              box({260, 190}, {200, 56}, kGreen))
@@ -289,10 +291,10 @@ MissionList* schoolList(Runtime& rt, Object* panelObj, MissionList* list, const 
                  std::string(type) + ".backVehicleSelection", box({0, 190}, {200, 56}, kGrey));
     list->driveButton = drive;
     list->backButton = back;
-    // The lists hand over to the garage's loading screen; the level they lead to is the Beginner
-    // course, the one the level run reads for this screen's mode.
-    drive->get<Button>()->addListener([] {
-        if (auto* lp = LoadingPanel::instance()) lp->LoadScene("Beginner");
+    // The lists hand over to the garage's loading screen, which plays the level chosen in them.
+    drive->get<Button>()->addListener([kind] {
+        const std::string scene = ModeRules::schoolDriveScene(Runtime::get().prefs(), kind);
+        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(scene);
     });
     return list;
 }
@@ -407,12 +409,14 @@ void buildModeScreens(Runtime& rt, UIManager* ui) {
     Object* lessonList = panel(rt, "lessonModeList", ui->lessonPanel,
                                box({0, 0}, {900, 520}, {0.1f, 0.12f, 0.16f, 1}, false));
     label(rt, "lessonTitle", lessonList, "LESSONS", {0, -220}, {600, 50}, 34);
-    schoolList(rt, lessonList, lessonList->add<LessonMode>(), "LessonMode", 30, "lessonLevel",
-               true);
+    // One button per lesson.
+    using SL = ModeRules::SchoolList;
+    schoolList(rt, lessonList, lessonList->add<LessonMode>(), "LessonMode",
+               lessonCount() > 0 ? lessonCount() : 1, "lessonLevel", true, SL::Lesson);
     schoolList(rt, ui->parkingLevelsPanel, ui->parkingLevelsPanel->add<ParkingMode>(),
-               "ParkingMode", 30, "parkingLevel", false);
+               "ParkingMode", 30, "parkingLevel", false, SL::Parking);
     schoolList(rt, ui->licensePanel, ui->licensePanel->add<LicenseMode>(), "LicenseMode", 20,
-               "licenseLevel", false);
+               "licenseLevel", false, SL::License);
     buildFourModes(rt, ui, rows, lessonList);
     // The three modes of the mode screen lead to the level rows.
     for (int m = 0; m < 3; ++m)

@@ -16,6 +16,8 @@ bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* 
     if (!loadLevelFile(contentDir + "/levels/rules_course.json", rulesCourse, error)) return false;
     registerRulesCourseScene(rt, rulesCourse);
     if (!registerModeLevelScenes(rt, contentDir, error)) return false;
+    if (!registerLessonScene(rt, contentDir, error)) return false;
+    if (!registerDayScene(rt, contentDir, lessonCount(), error)) return false;
     if (!registerGameOverScene(rt, contentDir, error)) return false;
     if (!registerShellScenes(rt, contentDir, error)) return false;
 

@@ -45,3 +45,6 @@ shot guide-left-turn "profile fresh" "boot Beginner" "wait 1" \
 shot guide-stop-driving "profile fresh" "pref float selectedLevel0 7" "boot Beginner" "wait 0.3" \
     "click Vehicle.ignitionButton" "key up down" "wait 2" "key up up" "wait 0.5"
 shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.levelComplete" "wait 2"
+shot lesson-stop "profile fresh" "pref float selectedLevel 0" "boot Lesson" "wait 9.5"
+shot lesson-practice "profile fresh" "pref float selectedLevel 0" "boot Day" "wait 1" \
+    "call GamePlayManager.pressContinue" "place 0 -18 0" "wait 0.5"

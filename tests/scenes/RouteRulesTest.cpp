@@ -1,5 +1,5 @@
-// A level's recorded route must win it by the rules: the loader refuses a route that would break
-// one, and the fields that let it keep them are read and checked.
+// A level's recorded route must win it by the rules: the loader names a route that would break
+// one (the level still loads), and refuses bad values of the fields that let it keep them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,7 @@ const std::string kLight =
     R"("lights": [{"name": "lightA", "pos": [0, 0], "phases": [{"light": "green", "seconds": 2}]}], )";
 }  // namespace
 
-TEST(RouteRules, RoutesThatBreakARuleAreRefusedWithTheLegNamed) {
+TEST(RouteRules, RoutesThatBreakARuleAreNamedWithTheirLeg) {
     struct Case {
         const char* what;
         std::string doc;
@@ -87,12 +87,13 @@ TEST(RouteRules, RoutesThatBreakARuleAreRefusedWithTheLegNamed) {
         LevelFile f;
         std::string err;
         const bool ok = parseLevelText(c.doc, "levels/road.json", f, &err);
+        std::string said = ok ? (f.warnings.empty() ? "" : f.warnings[0]) : err;
         if (c.message.empty()) {
-            EXPECT_TRUE(ok) << c.what << ": " << err;
+            EXPECT_TRUE(ok && f.warnings.empty()) << c.what << ": " << said;
             continue;
         }
-        EXPECT_FALSE(ok) << c.what;
-        EXPECT_NE(err.find(c.message), std::string::npos) << c.what << ": " << err;
+        EXPECT_NE(said.find(c.message), std::string::npos) << c.what << ": " << said;
+        EXPECT_EQ(said.rfind("levels/road.json: ", 0), 0u) << c.what << ": " << said;
     }
 }
 
@@ -122,9 +123,9 @@ TEST(RouteRules, ACarelessRouteNamesTheRuleItBreaksAndNeedsNotKeepIt) {
         {kStop + careless + R"("breaks": "YieldSign", )",
          "the level has no \"YieldSign\" to break"},
         {kStop + R"("breaks": "StopSign", )", "only with a carelessRoute"},
-        {kStop + R"("mode": 1, )", "mode and index come together"},
+        {kStop + R"("mode": 1, )", "mode and index go together"},
         {kStop + R"("mode": 0, "index": 3, )", "expected 1 (Average) or 2 (Expert)"},
-        {kStop + R"("timeOfDay": "noon", )", "unknown time \"noon\""},
+        {kStop + R"("timeOfDay": "noon", )", "unknown time of day \"noon\""},
     };
     for (const auto& b : bad) {
         EXPECT_FALSE(parseLevelText(road(b.parts, R"({"pos": [0, 0], "speed": 8, "stop": 1.5})"),

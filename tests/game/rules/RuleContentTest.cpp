@@ -84,11 +84,7 @@ TEST(RuleContent, BadRuleEntriesNameTheFileTheEntryAndTheProblem) {
     }
     LevelFile ok;
     std::string err;
-    // Beside the road, the sign asks nothing of the route.
-    EXPECT_TRUE(
-        parseLevelText(level(R"("signs": [{"type": "StopSign", "name": "stopA", "pos": [8, 0]}])"),
-                       "levels/road.json", ok, &err))
-        << err;
+    EXPECT_TRUE(parseLevelText(level(sign), "levels/road.json", ok, &err)) << err;
 }
 
 TEST(RuleReport, BrokenRulesComeFirstAndOtherwiseInTheOrderTheyCame) {
