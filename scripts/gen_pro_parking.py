@@ -94,11 +94,34 @@ def kerb_bay(bz, length, marks):
         marks.append({"pos": [KERB_X, z], "yaw": 90, "size": [0.15, 2.6], "color": WHITE})
 
 
-def kerb_route(bz, rear_gap=9):
-    """Along the kerb lane, then a shallow slant into the bay and straight along it."""
-    return [{"pos": [KERB_LANE, bz - rear_gap - 7], "speed": 10},
-            {"pos": [KERB_LANE, bz - rear_gap], "speed": 6},
-            {"pos": [KERB_X, bz - 3], "speed": 4}, {"pos": [KERB_X, bz], "speed": 3}]
+PASS_X = KERB_X - 2.6   # alongside the parked cars, a door's width from them
+
+
+def parallel_cars(bz, length, k):
+    """A parked car either side of a kerbside gap, a bumper's width from its lines."""
+    off = length / 2 + CAR[1] / 2 + 0.3
+    return [car(KERB_X, bz - off, 0, k), car(KERB_X, bz + off, 0, k + 3)]
+
+
+def parallel_guard(name, bz, length, spot):
+    """Over the back of a kerbside bay: only a tail coming straight back reaches it."""
+    back = bz - length / 2
+    return {"type": "ReverseParkingChecker", "name": name,
+            "pos": [KERB_X, (back + bz - 1.9) / 2], "size": [1.0, bz - 1.9 - back],
+            "spot": spot, "post": {"pos": [KERB_X + 1.9, back + 0.4]}}
+
+
+def parallel_route(bz, length):
+    """Past the gap alongside the car in front, back into it tail to the kerb, forward to
+    straighten up, and straight back to the middle of the bay."""
+    ahead = bz + length / 2 + CAR[1] / 2 + 0.6
+    return [{"pos": [KERB_LANE, bz - 18], "speed": 10}, {"pos": [PASS_X, bz - 8], "speed": 6},
+            {"pos": [PASS_X, ahead], "speed": 4},
+            {"pos": [PASS_X + 0.2, bz + length / 2 + 0.3], "speed": 3, "reverse": True},
+            {"pos": [KERB_X - 0.5, bz + 0.5], "speed": 2, "reverse": True},
+            {"pos": [KERB_X - 0.1, bz - 1.0], "speed": 2, "reverse": True},
+            {"pos": [KERB_X, bz + 1.2], "speed": 2},
+            {"pos": [KERB_X, bz], "speed": 2, "reverse": True}]
 
 
 DECK_OX = 8.5   # the upper deck's aisle, east of the ramp
@@ -177,18 +200,20 @@ levels.append(level(AVG, 2, "Reverse bay", start=start(), roads=r, marks=m, prop
                     signs=[guard("reverseBayA", ROW_X, 10, 0)],
                     route=[{"pos": [1.5, -40], "speed": 12}] + reverse_bay_route(ROW_X, 10)))
 
-# 9: kerbside parking beside the street, where stopping in the lane is not allowed.
+# 9: parallel parking at the kerb, where stopping in the lane is not allowed: past the gap,
+# then back into it between two parked cars.
 r, m, p = backdrop({1, 2, 6, 9, 13}, {0, 3, 8, 12, 14})
 kerb_street(r, m)
-kerb_bay(10, 6.5, m)
-p += [car(KERB_X, -2, 0, 1), car(KERB_X, 18.5, 0, 4), car(KERB_X, 26, 0, 2)]
-levels.append(level(AVG, 9, "Kerbside bay", start={"pos": [KERB_LANE, -30], "yaw": 0},
+kerb_bay(10, 7.0, m)
+p += parallel_cars(10, 7.0, 1) + [car(KERB_X, 26, 0, 2), car(KERB_X, -12, 0, 5)]
+levels.append(level(AVG, 9, "Parallel parking", start={"pos": [KERB_LANE, -30], "yaw": 0},
                     roads=r, marks=m, props=p,
                     tutorials=[{"sign": "NoParking", "pos": [KERB_LANE, -22], "size": [9, 3]}],
                     signs=[{"type": "NoParkingSign", "name": "noStopKerbLane",
-                            "pos": [KERB_LANE, -14], "size": [5, 8]}],
-                    spots=[{"pos": [KERB_X, 10], "yaw": 0, "size": [2.6, 6.5]}],
-                    route=kerb_route(10, 10)))
+                            "pos": [KERB_LANE, -14], "size": [5, 8]},
+                           parallel_guard("reverseKerbBay", 10, 7.0, 0)],
+                    spots=[{"pos": [KERB_X, 10], "yaw": 180, "reverse": True, "size": [2.6, 7.0]}],
+                    route=parallel_route(10, 7.0)))
 # 10: stop at the barrier, then a bay between cars.
 r, m, p = backdrop({2, 3, 5, 6, 7, 12, 13}, {1, 2, 6, 7, 11, 15})
 p += [{"kind": "barrier", "tag": "Prop", "pos": [-3.2, -44], "size": [1.2, 0.4],
@@ -261,13 +286,14 @@ ex(1, "Tail first, full row", "dusk", ["rearCam"], start=start(), roads=r, marks
    route=[{"pos": [1.5, -40], "speed": 12}] + reverse_bay_route(ROW_X, 4))
 r, m, p = backdrop(FULL_E, FULL_W)
 kerb_street(r, m)
-kerb_bay(10, 6.2, m)
-p += [car(KERB_X, -1.5, 0, 1), car(KERB_X, 17, 0, 4), car(KERB_X, 24, 0, 2), car(KERB_X, -8, 0, 5)]
-ex(2, "Tight kerbside", "night", ["leftIndicator", "rightIndicator"],
+kerb_bay(10, 6.6, m)
+p += parallel_cars(10, 6.6, 1) + [car(KERB_X, 24, 0, 2), car(KERB_X, -8, 0, 5)]
+ex(2, "Tight parallel parking", "night", ["leftIndicator", "rightIndicator"],
    start={"pos": [KERB_LANE, -30], "yaw": 0}, roads=r, marks=m, props=p,
-   signs=[{"type": "NoParkingSign", "name": "noStopKerbLaneE", "pos": [KERB_LANE, -20], "size": [5, 8]}],
-   spots=[{"pos": [KERB_X, 10], "yaw": 0, "size": [2.5, 6.2]}],
-   route=kerb_route(10, 9.5))
+   signs=[{"type": "NoParkingSign", "name": "noStopKerbLaneE", "pos": [KERB_LANE, -20], "size": [5, 8]},
+          parallel_guard("reverseKerbBayE", 10, 6.6, 0)],
+   spots=[{"pos": [KERB_X, 10], "yaw": 180, "reverse": True, "size": [2.5, 6.6]}],
+   route=parallel_route(10, 6.6))
 r, m, p = backdrop(FULL_E, FULL_W)
 p += [{"kind": "barrier", "tag": "Prop", "pos": [-3.2, -44], "size": [1.2, 0.4], "color": [0.9, 0.2, 0.2]}]
 ex(9, "Barrier and a full row", "dusk", ["frontCam"], start=start(), roads=r, marks=m, props=p,

@@ -59,7 +59,7 @@ expect autopilot hit false
 expect pref int RulesNotFollowed 0
 expect RuleLog.brokenCount 0
 
-# Average level 10: Kerbside bay
+# Average level 10: Parallel parking
 profile fresh
 pref int Mode 1
 pref float selectedLevel 9
@@ -208,7 +208,7 @@ expect autopilot hit false
 expect pref int RulesNotFollowed 0
 expect RuleLog.brokenCount 0
 
-# Expert level 3: Tight kerbside
+# Expert level 3: Tight parallel parking
 profile fresh
 pref int Mode 2
 pref float selectedLevel2 2
