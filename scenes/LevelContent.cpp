@@ -699,6 +699,11 @@ void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<
             if (insideBox({s.at.pos, s.at.yaw, s.size * 0.5f}, p)) return true;
         for (const TargetDef* t : {&def.neon, &def.academy})
             if (t->present && insideBox({t->at.pos, t->at.yaw, t->size * 0.5f}, p)) return true;
+        // A car lift and a turntable carry the car: they are ground it may stand on.
+        for (const LiftDef& lf : def.lifts)
+            if (insideBox({lf.at.pos, lf.at.yaw, lf.size * 0.5f}, p)) return true;
+        for (const PlatformDef& pf : def.platforms)
+            if (Vec3::distance(pf.at.pos, p) <= pf.radius) return true;
         return false;
     };
     std::vector<bool> crossed(def.signs.size(), false);

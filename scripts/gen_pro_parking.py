@@ -125,6 +125,7 @@ def parallel_route(bz, length):
 
 
 DECK_OX = 8.5   # the upper deck's aisle, east of the ramp
+DECK_BAY_Z = 77
 
 
 def deck(roads, marks, props, parked):
@@ -144,9 +145,27 @@ def deck(roads, marks, props, parked):
                   "color": [0.9, 0.75, 0.1]})
 
 
-def up_the_ramp():
-    return [{"pos": [0, 46], "speed": 12}, {"pos": [0, 63], "speed": 10},
-            {"pos": [3, 68], "speed": 8}, {"pos": [DECK_OX - 2.5, 72], "speed": 8}]
+LIFT_Z = 58.5                 # the car lift between the ground floor and the deck
+TURNTABLE = [0, DECK_BAY_Z]   # on the deck, in line with the deck's bay
+
+
+def deck_by_lift(roads, marks, props, parked, down=False):
+    """The deck reached by a car lift instead of the ramp, with a turntable on it that turns
+    the car to face the deck's bay row. A lowering lift waits up at the deck."""
+    deck(roads, marks, props, parked)
+    roads[:] = [rd for rd in roads if rd["kind"] != "ramp"]
+    roads.append({"kind": "asphalt", "pos": [0, 50.2], "size": [8, 10.4]})
+    roads.append({"kind": "deck", "pos": [0, 63.3], "size": [8, 3.4]})
+    lifts = [{"pos": [0, LIFT_Z], "size": [3.4, 6.2], "up": not down}]
+    platforms = [{"pos": TURNTABLE, "radius": 3.5, "turn": 90, "seconds": 4}]
+    return lifts, platforms
+
+
+def up_the_lift():
+    """Onto the lift, held there while it rises, then up the deck's aisle onto the turntable,
+    which turns the car east to face the bay row."""
+    return [{"pos": [0, 46], "speed": 10}, {"pos": [0, 53], "speed": 5},
+            {"pos": [0, 68], "speed": 6}, {"pos": TURNTABLE, "speed": 4}]
 
 
 def guard(name, bx, bz, spot):
@@ -244,14 +263,15 @@ levels.append(level(AVG, 18, "Two bays", start=start(), roads=r, marks=m, props=
                     signs=[guard("reverseBayC", ROW_X, 16, 1)],
                     route=[{"pos": [-2.5, -40], "speed": 12}] + forward_bay_route(ROW_X, -11)
                     + out_of_forward_bay(-11) + reverse_bay_route(ROW_X, 16, lead=12)[1:]))
-# 19: up the ramp to the roof deck.
+# 19: the car lift to the roof deck, and a turntable up there.
 r, m, p = backdrop({1, 4, 7, 10, 13, 16}, {0, 2, 5, 9, 12, 17})
-deck(r, m, p, {0, 1, 4, 5})
-levels.append(level(AVG, 19, "Roof deck", start=start(), roads=r, marks=m, props=p,
+lifts, plats = deck_by_lift(r, m, p, {0, 1, 4, 5})
+levels.append(level(AVG, 19, "Roof deck by the lift", start=start(), roads=r, marks=m, props=p,
                     prompt={"prompt": "onlyEngine", "parkingCutscene": True, "hide": []},
-                    spots=[{"pos": [DECK_OX + ROW_X, 77], "yaw": 90}],
+                    lifts=lifts, platforms=plats,
+                    spots=[{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "yaw": 90}],
                     route=[{"pos": [-2.5, -40], "speed": 12}, {"pos": [-1, 30], "speed": 14}]
-                    + up_the_ramp() + forward_bay_route(DECK_OX + ROW_X, 77, ox=DECK_OX, lead=3)[2:]))
+                    + up_the_lift() + [{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "speed": 4}]))
 # 20: the parking school's exam: a bay past the school zone, then one tail first.
 r, m, p = backdrop({0, 1, 3, 4, 6, 12, 13, 14}, {2, 3, 7, 8, 10, 11, 15})
 levels.append(level(AVG, 20, "Parking school exam", start=start(), roads=r, marks=m, props=p,
@@ -316,20 +336,24 @@ ex(11, "One way and tail first", "dusk", ["leftIndicator"], start=start(), roads
    spots=[{"pos": [ROW_X, 28], "yaw": 90, "reverse": True, "size": TIGHT}],
    route=[{"pos": [1.5, -40], "speed": 12}] + reverse_bay_route(ROW_X, 28))
 r, m, p = backdrop(FULL_E, FULL_W)
-deck(r, m, p, {0, 1, 2, 4, 5, 6})
-ex(18, "Roof deck, full", "night", ["frontCam", "rearCam"], start=start(), roads=r, marks=m, props=p,
-   spots=[{"pos": [DECK_OX + ROW_X, 77], "yaw": 90, "size": TIGHT}],
+lifts, plats = deck_by_lift(r, m, p, {0, 1, 2, 4, 5, 6})
+ex(18, "Roof deck by the lift, full", "night", ["frontCam", "rearCam"], start=start(), roads=r,
+   marks=m, props=p, lifts=lifts, platforms=plats,
+   spots=[{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "yaw": 90, "size": TIGHT}],
    route=[{"pos": [-2.5, -40], "speed": 12}, {"pos": [-1, 30], "speed": 14}]
-   + up_the_ramp() + forward_bay_route(DECK_OX + ROW_X, 77, ox=DECK_OX, lead=3)[2:])
+   + up_the_lift() + [{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "speed": 4}])
+# 19: from the roof deck down by the lift, then tail first into a full row below.
 r, m, p = backdrop(FULL_E, FULL_W)
-deck(r, m, p, {0, 1, 3, 4, 5, 6})
-ex(19, "Roof deck, tail first", "night", ["leftIndicator", "rightIndicator"], start=start(),
-   roads=r, marks=m, props=p,
-   signs=[guard("reverseBayE19", DECK_OX + ROW_X, 74, 0)],
-   spots=[{"pos": [DECK_OX + ROW_X, 74], "yaw": 90, "reverse": True, "size": TIGHT}],
-   route=[{"pos": [-2.5, -40], "speed": 12}, {"pos": [-1, 30], "speed": 14},
-          {"pos": [0, 46], "speed": 12}, {"pos": [0, 63], "speed": 10}, {"pos": [3, 67], "speed": 8}]
-   + reverse_bay_route(DECK_OX + ROW_X, 74, ox=DECK_OX, lead=4)[1:])
+lifts, plats = deck_by_lift(r, m, p, {0, 1, 3, 4, 5, 6}, down=True)
+ex(19, "Down by the lift, tail first", "night", ["leftIndicator", "rightIndicator"],
+   start={"pos": [0, 88], "yaw": 180}, roads=r, marks=m, props=p, lifts=lifts,
+   signs=[guard("reverseBayE19", ROW_X, 22, 0)],
+   spots=[{"pos": [ROW_X, 22], "yaw": 90, "reverse": True, "size": TIGHT}],
+   route=[{"pos": [0, 70], "speed": 8}, {"pos": [0, 62], "speed": 4},
+          {"pos": [0, 48], "speed": 6}, {"pos": [1.5, 40], "speed": 10},
+          {"pos": [1.5, 26], "speed": 6}, {"pos": [0.2, 23], "speed": 5}, {"pos": [-2, 22], "speed": 4},
+          {"pos": [2.5, 22], "speed": 3, "reverse": True},
+          {"pos": [ROW_X, 22], "speed": 3, "reverse": True}])
 r, m, p = backdrop(FULL_E, FULL_W)
 ex(20, "The final exam", "night", ["frontCam", "leftIndicator"], start=start(), roads=r, marks=m, props=p,
    signs=[{"type": "SchoolSpeedLimit", "name": "schoolYardE", "pos": [0, -38], "size": [8, 4], "limit": 20},

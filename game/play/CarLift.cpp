@@ -14,6 +14,11 @@ Object* vehicleRoot(Collider& other) {
 }
 }  // namespace
 
+// A lowering lift laid out at ground level waits up at the deck, where its car comes from.
+void CarLift::awake() {
+    if (liftDown && obj().localPosition.y <= kDownHeight) obj().localPosition.y = kUpHeight;
+}
+
 Vehicle* CarLift::car() const {
     Object* o = carId_ ? rt().byId(carId_) : nullptr;
     return o ? o->get<Vehicle>() : nullptr;
@@ -63,4 +68,5 @@ void CarLift::describe(Describe& d) {
     d.field("liftDown", liftDown);
     d.field("isCarParked", isCarParked);
     d.field("holdHandBrake", holdHandBrake);
+    d.field("height", obj().localPosition.y);
 }

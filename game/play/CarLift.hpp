@@ -18,6 +18,7 @@ class CarLift : public Component {
     bool isCarParked = false;
     bool holdHandBrake = false;
 
+    void awake() override;
     void onTriggerEnter(Collider& other) override;
     void fixedUpdate() override;
     void describe(Describe& d) override;
