@@ -467,6 +467,13 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
             return (
                 *err = type + " has no operation \"" + opName + "\"" + nearest(opName, opNames(d)),
                 false);
+        // An operation offered with and without a sign: the number of arguments picks the form.
+        for (const Describe::Op& o : d.ops)
+            if (o.name == opName && o.arg == Describe::ArgKind::Several &&
+                o.params.size() == a.size() - 2) {
+                op = &o;
+                break;
+            }
         std::string cerr;
         if (!callOpArgs(*op, Args(a.begin() + 2, a.end()), &cerr))
             return (*err = type + "." + cerr, false);
