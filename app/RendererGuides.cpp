@@ -327,14 +327,15 @@ void drawSpeedLimit80(const Pen& g) {
 
 void drawCurveAdvisory(const Pen& g) {
     // The bend warning over its advised-speed plate.
-    g.poly({{0, -1}, {0.62f, -0.38f}, {0, 0.24f}, {-0.62f, -0.38f}}, kBlack);
-    g.poly({{0, -0.92f}, {0.54f, -0.38f}, {0, 0.16f}, {-0.54f, -0.38f}}, kYellow);
-    g.line(-0.12f, -0.05f, -0.12f, -0.4f, 0.12f, kBlack);
-    g.line(-0.12f, -0.4f, 0.12f, -0.6f, 0.12f, kBlack);
-    g.head(0.26f, -0.7f, kPi * 0.3f, 0.16f, kBlack);
-    g.rect(-0.48f, 0.34f, 0.48f, 1, kBlack);
-    g.rect(-0.42f, 0.4f, 0.42f, 0.94f, kYellow);
-    g.words("40", 0, 0.67f, 0.8f, 0.5f, 0.42f, kBlack);
+    g.poly({{0, -1}, {0.78f, -0.28f}, {0, 0.44f}, {-0.78f, -0.28f}}, kBlack);
+    g.poly({{0, -0.9f}, {0.68f, -0.28f}, {0, 0.34f}, {-0.68f, -0.28f}}, kYellow);
+    g.line(-0.14f, 0.08f, -0.14f, -0.28f, 0.14f, kBlack);
+    g.disc(-0.14f, -0.28f, 0.07f, kBlack);
+    g.line(-0.14f, -0.28f, 0.1f, -0.5f, 0.14f, kBlack);
+    g.head(0.28f, -0.64f, kPi * 0.3f, 0.2f, kBlack);
+    g.rect(-0.5f, 0.52f, 0.5f, 1, kBlack);
+    g.rect(-0.44f, 0.58f, 0.44f, 0.94f, kYellow);
+    g.words("40", 0, 0.76f, 0.8f, 0.36f, 0.34f, kBlack);
 }
 
 void drawDonotBlock(const Pen& g) {
@@ -350,10 +351,13 @@ void drawDonotBlock(const Pen& g) {
 void drawUturn(const Pen& g) {
     g.rect(-0.9f, -0.9f, 0.9f, 0.9f, kBlack);
     g.rect(-0.83f, -0.83f, 0.83f, 0.83f, kWhite);
-    g.line(0.3f, 0.6f, 0.3f, -0.2f, 0.18f, kBlack);
-    g.line(0.3f, -0.2f, 0.0f, -0.45f, 0.18f, kBlack);
-    g.line(0.0f, -0.45f, -0.3f, -0.2f, 0.18f, kBlack);
-    g.line(-0.3f, -0.2f, -0.3f, 0.2f, 0.18f, kBlack);
+    // Up the right, round the top, down the left: rounded joints keep the bend one stroke.
+    const float pts[][2] = {
+        {0.3f, 0.6f}, {0.3f, -0.2f}, {0.0f, -0.45f}, {-0.3f, -0.2f}, {-0.3f, 0.2f}};
+    for (int i = 0; i + 1 < 5; ++i) {
+        g.line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], 0.18f, kBlack);
+        if (i > 0) g.disc(pts[i][0], pts[i][1], 0.09f, kBlack);
+    }
     g.head(-0.3f, 0.55f, kPi, 0.26f, kBlack);
 }
 

@@ -48,3 +48,9 @@ shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.level
 shot lesson-stop "profile fresh" "pref float selectedLevel 0" "boot Lesson" "wait 9.5"
 shot lesson-practice "profile fresh" "pref float selectedLevel 0" "boot Day" "wait 1" \
     "call GamePlayManager.pressContinue" "place 0 -18 0" "wait 0.5"
+shot rules-toast "profile fresh" "pref int Mode 0" "pref float selectedLevel0 0" "boot \"Rules Course\"" "wait 1" \
+    "call GamePlayManager.pressContinue" "place 0 -77.5 0" "cruise 9" "wait 2"
+shot rules-report "profile fresh" "pref int Mode 0" "pref float selectedLevel0 0" "boot \"Rules Course\"" "wait 1" \
+    "call GamePlayManager.pressContinue" "place 0 -77.5 0" "cruise 9" "wait 2" "cruise 30" "wait 3.5" \
+    "cruise 70" "wait 0.85" "cruise 18" "wait 1" "cruise 25" "wait 5.7" "cruise off" \
+    "call GamePlayManager.levelComplete" "wait 1.5"
