@@ -54,3 +54,27 @@ shot rules-report "profile fresh" "pref int Mode 0" "pref float selectedLevel0 0
     "call GamePlayManager.pressContinue" "place 0 -77.5 0" "cruise 9" "wait 2" "cruise 30" "wait 3.5" \
     "cruise 70" "wait 0.85" "cruise 18" "wait 1" "cruise 25" "wait 5.7" "cruise off" \
     "call GamePlayManager.levelComplete" "wait 1.5"
+# The level editor: its three tabs, a finished build seen from the closing viewpoint, the drive.
+shot editor-start-tab "profile fresh" "boot SelfCreative" "wait 1" "click startPointButton3" "wait 4"
+shot editor-hurdle-tab "profile fresh" "boot SelfCreative" "wait 1" "click startEquip" \
+    "click propButton2" "wait 3"
+shot editor-road-tab "profile fresh" "pref float SelfCreativeMission 1" "boot SelfCreative" "wait 1" \
+    "click startEquip" "click propButton3" "click propsEquip" "wait 1" "click roadButton1" "wait 4"
+shot editor-finished-build "profile fresh" "pref float SelfCreativeMission 2" "boot SelfCreative" \
+    "wait 1" "click startPointButton1" "click startEquip" "click propButton2" "click propsEquip" \
+    "wait 1" "click roadButton4" "wait 1" "click roadButton2" "wait 1" "click roadButton3" "wait 1" \
+    "click roadButton1" "wait 1" "click roadButton0" "wait 1" "click roadButton6" "wait 2.9"
+shot editor-driving "profile fresh" "boot SelfCreative" "wait 1" "click startPointButton2" \
+    "click startEquip" "click propButton0" "click propsEquip" "wait 1" "click roadButton3" "wait 1" \
+    "click roadButton2" "wait 1" "click roadButton6" "wait 7" "click Vehicle.ignitionButton" \
+    "key up down" "wait 2.5"
+shot garage "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
+    "wait 1.5" "call VehicleSelection.rightClick" "wait 1.5"
+shot garage-upgrade "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" \
+    "pref int Cutscene 1" "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" \
+    "frames 2" "click playCutscene" "wait 1.5" "click openUpgrades" "wait 1" \
+    "click footerUpgradeImage3" "wait 0.2" "click upgradeButton" "wait 2"
+shot garage-buy "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" \
+    "click playCutscene" "wait 1.5" "call VehicleSelection.rightClick" "click buyButton" "wait 2.5"
