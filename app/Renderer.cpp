@@ -9,6 +9,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "app/RendererAids.hpp"
 #include "app/RendererGuides.hpp"
 #include "app/RendererSprites.hpp"
 #include "engine/Runtime.hpp"
@@ -202,6 +203,7 @@ struct Renderer::Impl {
     DrawReport* report = nullptr;
     bool fixedClear = false;
     Color clear;
+    WorldView view;  // the last world view drawn, for what is drawn over the world
 
     ~Impl() {
         for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
@@ -349,6 +351,7 @@ struct Renderer::Impl {
         float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? 0.6f : 0.5f);
         float farY = std::max(cy, lb.outH - cy);
         float viewRadius = std::sqrt(cx * cx + farY * farY);
+        view = {{cp.x, cp.z}, cs, sn, ppm, {cx, cy}};
         auto toOut = [&](float wx, float wz) {
             float dx = wx - cp.x, dz = wz - cp.z;
             float u = dx * cs - dz * sn, v = dx * sn + dz * cs;
@@ -682,7 +685,13 @@ void Renderer::draw(Runtime& rt) {
     if (m.fixedClear) bg = toSdl(m.clear);
     SDL_SetRenderDrawColor(m.r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(m.r);
-    if (cam) m.drawWorld(rt, *cam);
+    if (cam) {
+        m.drawWorld(rt, *cam);
+        DrawReport* keep = m.report;  // the aids' figures are not the game's texts
+        m.report = nullptr;
+        drawParkingAids(rt, m.painter(), m.view, m.lb.scale, {m.lb.offsetX, m.lb.offsetY});
+        m.report = keep;
+    }
     m.drawUi(rt);
     m.sweepCache();
 }
