@@ -106,10 +106,10 @@ void drawParkingAids(Runtime& rt, const SpritePainter& p, const WorldView& v, fl
     if (aids->spotNear) {
         std::snprintf(line, sizeof line, "IN BAY %d%%", aids->percentInside);
         auto t = box(px0 + 12, y, 206, 30);
-        p.text(line, t[0], t[1], t[2] * 0.6f, t[3], fontPx,
+        p.text(line, t[0], t[1], t[2] * 0.68f, t[3], fontPx,
                aids->wouldCount ? kGreen : Color{1, 1, 1, 1});
         // A small gauge beside the number.
-        auto g = box(px0 + 140, y + 10, 78, 10);
+        auto g = box(px0 + 158, y + 10, 60, 10);
         p.polygon(roundedRect(g[0], g[1], g[2], g[3], 5 * s), {1, 1, 1, 0.2f});
         if (aids->percentInside > 0)
             p.polygon(roundedRect(g[0], g[1], g[2] * aids->percentInside / 100.0f, g[3], 5 * s),
@@ -132,6 +132,6 @@ void drawParkingAids(Runtime& rt, const SpritePainter& p, const WorldView& v, fl
         }
         std::snprintf(line, sizeof line, "%s %.1f m", side, gap);
         auto t = box(px0 + 12, y, 206, 30);
-        p.text(line, t[0], t[1], t[2] * 0.6f, t[3], fontPx, gapColour(gap));
+        p.text(line, t[0], t[1], t[2] * 0.75f, t[3], fontPx, gapColour(gap));
     }
 }
