@@ -293,6 +293,13 @@ void buildSurfaces(Runtime& rt, Object* mission, const LevelDef& l) {
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
     Object* m = rt.create(name, world);
     m->setActive(false);
+    for (size_t i = 0; i < l.surfaces.size(); ++i) {
+        const SurfaceDef& sd = l.surfaces[i];
+        const Shape::Kind k = sd.kind == "circle" ? Shape::Kind::Circle
+                              : sd.kind == "line" ? Shape::Kind::Line
+                                                  : Shape::Kind::Box;
+        shapeObject(rt, "surface" + std::to_string(i), m, sd.at, k, sd.size, sd.color, sd.order);
+    }
     buildSurfaces(rt, m, l);
     Object* goal = nullptr;
     if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
@@ -338,7 +345,24 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         rp->seconds = pd.seconds;
     }
     auto* route = m->add<LevelRoute>();
-    for (const RoutePoint& rp : l.route) route->points.push_back({rp.pos, rp.speedKmh, rp.reverse});
+    auto points = [&l](const std::vector<RoutePoint>& from) {
+        std::vector<LevelRoute::Point> out;
+        for (const RoutePoint& rp : from) {
+            LevelRoute::Point p{rp.pos,       rp.speedKmh,  rp.reverse,  rp.stopSeconds,
+                                rp.indicator, rp.waitGreen, rp.waitClear};
+            for (const CrossingDef& cd : l.crossings)
+                if (cd.name == rp.waitClear) {
+                    p.clearAt = cd.at.pos;
+                    p.clearYaw = cd.at.yaw;
+                    p.clearSize = cd.size;
+                }
+            out.push_back(std::move(p));
+        }
+        return out;
+    };
+    route->points = points(l.route);
+    route->carelessPoints = points(l.carelessRoute);
+    route->carelessBreaks = l.carelessBreaks;
     return m;
 }
 
