@@ -34,7 +34,12 @@ void button(const SpritePainter& p, float x, float y, float w, float h, Color c,
         p.polygon(roundedRect(x, y, w, h, r), shade(c, 0.82f));
         return;
     }
-    if (solid) p.polygon(roundedRect(x, y + edge, w, h, r), {0, 0, 0, 0.28f * c.a});
+    if (!solid) {
+        // Layers would show through one another: a see-through button is its face alone.
+        p.polygon(roundedRect(x, y, w, h, r), c);
+        return;
+    }
+    p.polygon(roundedRect(x, y + edge, w, h, r), {0, 0, 0, 0.28f * c.a});
     p.polygon(roundedRect(x, y, w, h, r), shade(c, 0.68f));
     p.polygon(roundedRect(x, y, w, h - edge, r), c);
     // A sheen over the upper part, so the face reads as raised.
@@ -49,10 +54,13 @@ void panel(const SpritePainter& p, float x, float y, float w, float h, Color c, 
         const float d = 6 * s;
         p.polygon(roundedRect(x - d * 0.5f, y + d * 0.3f, w + d, h + d, r + d), {0, 0, 0, 0.25f});
     }
-    // Rim lighter than the face, so a dark panel stands off a dark screen.
+    // Rim lighter than the face, so a dark panel stands off a dark screen; a ring beside the
+    // face, not under it, so a see-through panel is as see-through as its colour says.
     const float t = std::max(1.0f, std::round(2 * s));
-    p.polygon(roundedRect(x, y, w, h, r), alpha(shade(c, 1.9f), 0.85f));
-    p.polygon(roundedRect(x + t, y + t, w - 2 * t, h - 2 * t, std::max(0.0f, r - t)), c);
+    std::vector<Vec2> inner =
+        roundedRect(x + t, y + t, w - 2 * t, h - 2 * t, std::max(0.0f, r - t));
+    p.polygon(inner, c);
+    p.band(roundedRect(x, y, w, h, r), inner, alpha(shade(c, 1.9f), 0.85f));
 }
 }  // namespace
 
