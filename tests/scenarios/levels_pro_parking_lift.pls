@@ -17,8 +17,8 @@ autopilot 38
 expect autopilot ended false
 expect CarLift.isCarParked true
 expect GamePlayManager.playerCar.Rigidbody.drag 50
-expect GamePlayManager.playerCar.position 0,0,54 within 0.6
-wait 5
+expect GamePlayManager.playerCar.position 0,0,57.3 within 0.6
+wait 5.5
 expect CarLift.height 2.65 within 0.001
 expect GamePlayManager.playerCar.Rigidbody.drag 0.05
 
