@@ -3,6 +3,7 @@
 #include "game/play/TutorialManager.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -239,11 +240,20 @@ void tutorialBoxes(const json& l, const std::string& w, std::vector<TutorialBoxD
 // ---- traffic rules: signs, zebra crossings, lights and traffic cars
 
 const std::set<std::string>& signTypes() {
-    static const std::set<std::string> types = {
-        "StopSign",      "YieldSign",      "SpeedLimitSign",      "SchoolSpeedLimit",
-        "CurveAdvisorySpeed", "NoParkingSign", "DonotBlock",     "DonotEnterSign",
-        "DonotPassSign", "DoubleLine",     "BikePathOnly",        "Uturn",
-        "ReverseParkingChecker", "IndicatorChecker"};
+    static const std::set<std::string> types = {"StopSign",
+                                                "YieldSign",
+                                                "SpeedLimitSign",
+                                                "SchoolSpeedLimit",
+                                                "CurveAdvisorySpeed",
+                                                "NoParkingSign",
+                                                "DonotBlock",
+                                                "DonotEnterSign",
+                                                "DonotPassSign",
+                                                "DoubleLine",
+                                                "BikePathOnly",
+                                                "Uturn",
+                                                "ReverseParkingChecker",
+                                                "IndicatorChecker"};
     return types;
 }
 
@@ -257,7 +267,8 @@ std::string nameOf(const json& j, const std::string& where) {
 std::vector<Vec3> path(const json& j, const std::string& where, size_t atLeast) {
     if (!j.is_array()) throw Bad{where, "expected an array of points"};
     std::vector<Vec3> out;
-    for (size_t i = 0; i < j.size(); ++i) out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < j.size(); ++i)
+        out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
     if (out.size() < atLeast)
         throw Bad{where, "needs at least " + std::to_string(atLeast) + " points"};
     return out;
@@ -283,13 +294,15 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
                 if (!people[p].is_object()) throw Bad{wp, "expected an object"};
                 knownKeys(people[p], wp, {"path", "speed"});
                 PersonDef pd;
-                if (!people[p].contains("path")) throw Bad{wp, "missing path (where the person walks)"};
+                if (!people[p].contains("path"))
+                    throw Bad{wp, "missing path (where the person walks)"};
                 pd.path = path(people[p]["path"], wp + ".path", 2);
                 if (people[p].contains("speed")) pd.speed = num(people[p]["speed"], wp + ".speed");
                 if (pd.speed <= 0) throw Bad{wp + ".speed", "must be above 0"};
                 cd.people.push_back(std::move(pd));
             }
-            if (!crossingNames.insert(cd.name).second) throw Bad{wc, "a second crossing of that name"};
+            if (!crossingNames.insert(cd.name).second)
+                throw Bad{wc, "a second crossing of that name"};
             def.crossings.push_back(std::move(cd));
         }
     }
@@ -300,13 +313,16 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             std::string ws = w + ".signs[" + std::to_string(i) + "]";
             const json& sj = list[i];
             if (!sj.is_object()) throw Bad{ws, "expected an object"};
-            knownKeys(sj, ws, {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
+            knownKeys(
+                sj, ws,
+                {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
             SignDef sd;
             sd.name = nameOf(sj, ws);
             ws += " (\"" + sd.name + "\")";
             if (!sj.contains("type")) throw Bad{ws, "missing type (which checker)"};
             sd.type = text(sj["type"], ws + ".type");
-            if (!signTypes().count(sd.type)) throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
+            if (!signTypes().count(sd.type))
+                throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
             sd.at = place(sj, ws);
             if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
             if (sj.contains("limit")) {
@@ -326,14 +342,16 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             if (sd.type == "IndicatorChecker") {
                 std::string turn = sj.contains("turn") ? text(sj["turn"], ws + ".turn") : "";
                 if (turn != "LeftTurn" && turn != "RightTurn")
-                    throw Bad{ws + ".turn", "an indicator checkpoint needs turn LeftTurn or RightTurn"};
+                    throw Bad{ws + ".turn",
+                              "an indicator checkpoint needs turn LeftTurn or RightTurn"};
                 sd.leftTurn = turn == "LeftTurn";
             } else if (sj.contains("turn")) {
                 throw Bad{ws + ".turn", "only indicator checkpoints have a turn"};
             }
             if (sd.type == "ReverseParkingChecker") {
                 if (!sj.contains("spot") || !sj["spot"].is_number_integer())
-                    throw Bad{ws + ".spot", "a reverse guard needs the index of the spot it guards"};
+                    throw Bad{ws + ".spot",
+                              "a reverse guard needs the index of the spot it guards"};
                 sd.spot = sj["spot"].get<int>();
                 if (sd.spot < 0 || sd.spot >= static_cast<int>(def.spots.size()))
                     throw Bad{ws + ".spot", "unknown spot " + std::to_string(sd.spot)};
@@ -368,7 +386,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
                 knownKeys(ph[p], wp, {"light", "seconds"});
                 static const std::vector<std::string> lamps = {"red", "yellow", "green"};
                 LightPhaseDef pd;
-                std::string lamp = ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
+                std::string lamp =
+                    ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
                 auto it = std::find(lamps.begin(), lamps.end(), lamp);
                 if (it == lamps.end()) throw Bad{wp + ".light", "expected red, yellow or green"};
                 pd.light = static_cast<int>(it - lamps.begin());
@@ -386,7 +405,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             std::string wt = w + ".traffic[" + std::to_string(i) + "]";
             const json& tj = list[i];
             if (!tj.is_object()) throw Bad{wt, "expected an object"};
-            knownKeys(tj, wt, {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
+            knownKeys(tj, wt,
+                      {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
             TrafficDef td;
             td.name = nameOf(tj, wt);
             wt += " (\"" + td.name + "\")";
@@ -400,7 +420,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             if (tj.contains("loop")) td.loop = flag(tj["loop"], wt + ".loop");
             for (const char* key : {"aiOn", "aiOff"}) {
                 if (!tj.contains(key)) continue;
-                if (!tj[key].is_number_integer()) throw Bad{wt + "." + key, "expected a point index"};
+                if (!tj[key].is_number_integer())
+                    throw Bad{wt + "." + key, "expected a point index"};
                 int p = tj[key].get<int>();
                 if (p < 0 || p >= static_cast<int>(td.path.size()))
                     throw Bad{wt + "." + key, "no path point " + std::to_string(p)};
@@ -625,6 +646,73 @@ void check(const LevelDef& def, const std::string& w) {
                                                : nullptr;
     if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
 }
+
+// The four corners of a box on the ground.
+std::array<Vec3, 4> corners(const Box& b) {
+    float r = b.yaw * 3.14159265f / 180.0f;
+    Vec3 fwd{std::sin(r), 0, std::cos(r)}, right{std::cos(r), 0, -std::sin(r)};
+    std::array<Vec3, 4> c;
+    for (int i = 0; i < 4; ++i) {
+        float sx = (i & 1) ? 1.0f : -1.0f, sy = (i & 2) ? 1.0f : -1.0f;
+        c[i] = b.centre + right * (b.half.x * sx) + fwd * (b.half.y * sy);
+    }
+    return c;
+}
+
+// Two boxes on the ground overlap unless one of their four edge directions separates them.
+bool boxesOverlap(const Box& a, const Box& b) {
+    auto ca = corners(a), cb = corners(b);
+    for (const Box* axisBox : {&a, &b}) {
+        float r = axisBox->yaw * 3.14159265f / 180.0f;
+        const Vec2 axes[2] = {{std::cos(r), -std::sin(r)}, {std::sin(r), std::cos(r)}};
+        for (Vec2 ax : axes) {
+            auto span = [&](const std::array<Vec3, 4>& c) {
+                float lo = 1e9f, hi = -1e9f;
+                for (const Vec3& p : c) {
+                    float d = p.x * ax.x + p.z * ax.y;
+                    lo = std::min(lo, d), hi = std::max(hi, d);
+                }
+                return std::pair{lo, hi};
+            };
+            auto [alo, ahi] = span(ca);
+            auto [blo, bhi] = span(cb);
+            if (ahi <= blo || bhi <= alo) return false;
+        }
+    }
+    return true;
+}
+
+// Grows one bay for the vehicle and carries the route's stop and any prop in the way with it.
+void fitBay(PlaceDef& at, Vec2& size, Vec2 footprint, LevelDef& out) {
+    if (footprint.y <= size.y && footprint.x <= size.x) return;
+    const float length = std::max(size.y, footprint.y + kBayLengthMargin);
+    const float width = std::max(size.x, footprint.x + kBayWidthMargin);
+    // The entry line stays where the painted lines start; the far end moves inward.
+    const float grow = length - size.y;
+    const float r = at.yaw * 3.14159265f / 180.0f;
+    const Vec3 inward{std::sin(r) * grow * 0.5f, 0, std::cos(r) * grow * 0.5f};
+    const Box oldMiddle{at.pos, at.yaw, {kBayMiddle, kBayMiddle}};
+    for (RoutePoint& rp : out.route)
+        if (insideBox(oldMiddle, rp.pos)) rp.pos = rp.pos + inward;
+    const Box oldBay{at.pos, at.yaw, size * 0.5f};
+    at.pos = at.pos + inward;
+    size = {width, length};
+    const Box grown{at.pos, at.yaw, size * 0.5f};
+    // A prop beside the bay steps aside by the widening, one beyond its far end back by the
+    // lengthening; one that stood in the painted bay already was meant to be there.
+    const Vec3 along = inward * 2.0f;
+    const Vec3 right{std::cos(r), 0, -std::sin(r)};
+    for (PropDef& pd : out.props) {
+        Box b{pd.at.pos, pd.at.yaw, pd.size * 0.5f};
+        if (!boxesOverlap(grown, b) || boxesOverlap(oldBay, b)) continue;
+        Vec2 off = local(oldBay, pd.at.pos);
+        if (std::fabs(off.x) > oldBay.half.x)
+            pd.at.pos =
+                pd.at.pos + right * ((off.x > 0 ? 1.0f : -1.0f) * (width * 0.5f - oldBay.half.x));
+        else
+            pd.at.pos = pd.at.pos + along;
+    }
+}
 }  // namespace
 
 bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out,
@@ -666,6 +754,14 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
         return false;
     }
     return true;
+}
+
+LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint) {
+    LevelDef out = level;
+    for (SpotDef& sd : out.spots) fitBay(sd.at, sd.size, footprint, out);
+    if (out.neon.present) fitBay(out.neon.at, out.neon.size, footprint, out);
+    if (out.academy.present) fitBay(out.academy.at, out.academy.size, footprint, out);
+    return out;
 }
 
 bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) {

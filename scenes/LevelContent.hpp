@@ -95,11 +95,11 @@ struct SignDef {
     std::string name;  // names the sign in the rule report
     PlaceDef at;       // the trigger volume
     Vec2 size{6, 4};
-    float limit = 0;          // speed signs: km/h (0 keeps the checker's own default)
-    std::string zebra;        // stop and yield: the crossing whose people they start
-    bool leftTurn = false;    // indicator checkpoints
-    int spot = -1;            // reverse guard: the spot it guards
-    bool hasPost = false;     // where the picture stands (default: beside the volume)
+    float limit = 0;        // speed signs: km/h (0 keeps the checker's own default)
+    std::string zebra;      // stop and yield: the crossing whose people they start
+    bool leftTurn = false;  // indicator checkpoints
+    int spot = -1;          // reverse guard: the spot it guards
+    bool hasPost = false;   // where the picture stands (default: beside the volume)
     PlaceDef post;
 };
 
@@ -122,7 +122,7 @@ struct LightPhaseDef {
 
 struct LightDef {
     std::string name;
-    PlaceDef at;     // the light's approach volume
+    PlaceDef at;  // the light's approach volume
     Vec2 size{8, 10};
     std::vector<LightPhaseDef> phases;
 };
@@ -161,6 +161,16 @@ struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
 };
+
+// A bay grown for a long vehicle holds it with this much room, along it and across it (metres):
+// a bus bay of 12 by 3.5 m, which a 10.5 m bus can still enter a few degrees off straight.
+inline constexpr float kBayLengthMargin = 1.5f, kBayWidthMargin = 1.0f;
+
+// The level laid out for a vehicle of `footprint` (width across, length along, metres): a bay
+// that the vehicle would not fit grows to the vehicle plus the margins, from its entry line
+// inward, and the route's stop in its middle moves with the middle. A solid prop that the grown
+// bay would cover moves back by the growth. Bays the vehicle fits stay as they are.
+LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint);
 
 // Reads and validates a level file. On failure returns false and *error names the file, the entry
 // ("levels[3].spots[0].pos") and what is wrong.

@@ -6,6 +6,7 @@
 #include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
@@ -30,6 +31,7 @@
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "game/shell/PrefKeys.hpp"
 #include "game/ui/ModalPanel.hpp"
 #include "scenes/LevelGuides.hpp"
 #include "scenes/LevelRules.hpp"
@@ -37,6 +39,7 @@
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
+#include "scenes/VehicleTemplates.hpp"
 
 namespace {
 Object* shapeObject(Runtime& rt, const std::string& name, Object* parent, const PlaceDef& at,
@@ -487,8 +490,12 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     auto& missions = mode == 0   ? gpm->missionsBeginner
                      : mode == 1 ? gpm->missions
                                  : gpm->missionsExpert;
+    // The bays are painted for the vehicle this run drives (a vehicle tried during a level comes
+    // back through a new build of the scene).
+    Vec2 footprint{0, 0};
+    vehicleFootprint(rt.prefs().getInt(PrefKeys::SelectedVehicleIndex), &footprint);
     for (size_t i = 0; i < file.levels.size(); ++i) {
-        const LevelDef& l = file.levels[i];
+        const LevelDef l = fitBaysToVehicle(file.levels[i], footprint);
         Object* sp = rt.create("spawnPos" + std::to_string(i), parts.world);
         sp->localPosition = l.start.pos;
         sp->localRotation = Quat::yaw(l.start.yaw);

@@ -17,6 +17,11 @@
 #include "scenes/UiBuild.hpp"
 
 namespace {
+// Width and length by vehicle index, as the templates last registered build them.
+std::vector<std::pair<int, Vec2>>& footprints() {
+    static std::vector<std::pair<int, Vec2>> table;
+    return table;
+}
 
 // A picture on the driving interface, in reference pixels; anchor y is down (0 top, 1 bottom).
 Object* uiPicture(Runtime& rt, Object* parent, const std::string& name, Vec2 anchor, Vec2 pos,
@@ -218,8 +223,20 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::s
         if (error) *error = why;
         return false;
     }
+    footprints().clear();
+    for (const VehicleModel& s : catalog.models)
+        footprints().push_back({s.index, {s.tuning.width, s.tuning.length}});
     for (const VehicleModel& s : catalog.models)
         rt.registerTemplate("VPC_Cars/Car_" + std::to_string(s.index),
                             [s](Runtime& r, Object* parent) { return buildVehicle(r, s, parent); });
     return true;
+}
+
+bool vehicleFootprint(int vehicleIndex, Vec2* out) {
+    for (const auto& [index, size] : footprints())
+        if (index == vehicleIndex) {
+            if (out) *out = size;
+            return true;
+        }
+    return false;
 }

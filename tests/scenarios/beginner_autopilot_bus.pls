@@ -1,0 +1,202 @@
+# The City Bus (10.5 m) parks in Beginner levels: every bay it would not fit is painted 12 m long
+# from the same entry line, 3.5 m wide, and the route's stop moves to the new middle. The bus
+# follows the car routes only where their turns are wide enough for it; on those it ends each
+# level with its whole body inside the lines.
+
+# A car that fits keeps the bay as drawn; the bus gets it lengthened inward.
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 6
+pref float selectedLevel0 0.0
+boot Beginner
+frames 2
+expect object.spot0.position 0,0,10
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 0.0
+boot Beginner
+frames 2
+expect object.spot0.position 0,0,13.25
+
+# level 1
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 0.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 0
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 2
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 1.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 1
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 3
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 2.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 2
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 4
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 3.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 3
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 6
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 5.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 5
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 9
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 8.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 8
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 12
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 11.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 11
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 13
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 12.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 12
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 17
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 16.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 16
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 20
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 19.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 19
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 22
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 21.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 21
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 23
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 22.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 22
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 25
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 24.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 24
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
