@@ -21,6 +21,7 @@
 #include "game/play/DrivingGameplayMission.hpp"
 #include "game/play/EnvHitSoundManager.hpp"
 #include "game/play/GamePlayManager.hpp"
+#include "game/play/GoalFraming.hpp"
 #include "game/play/HitAi.hpp"
 #include "game/play/HitReceive.hpp"
 #include "game/play/HurdleScript.hpp"
@@ -311,6 +312,9 @@ void buildLevelServices(Runtime& rt, GamePlayManager* gpm, Object* canvas, Objec
     arrows->arrowTargetSmooth = 2.0f;
     shapeObject(rt, "waypointArrow", arrowObj, {}, Shape::Kind::Arrow, {1.2f, 2.4f}, kGuideYellow,
                 4);
+    // Near the bay the chase view keeps it on screen with the car, clear of the counters above
+    // and the driving controls below.
+    rt.create("GoalFraming")->add<GoalFraming>();
 
     Object* camObj = rt.create("camLerp");
     auto* camera = camObj->add<Camera>();
