@@ -384,21 +384,21 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     UiDef lt;
     lt.anchor = kTop;
     lt.pivot = {0.5f, 0};
-    lt.pos = {0, 12};
+    lt.pos = {0, 62};  // the title and the pause button sit below the banner strip
     lt.size = {300, 50};
     gpm->levelText = uiText(rt, "levelText", parts.canvas, "LEVEL 1", lt, 34);
 
     UiDef pause;
     pause.anchor = kTopRight;
     pause.pivot = {1, 0};
-    pause.pos = {-16, 12};
+    pause.pos = {-16, 62};
     pause.size = {70, 70};
     pause.color = {0.9f, 0.9f, 0.9f, 1};
     uiButton(rt, "pauseButton", parts.canvas, "II", "GamePlayManager.levelPause", pause);
 
     UiDef bar;
     bar.anchor = kTop;
-    bar.pos = {0, 90};
+    bar.pos = {0, 128};
     bar.size = {400, 24};
     bar.color = {0.1f, 0.1f, 0.1f, 0.8f};
     bar.active = false;
