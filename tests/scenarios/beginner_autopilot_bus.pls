@@ -19,6 +19,24 @@ boot Beginner
 frames 2
 expect object.spot0.position 0,0,13.25
 
+# A vehicle tried during a level drives it again from a fresh build, bays painted for it.
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 0
+pref float selectedLevel0 0.0
+boot Beginner
+frames 2
+expect object.spot0.position 0,0,10
+pref int SelectedVehicleIndex 10
+call GamePlayManager.OnDrive
+wait 10
+expect scene Beginner
+frames 2
+expect object.spot0.position 0,0,13.25
+autopilot 180
+expect autopilot ended true
+expect pref int GameStatus 0
+
 # level 1
 profile fresh
 pref int Mode 0
