@@ -59,7 +59,8 @@ void Inspector::draw(Renderer& r, Runtime& rt) {
 
     r.fillRect({0, 0, kListW, 720}, {0.05f, 0.06f, 0.08f, 0.86f});
     r.text("Inspector: " + rt.activeScene() + "  (" + std::to_string(list.size()) +
-               " components; wheel scrolls, click shows fields, F1 closes)",
+               " components; " + (rendererName.empty() ? "" : "renderer " + rendererName + "; ") +
+               "wheel scrolls, click shows fields, F1 closes)",
            {8, 6, kListW - 16, 28}, kFont, {1, 0.85f, 0.3f, 1}, Renderer::HAlign::Left, true,
            false);
     for (int i = 0; i < rows && listScroll_ + i < static_cast<int>(list.size()); ++i) {

@@ -24,6 +24,8 @@ class Inspector {
         std::string name, value;
     };
 
+    std::string rendererName;  // shown in the title, so a slow window can be told at a glance
+
     bool visible() const { return visible_; }
     void toggle() { visible_ = !visible_; }
 

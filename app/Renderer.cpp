@@ -13,6 +13,7 @@
 #include "app/RendererSprites.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "app/RendererCarParts.hpp"
 #include "engine/Widgets.hpp"
 
 namespace {
@@ -51,10 +52,36 @@ bool inside(const std::vector<Vec2>& pts, float x, float y) {
     return true;
 }
 
+// Opaque fills overwrite the output: blending them would cost the software renderer a read and a
+// mix per pixel for the same result. The draw mode is left on blending, which everyone else
+// drawing on this renderer expects.
+struct Target {
+    SDL_Renderer* r;
+    bool blendEveryFill;  // the slow way, kept to compare pictures against
+};
+
+class FillMode {
+  public:
+    FillMode(Target t, SDL_Color c) : r_(t.r), opaque_(c.a == 255 && !t.blendEveryFill) {
+        if (opaque_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    }
+    ~FillMode() {
+        if (opaque_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    }
+    FillMode(const FillMode&) = delete;
+    FillMode& operator=(const FillMode&) = delete;
+
+  private:
+    SDL_Renderer* r_;
+    bool opaque_;
+};
+
 // Convex polygon as a triangle fan. The software rasteriser is slow on big triangles, so shapes
 // that are plain rectangles on screen, or that cover the whole output (the ground), are filled as
 // rectangles instead.
-void fan(SDL_Renderer* r, const std::vector<Vec2>& pts, Color c) {
+void fan(Target t, const std::vector<Vec2>& pts, Color c) {
+    SDL_Renderer* r = t.r;
     if (pts.size() < 3 || c.a <= 0.001f) return;
     SDL_Color col = toSdl(c);
     if (pts.size() == 4) {
@@ -69,7 +96,7 @@ void fan(SDL_Renderer* r, const std::vector<Vec2>& pts, Color c) {
             float y0 = std::min({pts[0].y, pts[1].y, pts[2].y, pts[3].y});
             float y1 = std::max({pts[0].y, pts[1].y, pts[2].y, pts[3].y});
             SDL_FRect f{x0, y0, x1 - x0, y1 - y0};
-            SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+            FillMode mode(t, col);
             SDL_RenderFillRectF(r, &f);
             return;
         }
@@ -78,7 +105,7 @@ void fan(SDL_Renderer* r, const std::vector<Vec2>& pts, Color c) {
     SDL_GetRendererOutputSize(r, &ow, &oh);
     float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
     if (inside(pts, 0, 0) && inside(pts, fw, 0) && inside(pts, fw, fh) && inside(pts, 0, fh)) {
-        SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+        FillMode mode(t, col);
         SDL_RenderFillRect(r, nullptr);
         return;
     }
@@ -108,12 +135,12 @@ void fan(SDL_Renderer* r, const std::vector<Vec2>& pts, Color c) {
         int x1 = std::min(ow, static_cast<int>(std::lround(hi)));
         if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
     }
-    SDL_SetRenderDrawColor(r, col.r, col.g, col.b, col.a);
+    FillMode mode(t, col);
     SDL_RenderFillRects(r, rows.data(), static_cast<int>(rows.size()));
 }
 
 // A band between two closed outlines of the same point count (rings, outlines, arcs).
-void band(SDL_Renderer* r, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c,
+void band(Target t, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c,
           bool closed) {
     if (outer.size() < 2 || outer.size() != inner.size() || c.a <= 0.001f) return;
     SDL_Color col = toSdl(c);
@@ -130,7 +157,8 @@ void band(SDL_Renderer* r, const std::vector<Vec2>& outer, const std::vector<Vec
         int c2 = static_cast<int>(2 * ((i + 1) % n)), d = c2 + 1;
         idx.insert(idx.end(), {a, c2, b, b, c2, d});
     }
-    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+    FillMode mode(t, col);  // untextured geometry mixes by the draw mode
+    SDL_RenderGeometry(t.r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
 }
 
@@ -161,6 +189,8 @@ Vec2 Letterbox::toOutput(float rx, float ry) const {
 
 struct Renderer::Impl {
     SDL_Renderer* r = nullptr;
+    bool blendEveryFill = false;
+    Target target() const { return {r, blendEveryFill}; }
     std::string fontDir;
     bool ttfUp = false;
     bool fontsOk = false;
@@ -206,8 +236,7 @@ struct Renderer::Impl {
 
     void rect(const SDL_FRect& f, Color c) {
         if (c.a <= 0.001f || f.w <= 0 || f.h <= 0) return;
-        SDL_Color s = toSdl(c);
-        SDL_SetRenderDrawColor(r, s.r, s.g, s.b, s.a);
+        FillMode mode(target(), toSdl(c));
         SDL_RenderFillRectF(r, &f);
     }
 
@@ -336,12 +365,12 @@ struct Renderer::Impl {
             float x0 = std::floor((cp.x - reachM) / step) * step;
             float z0 = std::floor((cp.z - reachM) / step) * step;
             for (float x = x0; x <= cp.x + reachM; x += step)
-                fan(r,
+                fan(target(),
                     {toOut(x - half, cp.z - reachM), toOut(x + half, cp.z - reachM),
                      toOut(x + half, cp.z + reachM), toOut(x - half, cp.z + reachM)},
                     line);
             for (float z = z0; z <= cp.z + reachM; z += step)
-                fan(r,
+                fan(target(),
                     {toOut(cp.x - reachM, z - half), toOut(cp.x + reachM, z - half),
                      toOut(cp.x + reachM, z + half), toOut(cp.x - reachM, z + half)},
                     line);
@@ -362,6 +391,8 @@ struct Renderer::Impl {
                 return toOut(p0.x + ax.x * lx + az.x * lz, p0.z + ax.y * lx + az.y * lz);
             };
             if (report) ++report->shapes;
+            Vec2 o0 = local(0, 0);
+            if (drawFittedCar(r, *s, o0, local(1, 0) - o0, local(0, 1) - o0)) continue;
             drawShape(*s, local, hx, hz, ppm, centre);
         }
         if (!gridDone) drawGrid();
@@ -391,41 +422,41 @@ struct Renderer::Impl {
                 float w = hx;
                 if (s.kind == K::Line) w = std::max(hx, 0.5f / ppm);
                 outline = {local(-w, -hz), local(w, -hz), local(w, hz), local(-w, hz)};
-                fan(r, outline, c);
+                fan(target(), outline, c);
                 break;
             }
             case K::Circle:
                 outline = ellipse(local, hx, hz, 40, 0);
-                fan(r, outline, c);
+                fan(target(), outline, c);
                 break;
             case K::Octagon:
                 outline = ellipse(local, hx, hz, 8, kPi / 8);
-                fan(r, outline, c);
+                fan(target(), outline, c);
                 break;
             case K::Triangle:
                 outline = {local(0, hz), local(hx, -hz), local(-hx, -hz)};
-                fan(r, outline, c);
+                fan(target(), outline, c);
                 break;
             case K::Arrow: {
                 float head = std::min(hz * 0.9f, hx * 1.2f);
                 float shaft = hx * 0.4f;
-                fan(r,
+                fan(target(),
                     {local(-shaft, -hz), local(shaft, -hz), local(shaft, hz - head),
                      local(-shaft, hz - head)},
                     c);
-                fan(r, {local(-hx, hz - head), local(hx, hz - head), local(0, hz)}, c);
+                fan(target(), {local(-hx, hz - head), local(hx, hz - head), local(0, hz)}, c);
                 break;
             }
             case K::Ring: {
                 float t = std::min(hx, hz) * 0.3f;
-                band(r, ellipse(local, hx, hz, 48, 0), ellipse(local, hx - t, hz - t, 48, 0), c,
-                     true);
+                band(target(), ellipse(local, hx, hz, 48, 0), ellipse(local, hx - t, hz - t, 48, 0),
+                     c, true);
                 break;
             }
             case K::Outline: {
                 float t = std::max(0.12f, 1.5f / ppm);
                 t = std::min(t, std::min(hx, hz));
-                band(r, {local(-hx, -hz), local(hx, -hz), local(hx, hz), local(-hx, hz)},
+                band(target(), {local(-hx, -hz), local(hx, -hz), local(hx, hz), local(-hx, hz)},
                      {local(-hx + t, -hz + t), local(hx - t, -hz + t), local(hx - t, hz - t),
                       local(-hx + t, hz - t)},
                      c, true);
@@ -437,7 +468,7 @@ struct Renderer::Impl {
             std::vector<Vec2> inner(outline.size());
             for (size_t i = 0; i < outline.size(); ++i)
                 inner[i] = centre + (outline[i] - centre) * 0.86f;
-            band(r, outline, inner, s.labelColor, true);
+            band(target(), outline, inner, s.labelColor, true);
         }
         if (!s.label.empty()) {
             float w = 2 * std::min(hx, hz) * ppm;  // fits inside the shape whatever its turn
@@ -492,9 +523,9 @@ struct Renderer::Impl {
 
     SpritePainter painter() {
         SpritePainter p;
-        p.polygon = [this](const std::vector<Vec2>& pts, Color c) { fan(r, pts, c); };
+        p.polygon = [this](const std::vector<Vec2>& pts, Color c) { fan(target(), pts, c); };
         p.band = [this](const std::vector<Vec2>& a, const std::vector<Vec2>& b, Color c) {
-            band(r, a, b, c, true);
+            band(target(), a, b, c, true);
         };
         p.text = [this](const std::string& s, float x, float y, float w, float h, int px, Color c) {
             DrawReport* keep = report;  // letters inside pictures are not the game's texts
@@ -546,9 +577,9 @@ struct Renderer::Impl {
                     }
                     return p;
                 };
-                band(r, arc(ro, 1, 64), arc(ri, 1, 64), withAlpha(c, 0.25f), false);
+                band(target(), arc(ro, 1, 64), arc(ri, 1, 64), withAlpha(c, 0.25f), false);
                 int n = std::max(2, static_cast<int>(64 * fill));
-                if (fill > 0) band(r, arc(ro, fill, n), arc(ri, fill, n), c, false);
+                if (fill > 0) band(target(), arc(ro, fill, n), arc(ri, fill, n), c, false);
                 break;
             }
         }
@@ -649,6 +680,10 @@ void Renderer::draw(Runtime& rt) {
     m.sweepCache();
 }
 
+void Renderer::setBlendEveryFill(bool on) {
+    impl_->blendEveryFill = on;
+}
+
 void Renderer::setClearColor(Color c) {
     impl_->fixedClear = true;
     impl_->clear = c;
@@ -665,7 +700,7 @@ void Renderer::outlineRect(const ScreenRect& r, Color c, float thickness) {
 void Renderer::fillPolygon(const std::vector<Vec2>& pts, Color c) {
     std::vector<Vec2> o(pts.size());
     for (size_t i = 0; i < pts.size(); ++i) o[i] = impl_->lb.toOutput(pts[i].x, pts[i].y);
-    fan(impl_->r, o, c);
+    fan(impl_->target(), o, c);
 }
 
 void Renderer::text(const std::string& s, const ScreenRect& box, int fontSize, Color c,

@@ -53,6 +53,9 @@ class Renderer {
     static Camera* activeCamera(Runtime& rt);
     // Draws every frame on this colour instead of the ground's (alpha 0 leaves the output clear).
     void setClearColor(Color c);
+    // Opaque fills overwrite what is under them, which the software renderer does far faster
+    // than mixing. On: every fill is mixed, the slow way, to compare pictures against.
+    void setBlendEveryFill(bool on);
 
     // Drawing in reference pixels, for overlays (frame rate, inspector) and the icon.
     void fillRect(const ScreenRect& r, Color c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -55,237 +56,310 @@ std::vector<Vec2> roundedRect(float x, float y, float w, float h, float radius) 
     return pts;
 }
 
+namespace {
+const Color glass{0.08f, 0.09f, 0.11f, 0.55f}, white{1, 1, 1, 0.95f};
+const Color amber{1.0f, 0.72f, 0.1f, 1}, green{0.25f, 0.85f, 0.35f, 1}, red{0.9f, 0.2f, 0.2f, 1},
+    grey{0.55f, 0.57f, 0.6f, 1};
+
+// One sprite being drawn: its box, its unit frame and the tinted drawing helpers.
+struct Pen {
+    const SpritePainter& p;
+    const std::string& name;
+    float x, y, w, h;
+    Color tint;
+    Frame f;
+    void fill(const std::vector<Vec2>& pts, Color c) const { p.polygon(pts, mul(c, tint)); }
+    void ring(float r0, float r1, Color c) const {
+        p.band(f.circle(0, 0, r0), f.circle(0, 0, r1), mul(c, tint));
+    }
+    void panel(Color c) const { fill(roundedRect(x, y, w, h, std::min(w, h) * 0.18f), c); }
+};
+
+void paintSideButton(const Pen& s) {
+    const auto& f = s.f;
+    float d = s.name == "btnLeft" ? -1.0f : 1.0f;
+    s.panel(glass);
+    s.fill(f.poly({{0.5f * d, 0}, {-0.35f * d, -0.5f}, {-0.35f * d, 0.5f}}), white);
+}
+
+void paintPedal(const Pen& s) {
+    const auto& f = s.f;
+    bool gas = s.name == "btnGas";
+    s.panel({0.16f, 0.17f, 0.19f, 0.85f});
+    for (int i = 0; i < 4; ++i) {
+        float v = -0.6f + i * 0.4f;
+        s.fill(
+            f.poly({{-0.6f, v - 0.08f}, {0.6f, v - 0.08f}, {0.6f, v + 0.08f}, {-0.6f, v + 0.08f}}),
+            {0.35f, 0.36f, 0.4f, 1});
+    }
+    s.fill(gas ? f.poly({{0, -0.85f}, {0.45f, -0.45f}, {-0.45f, -0.45f}})
+               : f.poly({{-0.7f, 0.62f}, {0.7f, 0.62f}, {0.7f, 0.85f}, {-0.7f, 0.85f}}),
+           gas ? green : red);
+}
+
+void paintHandBrake(const Pen& s) {
+    s.fill(s.f.circle(0, 0, 1), glass);
+    s.ring(1, 0.8f, red);
+    s.p.text("P", s.x, s.y, s.w, s.h, static_cast<int>(s.h * 0.5f), mul(white, s.tint));
+}
+
+void paintSteeringWheel(const Pen& s) {
+    const auto& f = s.f;
+    const Color rim{0.12f, 0.12f, 0.14f, 0.92f};
+    s.ring(1, 0.78f, rim);
+    s.fill(f.circle(0, 0, 0.24f), rim);
+    for (float ang : {-kPi / 2, kPi / 2, kPi}) {
+        float c = std::cos(ang), sn = std::sin(ang), t = 0.09f;
+        s.fill(f.poly({{c * 0.2f - sn * t, sn * 0.2f + c * t},
+                       {c * 0.85f - sn * t, sn * 0.85f + c * t},
+                       {c * 0.85f + sn * t, sn * 0.85f - c * t},
+                       {c * 0.2f + sn * t, sn * 0.2f - c * t}}),
+               rim);
+    }
+    s.fill(f.poly({{-0.08f, -1.0f}, {0.08f, -1.0f}, {0.08f, -0.78f}, {-0.08f, -0.78f}}), amber);
+}
+
+void paintJoystickBase(const Pen& s) {
+    s.fill(s.f.circle(0, 0, 1), glass);
+    s.ring(1, 0.9f, {1, 1, 1, 0.5f});
+}
+
+void paintJoystickKnob(const Pen& s) {
+    s.fill(s.f.circle(0, 0, 1), {0.85f, 0.86f, 0.9f, 0.95f});
+}
+
+void paintIndicator(const Pen& s) {
+    const auto& f = s.f;
+    const std::string& name = s.name;
+    bool on = name.size() > 2 && name.compare(name.size() - 2, 2, "On") == 0;
+    float d = startsWith(name, "indicatorLeft") ? -1.0f : 1.0f;
+    s.fill(f.circle(0, 0, 1), glass);
+    Color c = on ? amber : grey;
+    s.fill(f.poly({{0.7f * d, 0}, {0.05f * d, -0.55f}, {0.05f * d, 0.55f}}), c);
+    s.fill(f.poly({{0.1f * d, -0.22f}, {-0.6f * d, -0.22f}, {-0.6f * d, 0.22f}, {0.1f * d, 0.22f}}),
+           c);
+}
+
+void paintIgnitionOrBelt(const Pen& s) {
+    const auto& f = s.f;
+    const std::string& name = s.name;
+    bool background = name.find("Background") != std::string::npos;
+    if (background) {
+        s.ring(1, 0.82f, {1, 0.85f, 0.2f, 0.8f});  // draws the eye to the prompt
+        return;
+    }
+    bool on = name.compare(name.size() - 2, 2, "On") == 0;
+    Color c = on ? green : red;
+    s.fill(f.circle(0, 0, 1), {0.12f, 0.13f, 0.15f, 0.92f});
+    s.ring(1, 0.86f, c);
+    if (startsWith(name, "ignition")) {
+        // A key: a round bow and a blade.
+        s.p.band(f.circle(-0.3f, 0, 0.3f), f.circle(-0.3f, 0, 0.16f), mul(white, s.tint));
+        s.fill(f.poly({{-0.02f, -0.08f}, {0.55f, -0.08f}, {0.55f, 0.08f}, {-0.02f, 0.08f}}), white);
+        s.fill(f.poly({{0.35f, 0.08f}, {0.45f, 0.08f}, {0.45f, 0.25f}, {0.35f, 0.25f}}), white);
+    } else {
+        // A belt across a seated figure.
+        s.fill(f.circle(0, -0.45f, 0.18f), white);
+        s.fill(f.poly({{-0.3f, -0.2f}, {0.3f, -0.2f}, {0.35f, 0.55f}, {-0.35f, 0.55f}}), white);
+        s.fill(f.poly({{-0.45f, -0.25f}, {-0.3f, -0.35f}, {0.45f, 0.45f}, {0.3f, 0.55f}}), c);
+    }
+}
+
+void paintDashboard(const Pen& s) {
+    s.panel({0.06f, 0.07f, 0.09f, 0.78f});
+}
+
+void paintCoin(const Pen& s) {
+    s.fill(s.f.circle(0, 0, 1), {1.0f, 0.78f, 0.15f, 1});
+    s.ring(0.78f, 0.64f, {0.8f, 0.55f, 0.05f, 1});
+}
+
+void paintCar(const Pen& s) {
+    // A car from above, nose up, car-shaped whatever the box: the picture's colour is the
+    // paint (an untinted picture is red), so a tinted car does not come out muddy.
+    const auto& f = s.f;
+    const Color tint = s.tint;
+    bool untinted = tint.r > 0.99f && tint.g > 0.99f && tint.b > 0.99f;
+    Color paint = untinted ? Color{0.85f, 0.2f, 0.18f, tint.a} : tint;
+    float bh = s.h * 0.95f, bw = std::min(s.w * 0.9f, bh * 0.46f);
+    float bx = s.x + (s.w - bw) * 0.5f, by = s.y + (s.h - bh) * 0.5f;
+    s.p.polygon(roundedRect(bx, by, bw, bh, bw * 0.25f), paint);
+    const Color glassDark{0.15f, 0.2f, 0.28f, tint.a};
+    float u = bw / s.w;  // the body's half width in the unit box
+    s.p.polygon(
+        f.poly({{-u * 0.8f, -0.45f}, {u * 0.8f, -0.45f}, {u * 0.68f, -0.2f}, {-u * 0.68f, -0.2f}}),
+        glassDark);
+    s.p.polygon(
+        f.poly({{-u * 0.7f, 0.45f}, {u * 0.7f, 0.45f}, {u * 0.8f, 0.65f}, {-u * 0.8f, 0.65f}}),
+        glassDark);
+}
+
+void paintControlsPreview(const Pen& s) {
+    // The control scheme in miniature, above the scheme's name along the foot of the box.
+    const auto& f = s.f;
+    s.panel({0.25f, 0.3f, 0.4f, 1});
+    char k = s.name[15];
+    const float v = -0.3f;  // the picture's centre line
+    if (k == '1') {
+        s.p.band(f.circle(0, v, 0.5f), f.circle(0, v, 0.38f), mul(white, s.tint));
+        s.fill(f.circle(0, v, 0.12f), white);
+        s.fill(
+            f.poly({{-0.2f, v - 0.04f}, {0.2f, v - 0.04f}, {0.2f, v + 0.04f}, {-0.2f, v + 0.04f}}),
+            white);
+        s.fill(f.poly({{-0.025f, v}, {0.025f, v}, {0.025f, v + 0.4f}, {-0.025f, v + 0.4f}}), white);
+    } else if (k == '2') {
+        s.p.band(f.circle(0, v, 0.5f), f.circle(0, v, 0.42f), mul(white, s.tint));
+        s.fill(f.circle(0.12f, v - 0.12f, 0.22f), white);
+    } else {
+        s.fill(f.poly({{-0.7f, v}, {-0.35f, v - 0.35f}, {-0.35f, v + 0.35f}}), white);
+        s.fill(f.poly({{-0.1f, v}, {0.25f, v - 0.35f}, {0.25f, v + 0.35f}}), white);
+        s.fill(
+            f.poly({{0.45f, v + 0.35f}, {0.7f, v + 0.35f}, {0.7f, v - 0.45f}, {0.45f, v - 0.45f}}),
+            green);
+    }
+}
+
+void paintCup(const Pen& s) {
+    // A trophy: bowl, stem and foot.
+    const auto& f = s.f;
+    s.fill(f.circle(0, -0.35f, 0.62f, 24, kPi / 2, kPi), amber);
+    s.fill(f.poly({{-0.62f, -0.75f}, {0.62f, -0.75f}, {0.62f, -0.35f}, {-0.62f, -0.35f}}), amber);
+    s.fill(f.poly({{-0.12f, 0.2f}, {0.12f, 0.2f}, {0.12f, 0.6f}, {-0.12f, 0.6f}}), amber);
+    s.fill(f.poly({{-0.5f, 0.6f}, {0.5f, 0.6f}, {0.5f, 0.85f}, {-0.5f, 0.85f}}), amber);
+}
+
+void paintAvatar(const Pen& s) {
+    // A head and shoulders on a coloured card, one colour per avatar.
+    static const Color cards[] = {{0.25f, 0.55f, 0.9f, 1},
+                                  {0.9f, 0.45f, 0.25f, 1},
+                                  {0.3f, 0.75f, 0.45f, 1},
+                                  {0.65f, 0.4f, 0.85f, 1},
+                                  {0.9f, 0.75f, 0.2f, 1}};
+    const std::string& name = s.name;
+    int k = std::isdigit(static_cast<unsigned char>(name[6])) ? (name[6] - '0') % 5 : 0;
+    s.panel(cards[k]);
+    const Color skin{0.96f, 0.84f, 0.7f, 1}, shirt{0.15f, 0.17f, 0.22f, 1};
+    s.fill(s.f.circle(0, 0.95f, 0.75f, 32, -kPi / 2, kPi), shirt);
+    s.fill(s.f.circle(0, -0.2f, 0.38f), skin);
+}
+
+void paintFlag(const Pen& s) {
+    const auto& f = s.f;
+    auto band = [&](float u0, float v0, float u1, float v1, Color c) {
+        s.fill(f.poly({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}), c);
+    };
+    const Color fw{1, 1, 1, 1}, fr{0.8f, 0.1f, 0.15f, 1}, fb{0.1f, 0.2f, 0.55f, 1};
+    std::string c = s.name.substr(4);
+    if (c == "Pakistan") {
+        band(-1, -1, -0.5f, 1, fw);
+        band(-0.5f, -1, 1, 1, {0.0f, 0.4f, 0.2f, 1});
+        s.fill(f.circle(0.25f, 0, 0.55f), fw);
+        s.fill(f.circle(0.4f, -0.12f, 0.48f), {0.0f, 0.4f, 0.2f, 1});
+    } else if (c == "UnitedStates") {
+        for (int i = 0; i < 7; ++i) {
+            float v0 = -1 + i * 2.0f / 7;
+            band(-1, v0, 1, v0 + 2.0f / 7, i % 2 ? fw : fr);
+        }
+        band(-1, -1, -0.2f, 0.08f, fb);
+    } else if (c == "UnitedKingdom") {
+        band(-1, -1, 1, 1, fb);
+        s.fill(f.poly({{-1, -1}, {-0.8f, -1}, {1, 0.85f}, {1, 1}, {0.8f, 1}, {-1, -0.85f}}), fw);
+        s.fill(f.poly({{1, -1}, {1, -0.85f}, {-0.8f, 1}, {-1, 1}, {-1, 0.85f}, {0.8f, -1}}), fw);
+        band(-1, -0.3f, 1, 0.3f, fw);
+        band(-0.2f, -1, 0.2f, 1, fw);
+        band(-1, -0.18f, 1, 0.18f, fr);
+        band(-0.12f, -1, 0.12f, 1, fr);
+    } else if (c == "Germany") {
+        band(-1, -1, 1, -1.0f / 3, {0.05f, 0.05f, 0.05f, 1});
+        band(-1, -1.0f / 3, 1, 1.0f / 3, {0.85f, 0.0f, 0.0f, 1});
+        band(-1, 1.0f / 3, 1, 1, {1.0f, 0.8f, 0.0f, 1});
+    } else if (c == "France") {
+        band(-1, -1, -1.0f / 3, 1, fb);
+        band(-1.0f / 3, -1, 1.0f / 3, 1, fw);
+        band(1.0f / 3, -1, 1, 1, fr);
+    } else if (c == "Brazil") {
+        band(-1, -1, 1, 1, {0.0f, 0.6f, 0.25f, 1});
+        s.fill(f.poly({{0, -0.8f}, {0.85f, 0}, {0, 0.8f}, {-0.85f, 0}}), {1.0f, 0.85f, 0.0f, 1});
+        s.fill(f.circle(0, 0, 0.42f), fb);
+    } else if (c == "India") {
+        band(-1, -1, 1, -1.0f / 3, {1.0f, 0.6f, 0.2f, 1});
+        band(-1, -1.0f / 3, 1, 1.0f / 3, fw);
+        band(-1, 1.0f / 3, 1, 1, {0.07f, 0.53f, 0.03f, 1});
+        s.p.band(f.circle(0, 0, 0.28f), f.circle(0, 0, 0.2f), mul(fb, s.tint));
+    } else if (c == "Turkey") {
+        band(-1, -1, 1, 1, fr);
+        s.fill(f.circle(-0.2f, 0, 0.55f), fw);
+        s.fill(f.circle(-0.05f, 0, 0.45f), fr);
+    } else if (c == "Japan") {
+        band(-1, -1, 1, 1, fw);
+        s.fill(f.circle(0, 0, 0.5f), fr);
+    } else {
+        // No country chosen yet.
+        band(-1, -1, 1, 1, grey);
+        s.p.text("?", s.x, s.y, s.w, s.h, static_cast<int>(s.h * 0.7f), mul(white, s.tint));
+    }
+}
+
+// How a table entry's key meets a sprite name.
+enum class Match {
+    Exact,
+    Prefix,
+    PrefixAndMore,   // the key and at least one character after it
+    PrefixAndDigit,  // the key and a digit right after it
+};
+
+struct SpriteKind {
+    const char* key;
+    Match match;
+    void (*paint)(const Pen&);
+};
+
+// Searched in order: the first entry that matches draws the sprite.
+const SpriteKind kSpriteKinds[] = {
+    {"btnLeft", Match::Exact, paintSideButton},
+    {"btnRight", Match::Exact, paintSideButton},
+    {"btnGas", Match::Exact, paintPedal},
+    {"btnBrake", Match::Exact, paintPedal},
+    {"btnHandBrake", Match::Exact, paintHandBrake},
+    {"steeringWheel", Match::Exact, paintSteeringWheel},
+    {"joystickBase", Match::Exact, paintJoystickBase},
+    {"joystickKnob", Match::Exact, paintJoystickKnob},
+    {"indicatorLeft", Match::Prefix, paintIndicator},
+    {"indicatorRight", Match::Prefix, paintIndicator},
+    {"ignition", Match::Prefix, paintIgnitionOrBelt},
+    {"seatBelt", Match::Prefix, paintIgnitionOrBelt},
+    {"dashboard", Match::Exact, paintDashboard},
+    {"coin", Match::Exact, paintCoin},
+    {"car", Match::PrefixAndDigit, paintCar},
+    {"controlsPreview", Match::PrefixAndMore, paintControlsPreview},
+    {"cup", Match::Exact, paintCup},
+    {"avatar", Match::PrefixAndMore, paintAvatar},
+    {"flag", Match::Prefix, paintFlag},
+};
+
+bool matches(const SpriteKind& k, const std::string& name) {
+    if (k.match == Match::Exact) return name == k.key;
+    if (!startsWith(name, k.key)) return false;
+    size_t n = std::char_traits<char>::length(k.key);
+    switch (k.match) {
+        case Match::PrefixAndMore:
+            return name.size() > n;
+        case Match::PrefixAndDigit:
+            return name.size() > n && std::isdigit(static_cast<unsigned char>(name[n]));
+        default:
+            return true;
+    }
+}
+}  // namespace
+
 bool drawSprite(const SpritePainter& p, const std::string& name, float x, float y, float w, float h,
                 float rollDeg, Color tint) {
-    float a = rollDeg * kPi / 180.0f;
-    Frame f{x + w / 2, y + h / 2, w / 2, h / 2, std::cos(a), std::sin(a)};
-    auto fill = [&](const std::vector<Vec2>& pts, Color c) { p.polygon(pts, mul(c, tint)); };
-    auto ring = [&](float r0, float r1, Color c) {
-        p.band(f.circle(0, 0, r0), f.circle(0, 0, r1), mul(c, tint));
-    };
-    auto panel = [&](Color c) { fill(roundedRect(x, y, w, h, std::min(w, h) * 0.18f), c); };
-    const Color glass{0.08f, 0.09f, 0.11f, 0.55f}, white{1, 1, 1, 0.95f};
-    const Color amber{1.0f, 0.72f, 0.1f, 1}, green{0.25f, 0.85f, 0.35f, 1},
-        red{0.9f, 0.2f, 0.2f, 1}, grey{0.55f, 0.57f, 0.6f, 1};
-
-    if (name == "btnLeft" || name == "btnRight") {
-        float d = name == "btnLeft" ? -1.0f : 1.0f;
-        panel(glass);
-        fill(f.poly({{0.5f * d, 0}, {-0.35f * d, -0.5f}, {-0.35f * d, 0.5f}}), white);
-        return true;
-    }
-    if (name == "btnGas" || name == "btnBrake") {
-        bool gas = name == "btnGas";
-        panel({0.16f, 0.17f, 0.19f, 0.85f});
-        for (int i = 0; i < 4; ++i) {
-            float v = -0.6f + i * 0.4f;
-            fill(
-                f.poly(
-                    {{-0.6f, v - 0.08f}, {0.6f, v - 0.08f}, {0.6f, v + 0.08f}, {-0.6f, v + 0.08f}}),
-                {0.35f, 0.36f, 0.4f, 1});
-        }
-        fill(gas ? f.poly({{0, -0.85f}, {0.45f, -0.45f}, {-0.45f, -0.45f}})
-                 : f.poly({{-0.7f, 0.62f}, {0.7f, 0.62f}, {0.7f, 0.85f}, {-0.7f, 0.85f}}),
-             gas ? green : red);
-        return true;
-    }
-    if (name == "btnHandBrake") {
-        fill(f.circle(0, 0, 1), glass);
-        ring(1, 0.8f, red);
-        p.text("P", x, y, w, h, static_cast<int>(h * 0.5f), mul(white, tint));
-        return true;
-    }
-    if (name == "steeringWheel") {
-        const Color rim{0.12f, 0.12f, 0.14f, 0.92f};
-        ring(1, 0.78f, rim);
-        fill(f.circle(0, 0, 0.24f), rim);
-        for (float ang : {-kPi / 2, kPi / 2, kPi}) {
-            float c = std::cos(ang), s = std::sin(ang), t = 0.09f;
-            fill(f.poly({{c * 0.2f - s * t, s * 0.2f + c * t},
-                         {c * 0.85f - s * t, s * 0.85f + c * t},
-                         {c * 0.85f + s * t, s * 0.85f - c * t},
-                         {c * 0.2f + s * t, s * 0.2f - c * t}}),
-                 rim);
-        }
-        fill(f.poly({{-0.08f, -1.0f}, {0.08f, -1.0f}, {0.08f, -0.78f}, {-0.08f, -0.78f}}), amber);
-        return true;
-    }
-    if (name == "joystickBase") {
-        fill(f.circle(0, 0, 1), glass);
-        ring(1, 0.9f, {1, 1, 1, 0.5f});
-        return true;
-    }
-    if (name == "joystickKnob") {
-        fill(f.circle(0, 0, 1), {0.85f, 0.86f, 0.9f, 0.95f});
-        return true;
-    }
-    if (startsWith(name, "indicatorLeft") || startsWith(name, "indicatorRight")) {
-        bool on = name.size() > 2 && name.compare(name.size() - 2, 2, "On") == 0;
-        float d = startsWith(name, "indicatorLeft") ? -1.0f : 1.0f;
-        fill(f.circle(0, 0, 1), glass);
-        Color c = on ? amber : grey;
-        fill(f.poly({{0.7f * d, 0}, {0.05f * d, -0.55f}, {0.05f * d, 0.55f}}), c);
-        fill(f.poly(
-                 {{0.1f * d, -0.22f}, {-0.6f * d, -0.22f}, {-0.6f * d, 0.22f}, {0.1f * d, 0.22f}}),
-             c);
-        return true;
-    }
-    if (startsWith(name, "ignition") || startsWith(name, "seatBelt")) {
-        bool background = name.find("Background") != std::string::npos;
-        if (background) {
-            ring(1, 0.82f, {1, 0.85f, 0.2f, 0.8f});  // draws the eye to the prompt
-            return true;
-        }
-        bool on = name.compare(name.size() - 2, 2, "On") == 0;
-        Color c = on ? green : red;
-        fill(f.circle(0, 0, 1), {0.12f, 0.13f, 0.15f, 0.92f});
-        ring(1, 0.86f, c);
-        if (startsWith(name, "ignition")) {
-            // A key: a round bow and a blade.
-            p.band(f.circle(-0.3f, 0, 0.3f), f.circle(-0.3f, 0, 0.16f), mul(white, tint));
-            fill(f.poly({{-0.02f, -0.08f}, {0.55f, -0.08f}, {0.55f, 0.08f}, {-0.02f, 0.08f}}),
-                 white);
-            fill(f.poly({{0.35f, 0.08f}, {0.45f, 0.08f}, {0.45f, 0.25f}, {0.35f, 0.25f}}), white);
-        } else {
-            // A belt across a seated figure.
-            fill(f.circle(0, -0.45f, 0.18f), white);
-            fill(f.poly({{-0.3f, -0.2f}, {0.3f, -0.2f}, {0.35f, 0.55f}, {-0.35f, 0.55f}}), white);
-            fill(f.poly({{-0.45f, -0.25f}, {-0.3f, -0.35f}, {0.45f, 0.45f}, {0.3f, 0.55f}}), c);
-        }
-        return true;
-    }
-    if (name == "dashboard") {
-        panel({0.06f, 0.07f, 0.09f, 0.78f});
-        return true;
-    }
-    if (name == "coin") {
-        fill(f.circle(0, 0, 1), {1.0f, 0.78f, 0.15f, 1});
-        ring(0.78f, 0.64f, {0.8f, 0.55f, 0.05f, 1});
-        return true;
-    }
-    if (startsWith(name, "car") && name.size() > 3 &&
-        std::isdigit(static_cast<unsigned char>(name[3]))) {
-        // A car from above, nose up, car-shaped whatever the box: the picture's colour is the
-        // paint (an untinted picture is red), so a tinted car does not come out muddy.
-        bool untinted = tint.r > 0.99f && tint.g > 0.99f && tint.b > 0.99f;
-        Color paint = untinted ? Color{0.85f, 0.2f, 0.18f, tint.a} : tint;
-        float bh = h * 0.95f, bw = std::min(w * 0.9f, bh * 0.46f);
-        float bx = x + (w - bw) * 0.5f, by = y + (h - bh) * 0.5f;
-        p.polygon(roundedRect(bx, by, bw, bh, bw * 0.25f), paint);
-        const Color glassDark{0.15f, 0.2f, 0.28f, tint.a};
-        float u = bw / w;  // the body's half width in the unit box
-        p.polygon(
-            f.poly(
-                {{-u * 0.8f, -0.45f}, {u * 0.8f, -0.45f}, {u * 0.68f, -0.2f}, {-u * 0.68f, -0.2f}}),
-            glassDark);
-        p.polygon(
-            f.poly({{-u * 0.7f, 0.45f}, {u * 0.7f, 0.45f}, {u * 0.8f, 0.65f}, {-u * 0.8f, 0.65f}}),
-            glassDark);
-        return true;
-    }
-    if (startsWith(name, "controlsPreview") && name.size() > 15) {
-        // The control scheme in miniature, above the scheme's name along the foot of the box.
-        panel({0.25f, 0.3f, 0.4f, 1});
-        char k = name[15];
-        const float v = -0.3f;  // the picture's centre line
-        if (k == '1') {
-            p.band(f.circle(0, v, 0.5f), f.circle(0, v, 0.38f), mul(white, tint));
-            fill(f.circle(0, v, 0.12f), white);
-            fill(
-                f.poly(
-                    {{-0.2f, v - 0.04f}, {0.2f, v - 0.04f}, {0.2f, v + 0.04f}, {-0.2f, v + 0.04f}}),
-                white);
-            fill(f.poly({{-0.025f, v}, {0.025f, v}, {0.025f, v + 0.4f}, {-0.025f, v + 0.4f}}),
-                 white);
-        } else if (k == '2') {
-            p.band(f.circle(0, v, 0.5f), f.circle(0, v, 0.42f), mul(white, tint));
-            fill(f.circle(0.12f, v - 0.12f, 0.22f), white);
-        } else {
-            fill(f.poly({{-0.7f, v}, {-0.35f, v - 0.35f}, {-0.35f, v + 0.35f}}), white);
-            fill(f.poly({{-0.1f, v}, {0.25f, v - 0.35f}, {0.25f, v + 0.35f}}), white);
-            fill(
-                f.poly(
-                    {{0.45f, v + 0.35f}, {0.7f, v + 0.35f}, {0.7f, v - 0.45f}, {0.45f, v - 0.45f}}),
-                green);
-        }
-        return true;
-    }
-    if (name == "cup") {
-        // A trophy: bowl, stem and foot.
-        fill(f.circle(0, -0.35f, 0.62f, 24, kPi / 2, kPi), amber);
-        fill(f.poly({{-0.62f, -0.75f}, {0.62f, -0.75f}, {0.62f, -0.35f}, {-0.62f, -0.35f}}), amber);
-        fill(f.poly({{-0.12f, 0.2f}, {0.12f, 0.2f}, {0.12f, 0.6f}, {-0.12f, 0.6f}}), amber);
-        fill(f.poly({{-0.5f, 0.6f}, {0.5f, 0.6f}, {0.5f, 0.85f}, {-0.5f, 0.85f}}), amber);
-        return true;
-    }
-    if (startsWith(name, "avatar") && name.size() > 6) {
-        // A head and shoulders on a coloured card, one colour per avatar.
-        static const Color cards[] = {{0.25f, 0.55f, 0.9f, 1},
-                                      {0.9f, 0.45f, 0.25f, 1},
-                                      {0.3f, 0.75f, 0.45f, 1},
-                                      {0.65f, 0.4f, 0.85f, 1},
-                                      {0.9f, 0.75f, 0.2f, 1}};
-        int k = std::isdigit(static_cast<unsigned char>(name[6])) ? (name[6] - '0') % 5 : 0;
-        panel(cards[k]);
-        const Color skin{0.96f, 0.84f, 0.7f, 1}, shirt{0.15f, 0.17f, 0.22f, 1};
-        fill(f.circle(0, 0.95f, 0.75f, 32, -kPi / 2, kPi), shirt);
-        fill(f.circle(0, -0.2f, 0.38f), skin);
-        return true;
-    }
-    if (startsWith(name, "flag")) {
-        auto band = [&](float u0, float v0, float u1, float v1, Color c) {
-            fill(f.poly({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}), c);
-        };
-        const Color fw{1, 1, 1, 1}, fr{0.8f, 0.1f, 0.15f, 1}, fb{0.1f, 0.2f, 0.55f, 1};
-        std::string c = name.substr(4);
-        if (c == "Pakistan") {
-            band(-1, -1, -0.5f, 1, fw);
-            band(-0.5f, -1, 1, 1, {0.0f, 0.4f, 0.2f, 1});
-            fill(f.circle(0.25f, 0, 0.55f), fw);
-            fill(f.circle(0.4f, -0.12f, 0.48f), {0.0f, 0.4f, 0.2f, 1});
-        } else if (c == "UnitedStates") {
-            for (int i = 0; i < 7; ++i) {
-                float v0 = -1 + i * 2.0f / 7;
-                band(-1, v0, 1, v0 + 2.0f / 7, i % 2 ? fw : fr);
-            }
-            band(-1, -1, -0.2f, 0.08f, fb);
-        } else if (c == "UnitedKingdom") {
-            band(-1, -1, 1, 1, fb);
-            fill(f.poly({{-1, -1}, {-0.8f, -1}, {1, 0.85f}, {1, 1}, {0.8f, 1}, {-1, -0.85f}}), fw);
-            fill(f.poly({{1, -1}, {1, -0.85f}, {-0.8f, 1}, {-1, 1}, {-1, 0.85f}, {0.8f, -1}}), fw);
-            band(-1, -0.3f, 1, 0.3f, fw);
-            band(-0.2f, -1, 0.2f, 1, fw);
-            band(-1, -0.18f, 1, 0.18f, fr);
-            band(-0.12f, -1, 0.12f, 1, fr);
-        } else if (c == "Germany") {
-            band(-1, -1, 1, -1.0f / 3, {0.05f, 0.05f, 0.05f, 1});
-            band(-1, -1.0f / 3, 1, 1.0f / 3, {0.85f, 0.0f, 0.0f, 1});
-            band(-1, 1.0f / 3, 1, 1, {1.0f, 0.8f, 0.0f, 1});
-        } else if (c == "France") {
-            band(-1, -1, -1.0f / 3, 1, fb);
-            band(-1.0f / 3, -1, 1.0f / 3, 1, fw);
-            band(1.0f / 3, -1, 1, 1, fr);
-        } else if (c == "Brazil") {
-            band(-1, -1, 1, 1, {0.0f, 0.6f, 0.25f, 1});
-            fill(f.poly({{0, -0.8f}, {0.85f, 0}, {0, 0.8f}, {-0.85f, 0}}), {1.0f, 0.85f, 0.0f, 1});
-            fill(f.circle(0, 0, 0.42f), fb);
-        } else if (c == "India") {
-            band(-1, -1, 1, -1.0f / 3, {1.0f, 0.6f, 0.2f, 1});
-            band(-1, -1.0f / 3, 1, 1.0f / 3, fw);
-            band(-1, 1.0f / 3, 1, 1, {0.07f, 0.53f, 0.03f, 1});
-            p.band(f.circle(0, 0, 0.28f), f.circle(0, 0, 0.2f), mul(fb, tint));
-        } else if (c == "Turkey") {
-            band(-1, -1, 1, 1, fr);
-            fill(f.circle(-0.2f, 0, 0.55f), fw);
-            fill(f.circle(-0.05f, 0, 0.45f), fr);
-        } else if (c == "Japan") {
-            band(-1, -1, 1, 1, fw);
-            fill(f.circle(0, 0, 0.5f), fr);
-        } else {
-            // No country chosen yet.
-            band(-1, -1, 1, 1, grey);
-            p.text("?", x, y, w, h, static_cast<int>(h * 0.7f), mul(white, tint));
-        }
+    for (const SpriteKind& k : kSpriteKinds) {
+        if (!matches(k, name)) continue;
+        float a = rollDeg * kPi / 180.0f;
+        Pen pen{p, name, x,    y,
+                w, h,    tint, {x + w / 2, y + h / 2, w / 2, h / 2, std::cos(a), std::sin(a)}};
+        k.paint(pen);
         return true;
     }
     return false;

@@ -20,6 +20,7 @@
 #include "app/InputMap.hpp"
 #include "app/Inspector.hpp"
 #include "app/Renderer.hpp"
+#include "app/RendererChoice.hpp"
 #include "app/ScriptRunner.hpp"
 #include "app/Services.hpp"
 #include "app/Sound.hpp"
@@ -223,8 +224,6 @@ class Window {
         bool screenshot = !opts_.screenshotFile.empty();
         // Screenshots come from the software renderer, whose pixels are the same on every
         // machine and display server.
-        if (screenshot && !SDL_getenv("SDL_RENDER_DRIVER"))
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             std::fprintf(stderr,
@@ -266,8 +265,10 @@ class Window {
         // Below this the buttons' texts stop being readable.
         SDL_SetWindowMinimumSize(win_, 800, 450);
         setIcon();
-        ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+        RendererChoice choice = createWindowRenderer(win_, screenshot);
+        ren_ = choice.renderer;
+        rendererName_ = choice.description;
+        inspector_.rendererName = choice.description;
         if (!ren_) {
             std::fprintf(stderr, "parkline: cannot draw in the window: %s\n", SDL_GetError());
             return kExitNoDisplay;
@@ -284,7 +285,7 @@ class Window {
         maxTexW_ = info.max_texture_width > 0 ? info.max_texture_width : 16384;
         maxTexH_ = info.max_texture_height > 0 ? info.max_texture_height : 16384;
         setFrameRate(kDefaultFrameRate);
-        spdlog::info("[window] renderer {} (vsync {}, display {} Hz)", info.name,
+        spdlog::info("[window] renderer {} (vsync {}, display {} Hz)", rendererName_,
                      (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off", refresh);
         renderer_ = std::make_unique<Renderer>(ren_);
         if (!renderer_->fontsLoaded())
@@ -825,6 +826,7 @@ class Window {
     const WindowOptions& opts_;
     SDL_Window* win_ = nullptr;
     SDL_Renderer* ren_ = nullptr;
+    std::string rendererName_;
     bool videoUp_ = false, padsUp_ = false, vsyncPaces_ = false, vsyncOn_ = false;
     bool targetsOk_ = false;
     int refresh_ = 0, frameRate_ = kDefaultFrameRate, maxTexW_ = 16384, maxTexH_ = 16384;

@@ -2,7 +2,9 @@
 //  - one frame (physics, every controller, the autopilot's driving) on the busiest levels;
 //  - the whole run of all 25 levels, reported as game time per second of wall time.
 #include <benchmark/benchmark.h>
+
 #include <spdlog/spdlog.h>
+#include "bench/FrameShare.hpp"
 
 #include <chrono>
 #include <string>
@@ -38,6 +40,7 @@ static void BM_BeginnerFrameWithAutopilot(benchmark::State& state) {
     }
     ScriptRunner runner(host);
     runner.loadText("autopilot 600\n", "bench");
+    FrameShare share;
     for (auto _ : state) {
         if (!runner.tick()) {
             // The level is won: start it again outside the measured time.
@@ -47,8 +50,11 @@ static void BM_BeginnerFrameWithAutopilot(benchmark::State& state) {
             runner.tick();
             state.ResumeTiming();
         }
+        share.begin();
         host.frame(kFrame);
+        share.end();
     }
+    share.report(state);
 }
 BENCHMARK(BM_BeginnerFrameWithAutopilot)->Arg(5)->Arg(23)->Arg(24)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,8 @@
 //   bench_frame_draw [--benchmark_filter=Beginner]
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameShare.hpp"
+
 #include <memory>
 #include <string>
 
@@ -14,9 +16,9 @@
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
-#include "scenes/UiBuild.hpp"
 #include "engine/Widgets.hpp"
 #include "game/shell/PrefKeys.hpp"
+#include "scenes/UiBuild.hpp"
 
 namespace {
 
@@ -68,13 +70,16 @@ void frameAndDraw(benchmark::State& state, Level l, bool draw, bool update) {
         return;
     }
     int shapes = 0, ui = 0;
+    FrameShare share;
     for (auto _ : state) {
+        share.begin();
         if (update) s.host->frame(1.0f / 60.0f);
         if (draw) {
             canvas.renderer().draw(*s.rt);
             shapes = canvas.renderer().lastFrame().shapes;
             ui = canvas.renderer().lastFrame().uiObjects;
         }
+        share.end();
         // A level that ends mid-run is restarted from its own data rather than measured elsewhere.
         if (s.rt->activeScene() != l.scene) {
             state.PauseTiming();
@@ -89,6 +94,7 @@ void frameAndDraw(benchmark::State& state, Level l, bool draw, bool update) {
     }
     state.counters["shapes"] = shapes;
     state.counters["ui"] = ui;
+    share.report(state);
 }
 
 // A hand-built level busier than any the game has: 40 x 40 m of road grid with lane marks, 60
@@ -159,12 +165,16 @@ void drawBusyLevel(benchmark::State& state) {
         state.SkipWithError(canvas.error().c_str());
         return;
     }
+    FrameShare share;
     for (auto _ : state) {
+        share.begin();
         rt.frame(1.0f / 60.0f);
         canvas.renderer().draw(rt);
+        share.end();
     }
     state.counters["shapes"] = canvas.renderer().lastFrame().shapes;
     state.counters["ui"] = canvas.renderer().lastFrame().uiObjects;
+    share.report(state);
 }
 BENCHMARK(drawBusyLevel)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 // calls, tweens) with the vehicle driving on a Beginner level, no drawing.
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameShare.hpp"
+
 #include "app/GameHost.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Input.hpp"
@@ -34,14 +36,18 @@ static void BM_LevelFrameHeadless(benchmark::State& state) {
         state.SkipWithError(host.lastError().c_str());
         return;
     }
+    FrameShare share;
     for (auto _ : state) {
+        share.begin();
         host.frame(1.0f / 60.0f);
+        share.end();
         if (host.runtime()->activeScene() != "Beginner") {  // parked or crashed: drive again
             state.PauseTiming();
             startDriving(host, level);
             state.ResumeTiming();
         }
     }
+    share.report(state);
 }
 BENCHMARK(BM_LevelFrameHeadless)->Arg(0)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond);
 

@@ -45,7 +45,7 @@ public:
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-private:
+  private:
     friend class Object;
     friend class Runtime;
     Object* object_ = nullptr;
@@ -57,15 +57,20 @@ private:
     bool wantsUpdate_ = true;
     bool wantsFixedUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    // Which of the runtime's per-frame lists hold this component (bits of Runtime::Phase).
+    unsigned char inLists_ = 0;
+    uint64_t seq_ = 0;  // creation order; the per-frame lists are sorted by it
     // Entry in the runtime's slot table (0: none), for checked references (engine/Owned.hpp).
     uint32_t slot_ = 0, slotGeneration_ = 0, slotRuntime_ = 0;
 };
 
 // Declares the type name of a component class: PL_COMPONENT(GamePlayManager)
-#define PL_COMPONENT(Name)                                   \
-public:                                                      \
-    static constexpr const char* kTypeName = #Name;          \
-    const char* typeName() const override { return kTypeName; }
+#define PL_COMPONENT(Name)                          \
+  public:                                           \
+    static constexpr const char* kTypeName = #Name; \
+    const char* typeName() const override {         \
+        return kTypeName;                           \
+    }
 
 // "First created wins" static instance helper: call claim() in awake and release() in onDestroy.
 template <class T>

@@ -32,7 +32,8 @@ void Object::propagateActivation(bool becameActive) {
 
 void Object::setParent(Object* p, bool keepWorld) {
     if (p == parent_) return;
-    for (Object* a = p; a; a = a->parent_) assert(a != this && "an object cannot become its own ancestor");
+    for (Object* a = p; a; a = a->parent_)
+        assert(a != this && "an object cannot become its own ancestor");
     Vec3 wp = position();
     Quat wr = rotation();
     bool wasActive = activeInHierarchy();
@@ -161,9 +162,13 @@ void Component::setEnabled(bool on) {
     if (on && object_->activeInHierarchy() && !live_) {
         live_ = true;
         onEnable();
-        if (!started_) r->pendingStart_.push_back(this);
+        if (!started_)
+            r->pendingStart_.push_back(this);
+        else if (live_ && !destroyed_)
+            r->joinPhases(this);
     } else if (!on && live_) {
         live_ = false;
+        r->phasesDirty_ = true;
         onDisable();
     }
 }

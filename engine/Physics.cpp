@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -70,31 +71,81 @@ Collider* colliderOf(b2Fixture* f) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// What the components keep of the world, out of the public header.
+
+struct Rigidbody::Internals {
+    PhysicsWorld* world_ = nullptr;
+    b2Body* body_ = nullptr;
+    bool inWorld_ = false;
+    // What was last applied to the Box2D body, to notice changes made by the game.
+    bool builtKinematic_ = false;
+    bool builtFreeze_ = false;
+    float builtMass_ = -1, builtDrag_ = -1, builtAngularDrag_ = -1;
+    bool massDirty_ = true;
+    // Where the body was written back to its object, to notice a teleport by the game.
+    Vec3 writtenPos_{};
+    float writtenYaw_ = 0;
+    bool written_ = false;
+    // Values set before the body exists.
+    Vec3 pendingVelocity_{};
+    float pendingAngular_ = 0;
+};
+
+struct Collider::Internals {
+    PhysicsWorld* world_ = nullptr;
+    bool inWorld_ = false;
+    Rigidbody* owner_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody above
+    uint64_t seq_ = 0;              // registration order, keeps dispatch deterministic
+    // Shape as last built, to notice changes.
+    float builtA_ = 0, builtB_ = 0, builtX_ = 0, builtZ_ = 0, builtAngle_ = 0;
+    bool builtTrigger_ = false;
+    Vec3 builtStaticPos_{};
+    float builtStaticYaw_ = 0;
+    // What the collider was placed from: the local transforms from its object up to the root, its
+    // own settings and the world's bodies. While none of them changes (walls, kerbs, volumes),
+    // a step skips the collider without recomputing anything.
+    struct Link {
+        const Object* object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    std::vector<Link> placedChain_;
+    uint64_t placedTopology_ = 0;
+    size_t placedBodyDepth_ = SIZE_MAX;  // the body's object in placedChain_, if on a body
+    Vec2 placedSize_{-1, -1};
+    Vec3 placedCenter_{};
+    bool placedTrigger_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
 
 class PhysicsWorld final : public PhysicsSystem,
                            private b2ContactListener,
                            private b2ContactFilter {
   public:
-    explicit PhysicsWorld(Runtime&) : world_(b2Vec2(0, 0)) {
-        world_.SetContactListener(this);
-        world_.SetContactFilter(this);
-        world_.SetAllowSleeping(false);
+    explicit PhysicsWorld(Runtime&) : b2_(b2Vec2(0, 0)) {
+        b2_.SetContactListener(this);
+        b2_.SetContactFilter(this);
+        b2_.SetAllowSleeping(false);
     }
     ~PhysicsWorld() override {
         // Components may outlive the world during a runtime shutdown: cut their ties first.
         for (Rigidbody* rb : bodies_) {
-            rb->world_ = nullptr;
-            rb->body_ = nullptr;
-            rb->inWorld_ = false;
+            rb->in_->world_ = nullptr;
+            rb->in_->body_ = nullptr;
+            rb->in_->inWorld_ = false;
         }
         for (Collider* c : colliders_) {
-            c->world_ = nullptr;
-            c->fixture_ = nullptr;
-            c->staticBody_ = nullptr;
-            c->owner_ = nullptr;
-            c->inWorld_ = false;
+            c->in_->world_ = nullptr;
+            c->in_->fixture_ = nullptr;
+            c->in_->staticBody_ = nullptr;
+            c->in_->owner_ = nullptr;
+            c->in_->inWorld_ = false;
         }
-        world_.SetContactListener(nullptr);
+        b2_.SetContactListener(nullptr);
     }
 
     static PhysicsWorld* current() {
@@ -137,6 +188,8 @@ class PhysicsWorld final : public PhysicsSystem,
     void ensureBody(Rigidbody* rb);
     void applyBodySettings(Rigidbody* rb);
     void syncCollider(Collider* c);
+    bool placedAsBefore(const Collider* c) const;
+    void notePlacement(Collider* c);
     void destroyFixture(Collider* c);
     void pushTransforms(float dt);
     void pullTransforms();
@@ -145,13 +198,13 @@ class PhysicsWorld final : public PhysicsSystem,
     bool involves(const Event& e, const Object* o) const;
     // Registration numbers stay below 2^32 in any run a player can make.
     static uint64_t pairKey(const Collider* a, const Collider* b) {
-        uint64_t x = a->seq_ & 0xffffffffu, y = b->seq_ & 0xffffffffu;
+        uint64_t x = a->in_->seq_ & 0xffffffffu, y = b->in_->seq_ & 0xffffffffu;
         if (x > y) std::swap(x, y);
         return (y << 32) | x;
     }
     void purgeCollider(Collider* c);
 
-    b2World world_;
+    b2World b2_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Overlap> overlaps_;     // trigger pairs overlapping after the last step
@@ -159,6 +212,7 @@ class PhysicsWorld final : public PhysicsSystem,
     std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
     std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
     uint64_t nextSeq_ = 1;
+    uint64_t topology_ = 1;  // changes whenever a body joins or leaves: owners may have changed
     bool stepping_ = false;
     bool dispatching_ = false;
 };
@@ -168,9 +222,10 @@ class PhysicsWorld final : public PhysicsSystem,
 // callback; nothing here runs while Box2D steps.
 
 void PhysicsWorld::addBody(Rigidbody* rb) {
-    if (rb->inWorld_) return;
-    rb->world_ = this;
-    rb->inWorld_ = true;
+    if (rb->in_->inWorld_) return;
+    ++topology_;
+    rb->in_->world_ = this;
+    rb->in_->inWorld_ = true;
     bodies_.push_back(rb);
 }
 
@@ -178,57 +233,58 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
     if (destroying) {
         // Contacts that would hand this body to a callback must not outlive it.
         for (Event& e : events_)
-            if (!e.dead && (e.a->owner_ == rb || e.b->owner_ == rb)) e.dead = true;
+            if (!e.dead && (e.a->in_->owner_ == rb || e.b->in_->owner_ == rb)) e.dead = true;
     }
-    if (!rb->inWorld_ && !rb->body_) return;
+    if (!rb->in_->inWorld_ && !rb->in_->body_) return;
+    ++topology_;
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
-    rb->inWorld_ = false;
-    if (rb->body_) {
+    rb->in_->inWorld_ = false;
+    if (rb->in_->body_) {
         // Keep the motion, so a body switched off and on again carries on.
-        b2Vec2 v = rb->body_->GetLinearVelocity();
-        rb->pendingVelocity_ = {v.x, 0, v.y};
-        rb->pendingAngular_ = angleToYaw(rb->body_->GetAngularVelocity());
+        b2Vec2 v = rb->in_->body_->GetLinearVelocity();
+        rb->in_->pendingVelocity_ = {v.x, 0, v.y};
+        rb->in_->pendingAngular_ = angleToYaw(rb->in_->body_->GetAngularVelocity());
         // Its fixtures go with it; their colliders are rebuilt (static, or on another body) at the
         // next step. Box2D reports the ended touches through EndContact right here.
         for (Collider* c : colliders_)
-            if (c->owner_ == rb) {
-                c->fixture_ = nullptr;
-                c->owner_ = nullptr;
+            if (c->in_->owner_ == rb) {
+                c->in_->fixture_ = nullptr;
+                c->in_->owner_ = nullptr;
             }
-        world_.DestroyBody(rb->body_);
-        rb->body_ = nullptr;
+        b2_.DestroyBody(rb->in_->body_);
+        rb->in_->body_ = nullptr;
     }
-    rb->written_ = false;
+    rb->in_->written_ = false;
 }
 
 void PhysicsWorld::addCollider(Collider* c) {
-    if (c->inWorld_) return;
-    c->world_ = this;
-    c->inWorld_ = true;
-    c->seq_ = nextSeq_++;
+    if (c->in_->inWorld_) return;
+    c->in_->world_ = this;
+    c->in_->inWorld_ = true;
+    c->in_->seq_ = nextSeq_++;
     colliders_.push_back(c);
 }
 
 void PhysicsWorld::destroyFixture(Collider* c) {
-    if (c->fixture_) {
-        b2Body* b = c->fixture_->GetBody();
-        if (b == c->staticBody_) {
-            world_.DestroyBody(b);
+    if (c->in_->fixture_) {
+        b2Body* b = c->in_->fixture_->GetBody();
+        if (b == c->in_->staticBody_) {
+            b2_.DestroyBody(b);
         } else {
-            b->DestroyFixture(c->fixture_);
-            if (c->owner_) c->owner_->massDirty_ = true;
+            b->DestroyFixture(c->in_->fixture_);
+            if (c->in_->owner_) c->in_->owner_->in_->massDirty_ = true;
         }
-    } else if (c->staticBody_) {
-        world_.DestroyBody(c->staticBody_);
+    } else if (c->in_->staticBody_) {
+        b2_.DestroyBody(c->in_->staticBody_);
     }
-    c->fixture_ = nullptr;
-    c->staticBody_ = nullptr;
+    c->in_->fixture_ = nullptr;
+    c->in_->staticBody_ = nullptr;
 }
 
 void PhysicsWorld::removeCollider(Collider* c, bool destroying) {
-    if (c->inWorld_) {
+    if (c->in_->inWorld_) {
         colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
-        c->inWorld_ = false;
+        c->in_->inWorld_ = false;
         destroyFixture(c);  // collision exits arrive through EndContact
         // Trigger pairs end with an exit each (delivered only where the enter was).
         std::vector<Overlap> keep;
@@ -239,7 +295,7 @@ void PhysicsWorld::removeCollider(Collider* c, bool destroying) {
                 keep.push_back(o);
         }
         overlaps_.swap(keep);
-        c->owner_ = nullptr;
+        c->in_->owner_ = nullptr;
     }
     if (destroying) purgeCollider(c);
 }
@@ -256,8 +312,9 @@ void PhysicsWorld::purgeCollider(Collider* c) {
     auto drop = [c](std::unordered_set<uint64_t>& told) {
         for (auto it = told.begin(); it != told.end();) {
             uint64_t lo = *it & 0xffffffffu, hi = *it >> 32;
-            it = (lo == (c->seq_ & 0xffffffffu) || hi == (c->seq_ & 0xffffffffu)) ? told.erase(it)
-                                                                                  : std::next(it);
+            it = (lo == (c->in_->seq_ & 0xffffffffu) || hi == (c->in_->seq_ & 0xffffffffu))
+                     ? told.erase(it)
+                     : std::next(it);
         }
     };
     drop(toldTriggers_);
@@ -267,7 +324,7 @@ void PhysicsWorld::purgeCollider(Collider* c) {
 bool PhysicsWorld::involves(const Event& e, const Object* o) const {
     for (const Collider* c : {e.a, e.b}) {
         if (c->object() == o) return true;
-        if (c->owner_ && c->owner_->object() == o) return true;
+        if (c->in_->owner_ && c->in_->owner_->object() == o) return true;
     }
     return false;
 }
@@ -293,7 +350,7 @@ void PhysicsWorld::forget(Object* o) {
 // The step
 
 void PhysicsWorld::ensureBody(Rigidbody* rb) {
-    if (rb->body_) return;
+    if (rb->in_->body_) return;
     Object* o = rb->object();
     Vec3 p = o->position();
     float yaw = o->rotation().yawDegrees();
@@ -305,42 +362,42 @@ void PhysicsWorld::ensureBody(Rigidbody* rb) {
     def.fixedRotation = rb->freezeRotation;
     def.linearDamping = rb->drag;
     def.angularDamping = rb->angularDrag;
-    def.linearVelocity = toB2(rb->pendingVelocity_);
-    def.angularVelocity = yawToAngle(rb->pendingAngular_);
+    def.linearVelocity = toB2(rb->in_->pendingVelocity_);
+    def.angularVelocity = yawToAngle(rb->in_->pendingAngular_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
-    rb->body_ = world_.CreateBody(&def);
-    rb->builtKinematic_ = rb->isKinematic;
-    rb->builtFreeze_ = rb->freezeRotation;
-    rb->builtDrag_ = rb->drag;
-    rb->builtAngularDrag_ = rb->angularDrag;
-    rb->massDirty_ = true;
-    rb->writtenPos_ = p;
-    rb->writtenYaw_ = yaw;
-    rb->written_ = true;
+    rb->in_->body_ = b2_.CreateBody(&def);
+    rb->in_->builtKinematic_ = rb->isKinematic;
+    rb->in_->builtFreeze_ = rb->freezeRotation;
+    rb->in_->builtDrag_ = rb->drag;
+    rb->in_->builtAngularDrag_ = rb->angularDrag;
+    rb->in_->massDirty_ = true;
+    rb->in_->writtenPos_ = p;
+    rb->in_->writtenYaw_ = yaw;
+    rb->in_->written_ = true;
 }
 
 void PhysicsWorld::applyBodySettings(Rigidbody* rb) {
-    b2Body* b = rb->body_;
-    if (rb->isKinematic != rb->builtKinematic_) {
+    b2Body* b = rb->in_->body_;
+    if (rb->isKinematic != rb->in_->builtKinematic_) {
         b->SetType(rb->isKinematic ? b2_kinematicBody : b2_dynamicBody);
-        rb->builtKinematic_ = rb->isKinematic;
-        rb->massDirty_ = true;
+        rb->in_->builtKinematic_ = rb->isKinematic;
+        rb->in_->massDirty_ = true;
     }
-    if (rb->freezeRotation != rb->builtFreeze_) {
+    if (rb->freezeRotation != rb->in_->builtFreeze_) {
         b->SetFixedRotation(rb->freezeRotation);
-        rb->builtFreeze_ = rb->freezeRotation;
-        rb->massDirty_ = true;
+        rb->in_->builtFreeze_ = rb->freezeRotation;
+        rb->in_->massDirty_ = true;
     }
-    if (rb->drag != rb->builtDrag_) {
+    if (rb->drag != rb->in_->builtDrag_) {
         b->SetLinearDamping(std::max(0.0f, rb->drag));
-        rb->builtDrag_ = rb->drag;
+        rb->in_->builtDrag_ = rb->drag;
     }
-    if (rb->angularDrag != rb->builtAngularDrag_) {
+    if (rb->angularDrag != rb->in_->builtAngularDrag_) {
         b->SetAngularDamping(std::max(0.0f, rb->angularDrag));
-        rb->builtAngularDrag_ = rb->angularDrag;
+        rb->in_->builtAngularDrag_ = rb->angularDrag;
     }
-    if (rb->mass != rb->builtMass_) rb->massDirty_ = true;
-    if (rb->massDirty_ && b->GetType() == b2_dynamicBody) {
+    if (rb->mass != rb->in_->builtMass_) rb->in_->massDirty_ = true;
+    if (rb->in_->massDirty_ && b->GetType() == b2_dynamicBody) {
         // The shapes give the spread of the mass; the component gives how much there is.
         b->ResetMassData();
         b2MassData md;
@@ -356,22 +413,65 @@ void PhysicsWorld::applyBodySettings(Rigidbody* rb) {
         }
         md.mass = mass;
         b->SetMassData(&md);
-        rb->builtMass_ = rb->mass;
-        rb->massDirty_ = false;
+        rb->in_->builtMass_ = rb->mass;
+        rb->in_->massDirty_ = false;
     }
 }
 
+bool PhysicsWorld::placedAsBefore(const Collider* c) const {
+    if (!c->in_->fixture_ || c->in_->placedTopology_ != topology_ ||
+        c->isTrigger != c->in_->placedTrigger_ || !(c->center == c->in_->placedCenter_))
+        return false;
+    if (c->shape_ == Collider::Shape::Box) {
+        if (!(static_cast<const BoxCollider*>(c)->size == c->in_->placedSize_)) return false;
+    } else if (static_cast<const CircleCollider*>(c)->radius != c->in_->placedSize_.x) {
+        return false;
+    }
+    // Plain compares of the local values: any write moves them, however it was made. A fixture
+    // sits in its body's frame, so from the body's object up only the scales matter: a driving
+    // car does not rebuild its own shapes.
+    size_t i = 0;
+    const size_t bodyDepth = c->in_->placedBodyDepth_;
+    for (const Object* o = c->object(); o; o = o->parent(), ++i) {
+        if (i == c->in_->placedChain_.size()) return false;
+        const Collider::Internals::Link& l = c->in_->placedChain_[i];
+        if (l.object != o || !(l.scale == o->localScale)) return false;
+        if (i < bodyDepth &&
+            (!(l.position == o->localPosition) || !(l.rotation == o->localRotation)))
+            return false;
+    }
+    return i == c->in_->placedChain_.size();
+}
+
+void PhysicsWorld::notePlacement(Collider* c) {
+    c->in_->placedChain_.clear();
+    c->in_->placedBodyDepth_ = SIZE_MAX;
+    const Object* bodyObject = c->in_->owner_ ? c->in_->owner_->object() : nullptr;
+    for (const Object* o = c->object(); o; o = o->parent()) {
+        if (o == bodyObject) c->in_->placedBodyDepth_ = c->in_->placedChain_.size();
+        c->in_->placedChain_.push_back({o, o->localPosition, o->localRotation, o->localScale});
+    }
+    c->in_->placedTopology_ = topology_;
+    c->in_->placedTrigger_ = c->isTrigger;
+    c->in_->placedCenter_ = c->center;
+    if (c->shape_ == Collider::Shape::Box)
+        c->in_->placedSize_ = static_cast<const BoxCollider*>(c)->size;
+    else
+        c->in_->placedSize_ = {static_cast<const CircleCollider*>(c)->radius, 0};
+}
+
 void PhysicsWorld::syncCollider(Collider* c) {
+    if (placedAsBefore(c)) return;
     // The owning body: nearest Rigidbody up the parents that is in the world.
     Rigidbody* owner = nullptr;
     for (Object* o = c->object(); o && !owner; o = o->parent())
-        if (auto* rb = o->get<Rigidbody>(); rb && rb->inWorld_ && rb->body_) owner = rb;
+        if (auto* rb = o->get<Rigidbody>(); rb && rb->in_->inWorld_ && rb->in_->body_) owner = rb;
 
     Object* self = c->object();
     Vec2 scale = lossyScaleXZ(self);
     float a = 0, b = 0;  // box half extents, or circle radius in a
-    auto* box = dynamic_cast<BoxCollider*>(c);
-    auto* circle = dynamic_cast<CircleCollider*>(c);
+    auto* box = c->shape_ == Collider::Shape::Box ? static_cast<BoxCollider*>(c) : nullptr;
+    auto* circle = c->shape_ == Collider::Shape::Circle ? static_cast<CircleCollider*>(c) : nullptr;
     if (box) {
         a = std::max(0.005f, 0.5f * box->size.x * scale.x);
         b = std::max(0.005f, 0.5f * box->size.y * scale.y);
@@ -400,26 +500,27 @@ void PhysicsWorld::syncCollider(Collider* c) {
         angle = 0;
     }
 
-    bool rebuild = !c->fixture_ || owner != c->owner_ || c->isTrigger != c->builtTrigger_ ||
-                   std::fabs(a - c->builtA_) > kShapeEps || std::fabs(b - c->builtB_) > kShapeEps ||
-                   std::fabs(lx - c->builtX_) > kShapeEps ||
-                   std::fabs(lz - c->builtZ_) > kShapeEps ||
-                   std::fabs(wrapRad(angle - c->builtAngle_)) > kShapeEps;
+    bool rebuild =
+        !c->in_->fixture_ || owner != c->in_->owner_ || c->isTrigger != c->in_->builtTrigger_ ||
+        std::fabs(a - c->in_->builtA_) > kShapeEps || std::fabs(b - c->in_->builtB_) > kShapeEps ||
+        std::fabs(lx - c->in_->builtX_) > kShapeEps ||
+        std::fabs(lz - c->in_->builtZ_) > kShapeEps ||
+        std::fabs(wrapRad(angle - c->in_->builtAngle_)) > kShapeEps;
     if (rebuild) {
         destroyFixture(c);
         b2Body* body;
         if (owner) {
-            body = owner->body_;
-            owner->massDirty_ = true;
+            body = owner->in_->body_;
+            owner->in_->massDirty_ = true;
         } else {
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = toB2(selfPos);
             def.angle = yawToAngle(selfYaw);
-            c->staticBody_ = world_.CreateBody(&def);
-            c->builtStaticPos_ = selfPos;
-            c->builtStaticYaw_ = selfYaw;
-            body = c->staticBody_;
+            c->in_->staticBody_ = b2_.CreateBody(&def);
+            c->in_->builtStaticPos_ = selfPos;
+            c->in_->builtStaticYaw_ = selfYaw;
+            body = c->in_->staticBody_;
         }
         b2FixtureDef fd;
         b2PolygonShape poly;
@@ -437,28 +538,29 @@ void PhysicsWorld::syncCollider(Collider* c) {
         fd.friction = 0.3f;
         fd.restitution = 0.0f;  // cars crumple, they do not bounce
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
-        c->fixture_ = body->CreateFixture(&fd);
-        c->owner_ = owner;
-        c->builtTrigger_ = c->isTrigger;
-        c->builtA_ = a;
-        c->builtB_ = b;
-        c->builtX_ = lx;
-        c->builtZ_ = lz;
-        c->builtAngle_ = angle;
-    } else if (!owner && c->staticBody_) {
+        c->in_->fixture_ = body->CreateFixture(&fd);
+        c->in_->owner_ = owner;
+        c->in_->builtTrigger_ = c->isTrigger;
+        c->in_->builtA_ = a;
+        c->in_->builtB_ = b;
+        c->in_->builtX_ = lx;
+        c->in_->builtZ_ = lz;
+        c->in_->builtAngle_ = angle;
+    } else if (!owner && c->in_->staticBody_) {
         // A static collider the game has moved (a prop, a volume, a pedestrian).
-        if (Vec3::distance(selfPos, c->builtStaticPos_) > kMoveEps ||
-            std::fabs(wrapDeg(selfYaw - c->builtStaticYaw_)) > 1e-3f) {
-            c->staticBody_->SetTransform(toB2(selfPos), yawToAngle(selfYaw));
-            c->builtStaticPos_ = selfPos;
-            c->builtStaticYaw_ = selfYaw;
+        if (Vec3::distance(selfPos, c->in_->builtStaticPos_) > kMoveEps ||
+            std::fabs(wrapDeg(selfYaw - c->in_->builtStaticYaw_)) > 1e-3f) {
+            c->in_->staticBody_->SetTransform(toB2(selfPos), yawToAngle(selfYaw));
+            c->in_->builtStaticPos_ = selfPos;
+            c->in_->builtStaticYaw_ = selfYaw;
         }
     }
+    notePlacement(c);
 }
 
 void PhysicsWorld::pushTransforms(float dt) {
     for (Rigidbody* rb : bodies_) {
-        b2Body* b = rb->body_;
+        b2Body* b = rb->in_->body_;
         Object* o = rb->object();
         Vec3 p = o->position();
         float yaw = o->rotation().yawDegrees();
@@ -476,13 +578,13 @@ void PhysicsWorld::pushTransforms(float dt) {
                 b->SetLinearVelocity((1.0f / dt) * d);
                 b->SetAngularVelocity(da / dt);
             }
-            rb->writtenPos_ = p;
-            rb->writtenYaw_ = yaw;
-            rb->written_ = true;
-        } else if (!rb->written_ ||
-                   Vec3::distance({p.x, 0, p.z}, {rb->writtenPos_.x, 0, rb->writtenPos_.z}) >
-                       kMoveEps ||
-                   std::fabs(wrapDeg(yaw - rb->writtenYaw_)) > 1e-3f) {
+            rb->in_->writtenPos_ = p;
+            rb->in_->writtenYaw_ = yaw;
+            rb->in_->written_ = true;
+        } else if (!rb->in_->written_ ||
+                   Vec3::distance({p.x, 0, p.z},
+                                  {rb->in_->writtenPos_.x, 0, rb->in_->writtenPos_.z}) > kMoveEps ||
+                   std::fabs(wrapDeg(yaw - rb->in_->writtenYaw_)) > 1e-3f) {
             // The game placed a dynamic body (spawn point, reset): teleport, keep the motion.
             b->SetTransform(target, targetAngle);
         }
@@ -491,7 +593,7 @@ void PhysicsWorld::pushTransforms(float dt) {
 
 void PhysicsWorld::pullTransforms() {
     for (Rigidbody* rb : bodies_) {
-        b2Body* b = rb->body_;
+        b2Body* b = rb->in_->body_;
         if (b->GetType() != b2_dynamicBody) continue;
         Object* o = rb->object();
         Vec3 cur = o->position();
@@ -501,9 +603,9 @@ void PhysicsWorld::pullTransforms() {
         Quat r = o->rotation();
         float delta = wrapDeg(angleToYaw(b->GetAngle()) - r.yawDegrees());
         if (std::fabs(delta) > 1e-5f) o->setRotation(Quat::yaw(delta) * r);
-        rb->writtenPos_ = o->position();
-        rb->writtenYaw_ = o->rotation().yawDegrees();
-        rb->written_ = true;
+        rb->in_->writtenPos_ = o->position();
+        rb->in_->writtenYaw_ = o->rotation().yawDegrees();
+        rb->in_->written_ = true;
     }
 }
 
@@ -522,20 +624,20 @@ void PhysicsWorld::findOverlaps() {
     std::vector<Overlap> now;
     FixtureQuery q;
     for (Collider* t : colliders_) {
-        if (!t->isTrigger || !t->fixture_) continue;
-        b2Fixture* tf = t->fixture_;
+        if (!t->isTrigger || !t->in_->fixture_) continue;
+        b2Fixture* tf = t->in_->fixture_;
         b2Body* tb = tf->GetBody();
         b2AABB box;
         tf->GetShape()->ComputeAABB(&box, tb->GetTransform(), 0);
         q.found.clear();
-        world_.QueryAABB(&q, box);
+        b2_.QueryAABB(&q, box);
         for (b2Fixture* g : q.found) {
             Collider* o = colliderOf(g);
             if (!o || o == t || g->GetBody() == tb) continue;
             // Two static colliders never report; one side must be a body.
-            if (!t->owner_ && !o->owner_) continue;
+            if (!t->in_->owner_ && !o->in_->owner_) continue;
             // Two triggers meet once, from the side registered first.
-            if (o->isTrigger && o->seq_ < t->seq_) continue;
+            if (o->isTrigger && o->in_->seq_ < t->in_->seq_) continue;
             if (!b2TestOverlap(tf->GetShape(), 0, g->GetShape(), 0, tb->GetTransform(),
                                g->GetBody()->GetTransform()))
                 continue;
@@ -562,7 +664,7 @@ void PhysicsWorld::step(float dt) {
     for (Rigidbody* rb : bodies_) applyBodySettings(rb);
     pushTransforms(dt);
     stepping_ = true;
-    world_.Step(dt, 8, 3);
+    b2_.Step(dt, 8, 3);
     stepping_ = false;
     pullTransforms();
     findOverlaps();
@@ -595,13 +697,13 @@ void PhysicsWorld::deliver(size_t index, const Event& e, Collider* self, Collide
     std::vector<Component*> receivers;
     Object* own = self->object();
     for (auto& c : own->components()) receivers.push_back(c.get());
-    if (self->owner_ && self->owner_->object() != own)
-        for (auto& c : self->owner_->object()->components()) receivers.push_back(c.get());
+    if (self->in_->owner_ && self->in_->owner_->object() != own)
+        for (auto& c : self->in_->owner_->object()->components()) receivers.push_back(c.get());
     Collision col;
     if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionExit) {
         col.collider = other;
         col.object = other->object();
-        col.body = other->owner_;
+        col.body = other->in_->owner_;
         col.contactCount = e.count;
         col.relativeVelocity = flipped ? -e.relVel : e.relVel;
     }
@@ -637,7 +739,7 @@ void PhysicsWorld::dispatchContacts() {
         Event e = events_[i];
         if (e.dead) continue;
         uint64_t key = pairKey(e.a, e.b);
-        bool live = e.a->inWorld_ && e.b->inWorld_;
+        bool live = e.a->in_->inWorld_ && e.b->in_->inWorld_;
         switch (e.kind) {
             case Kind::TriggerEnter:
                 if (!live) continue;
@@ -672,6 +774,8 @@ std::unique_ptr<PhysicsSystem> createPhysicsSystem(Runtime& rt) {
 // ---------------------------------------------------------------------------------------------
 // Rigidbody
 
+Rigidbody::Rigidbody() : in_(std::make_unique<Internals>()) {}
+
 void Rigidbody::awake() {}
 
 void Rigidbody::onEnable() {
@@ -679,52 +783,52 @@ void Rigidbody::onEnable() {
 }
 
 void Rigidbody::onDisable() {
-    if (world_) world_->removeBody(this, false);
+    if (in_->world_) in_->world_->removeBody(this, false);
 }
 
 void Rigidbody::onDestroy() {
-    if (world_) world_->removeBody(this, true);
+    if (in_->world_) in_->world_->removeBody(this, true);
 }
 
 Rigidbody::~Rigidbody() {
-    if (world_) world_->removeBody(this, true);
+    if (in_->world_) in_->world_->removeBody(this, true);
 }
 
 Vec3 Rigidbody::velocity() const {
-    if (!body_) return pendingVelocity_;
-    b2Vec2 v = body_->GetLinearVelocity();
+    if (!in_->body_) return in_->pendingVelocity_;
+    b2Vec2 v = in_->body_->GetLinearVelocity();
     return {v.x, 0, v.y};
 }
 
 void Rigidbody::setVelocity(Vec3 v) {
-    pendingVelocity_ = {v.x, 0, v.z};
-    if (body_) body_->SetLinearVelocity(toB2(v));
+    in_->pendingVelocity_ = {v.x, 0, v.z};
+    if (in_->body_) in_->body_->SetLinearVelocity(toB2(v));
 }
 
 float Rigidbody::angularVelocity() const {
-    if (!body_) return pendingAngular_;
-    return angleToYaw(body_->GetAngularVelocity());
+    if (!in_->body_) return in_->pendingAngular_;
+    return angleToYaw(in_->body_->GetAngularVelocity());
 }
 
 void Rigidbody::setAngularVelocity(float degPerSec) {
-    pendingAngular_ = degPerSec;
-    if (body_) body_->SetAngularVelocity(yawToAngle(degPerSec));
+    in_->pendingAngular_ = degPerSec;
+    if (in_->body_) in_->body_->SetAngularVelocity(yawToAngle(degPerSec));
 }
 
 void Rigidbody::addForce(Vec3 f) {
-    if (body_) body_->ApplyForceToCenter(toB2(f), true);
+    if (in_->body_) in_->body_->ApplyForceToCenter(toB2(f), true);
 }
 
 void Rigidbody::addForceAtPosition(Vec3 f, Vec3 p) {
-    if (body_) body_->ApplyForce(toB2(f), toB2(p), true);
+    if (in_->body_) in_->body_->ApplyForce(toB2(f), toB2(p), true);
 }
 
 void Rigidbody::addImpulse(Vec3 j) {
-    if (body_) body_->ApplyLinearImpulseToCenter(toB2(j), true);
+    if (in_->body_) in_->body_->ApplyLinearImpulseToCenter(toB2(j), true);
 }
 
 void Rigidbody::addTorque(float yawTorque) {
-    if (body_) body_->ApplyTorque(-yawTorque, true);
+    if (in_->body_) in_->body_->ApplyTorque(-yawTorque, true);
 }
 
 void Rigidbody::describe(Describe& d) {
@@ -741,20 +845,26 @@ void Rigidbody::describe(Describe& d) {
 // ---------------------------------------------------------------------------------------------
 // Colliders
 
+Collider::Collider(Shape shape) : shape_(shape), in_(std::make_unique<Internals>()) {}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return in_->owner_;
+}
+
 void Collider::onEnable() {
     if (auto* w = PhysicsWorld::current()) w->addCollider(this);
 }
 
 void Collider::onDisable() {
-    if (world_) world_->removeCollider(this, false);
+    if (in_->world_) in_->world_->removeCollider(this, false);
 }
 
 void Collider::onDestroy() {
-    if (world_) world_->removeCollider(this, true);
+    if (in_->world_) in_->world_->removeCollider(this, true);
 }
 
 Collider::~Collider() {
-    if (world_) world_->removeCollider(this, true);
+    if (in_->world_) in_->world_->removeCollider(this, true);
 }
 
 void Collider::describeCollider(Describe& d) {

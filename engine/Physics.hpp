@@ -20,12 +20,11 @@
 // the next dispatch to whichever side is still active. Destroying an object drops its contacts
 // without exits: nobody is told about, or handed, a collider that no longer exists.
 #include <cstdint>
+#include <memory>
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
-class b2Body;
-class b2Fixture;
 class Collider;
 class Rigidbody;
 class PhysicsWorld;
@@ -73,25 +72,13 @@ class Rigidbody : public Component {
     void onDisable() override;
     void onDestroy() override;
     void describe(Describe& d) override;
+    Rigidbody();
     ~Rigidbody() override;
 
   private:
     friend class PhysicsWorld;
-    PhysicsWorld* world_ = nullptr;
-    b2Body* body_ = nullptr;
-    bool inWorld_ = false;
-    // What was last applied to the Box2D body, to notice changes made by the game.
-    bool builtKinematic_ = false;
-    bool builtFreeze_ = false;
-    float builtMass_ = -1, builtDrag_ = -1, builtAngularDrag_ = -1;
-    bool massDirty_ = true;
-    // Where the body was written back to its object, to notice a teleport by the game.
-    Vec3 writtenPos_{};
-    float writtenYaw_ = 0;
-    bool written_ = false;
-    // Values set before the body exists.
-    Vec3 pendingVelocity_{};
-    float pendingAngular_ = 0;
+    struct Internals;  // the Box2D side, kept in Physics.cpp
+    std::unique_ptr<Internals> in_;
 };
 
 class Collider : public Component {
@@ -100,7 +87,7 @@ class Collider : public Component {
     Vec3 center{0, 0, 0};  // offset in the object's own axes (x and z used)
 
     // The body this collider belongs to (nearest Rigidbody up the parents), or nullptr.
-    Rigidbody* attachedRigidbody() const { return owner_; }
+    Rigidbody* attachedRigidbody() const;
 
     void onEnable() override;
     void onDisable() override;
@@ -108,26 +95,21 @@ class Collider : public Component {
     ~Collider() override;
 
   protected:
+    enum class Shape : unsigned char { Box, Circle };
+    explicit Collider(Shape shape);
     void describeCollider(Describe& d);
 
   private:
     friend class PhysicsWorld;
-    PhysicsWorld* world_ = nullptr;
-    bool inWorld_ = false;
-    Rigidbody* owner_ = nullptr;
-    b2Fixture* fixture_ = nullptr;
-    b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody above
-    uint64_t seq_ = 0;              // registration order, keeps dispatch deterministic
-    // Shape as last built, to notice changes.
-    float builtA_ = 0, builtB_ = 0, builtX_ = 0, builtZ_ = 0, builtAngle_ = 0;
-    bool builtTrigger_ = false;
-    Vec3 builtStaticPos_{};
-    float builtStaticYaw_ = 0;
+    Shape shape_;
+    struct Internals;  // the Box2D side, kept in Physics.cpp
+    std::unique_ptr<Internals> in_;
 };
 
 class BoxCollider : public Collider {
     PL_COMPONENT(BoxCollider)
   public:
+    BoxCollider() : Collider(Shape::Box) {}
     Vec2 size{1, 1};  // metres along the object's local x and z
     void describe(Describe& d) override;
 };
@@ -135,6 +117,7 @@ class BoxCollider : public Collider {
 class CircleCollider : public Collider {
     PL_COMPONENT(CircleCollider)
   public:
+    CircleCollider() : Collider(Shape::Circle) {}
     float radius = 0.5f;
     void describe(Describe& d) override;
 };

@@ -54,7 +54,9 @@ Prefs& Runtime::prefs() {
     return *prefs_;
 }
 
-Device& Runtime::device() { return *device_; }
+Device& Runtime::device() {
+    return *device_;
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -155,15 +157,19 @@ void Runtime::destroyNow(Object* o) {
     }
     componentsDirty_ = true;
     compactComponents();
+    compactPhases();  // before the memory goes: no list may keep a freed component
     for (Object* x : order) objects_.erase(x->id_);
 }
 
 void Runtime::compactComponents() {
     if (!componentsDirty_) return;
     auto dead = [](Component* c) { return c->destroyed_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
-    buildQueue_.erase(std::remove_if(buildQueue_.begin(), buildQueue_.end(), dead), buildQueue_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
+                      components_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
+                        pendingStart_.end());
+    buildQueue_.erase(std::remove_if(buildQueue_.begin(), buildQueue_.end(), dead),
+                      buildQueue_.end());
     componentsDirty_ = false;
 }
 
@@ -182,6 +188,7 @@ void Runtime::flushDestroyed() {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::componentAttached(Component* c) {
+    c->seq_ = nextComponentSeq_++;
     uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -211,7 +218,10 @@ void Runtime::wake(Component* c) {
     if (c->enabled_ && !c->live_) {
         c->live_ = true;
         c->onEnable();
-        if (!c->started_) pendingStart_.push_back(c);
+        if (!c->started_)
+            pendingStart_.push_back(c);
+        else if (c->live_)
+            joinPhases(c);
     }
 }
 
@@ -253,12 +263,15 @@ void Runtime::deactivate(Object* o) {
             Component* c = cp.get();
             if (c->live_ && !c->destroyed_) {
                 c->live_ = false;
+                phasesDirty_ = true;
                 c->onDisable();
             }
         }
 }
 
-Runtime::BuildScope::BuildScope(Runtime& rt) : rt_(rt) { ++rt_.buildDepth_; }
+Runtime::BuildScope::BuildScope(Runtime& rt) : rt_(rt) {
+    ++rt_.buildDepth_;
+}
 
 Runtime::BuildScope::~BuildScope() {
     if (--rt_.buildDepth_ > 0) return;
@@ -279,7 +292,84 @@ void Runtime::runStarts() {
         if (c->destroyed_ || c->started_ || !c->live_) continue;
         c->started_ = true;
         c->start();
+        if (c->live_ && !c->destroyed_) joinPhases(c);
     }
+}
+
+bool Runtime::wantsPhase(const Component* c, unsigned phase) {
+    switch (phase) {
+        case 1:
+            return c->wantsFixedUpdate_;
+        case 2:
+            return c->wantsUpdate_;
+        default:
+            return c->wantsLateUpdate_;
+    }
+}
+
+void Runtime::joinPhases(Component* c) {
+    auto bySeq = [](const Component* a, const Component* b) { return a->seq_ < b->seq_; };
+    std::vector<Component*>* lists[] = {&fixedList_, &updateList_, &lateList_};
+    const Phase phases[] = {kFixed, kUpdate, kLate};
+    for (int i = 0; i < 3; ++i) {
+        if ((c->inLists_ & phases[i]) || !wantsPhase(c, phases[i])) continue;
+        auto& list = *lists[i];
+        auto at = std::lower_bound(list.begin(), list.end(), c, bySeq);
+        size_t pos = static_cast<size_t>(at - list.begin());
+        list.insert(at, c);
+        c->inLists_ |= phases[i];
+        // Joining behind the walk's position waits for the next phase, as it would in a walk
+        // over every component in creation order; joining ahead of it is reached this phase.
+        if (walking_ == &list && pos < walkIndex_) ++walkIndex_;
+    }
+}
+
+void Runtime::compactPhases() {
+    std::vector<Component*>* lists[] = {&fixedList_, &updateList_, &lateList_};
+    const Phase phases[] = {kFixed, kUpdate, kLate};
+    for (int i = 0; i < 3; ++i) {
+        auto& list = *lists[i];
+        size_t keep = 0;
+        for (size_t j = 0; j < list.size(); ++j) {
+            Component* c = list[j];
+            if (!c->destroyed_ && c->live_ && c->started_ && wantsPhase(c, phases[i])) {
+                list[keep++] = c;
+                continue;
+            }
+            c->inLists_ &= static_cast<unsigned char>(~phases[i]);
+            if (walking_ == &list && j < walkIndex_) --walkIndex_;
+        }
+        list.resize(keep);
+    }
+    phasesDirty_ = false;
+}
+
+void Runtime::walkPhase(Phase phase) {
+    auto& list = phase == kFixed ? fixedList_ : phase == kUpdate ? updateList_ : lateList_;
+    WalkLock lock(*this);
+    auto* outer = walking_;
+    size_t outerIndex = walkIndex_;
+    walking_ = &list;
+    // walkIndex_ is the next entry to visit; joins and removals during a call keep it in step.
+    for (walkIndex_ = 0; walkIndex_ < list.size();) {
+        Component* c = list[walkIndex_++];
+        if (c->destroyed_ || !c->live_ || !c->started_ || !wantsPhase(c, phase)) continue;
+        switch (phase) {
+            case kFixed:
+                c->fixedUpdate();
+                break;
+            case kUpdate:
+                c->update();
+                break;
+            case kLate:
+                c->lateUpdate();
+                break;
+        }
+        // The default hook turns its own wish off: drop the entry at the next compaction.
+        if (!c->destroyed_ && !wantsPhase(c, phase)) phasesDirty_ = true;
+    }
+    walking_ = outer;
+    walkIndex_ = outerIndex;
 }
 
 // ---------------------------------------------------------------- frame
@@ -290,15 +380,7 @@ void Runtime::fixedStep() {
     // A delay asked for by a physics callback counts from the step's own time.
     scheduler.setNow(clock.fixedTime, clock.realTime);
     routines.setNow(clock.fixedTime, clock.realTime, clock.frameCount);
-    {
-        WalkLock lock(*this);
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->destroyed_ || !c->live_ || !c->started_ || !c->wantsFixedUpdate_) continue;
-            c->fixedUpdate();
-        }
-    }
+    walkPhase(kFixed);
     physics_->step(Clock::kFixedDelta);
     physics_->dispatchContacts();
 }
@@ -328,28 +410,12 @@ void Runtime::frame(float realDt) {
     scheduler.setNow(clock.time, clock.realTime);
     routines.setNow(clock.time, clock.realTime, clock.frameCount);
     runStarts();
-    {
-        WalkLock lock(*this);
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->destroyed_ || !c->live_ || !c->started_ || !c->wantsUpdate_) continue;
-            c->update();
-        }
-    }
+    walkPhase(kUpdate);
 
     scheduler.run(clock.time, clock.realTime);
     routines.run(clock.time, clock.realTime, clock.frameCount);
 
-    {
-        WalkLock lock(*this);
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->destroyed_ || !c->live_ || !c->started_ || !c->wantsLateUpdate_) continue;
-            c->lateUpdate();
-        }
-    }
+    walkPhase(kLate);
 
     tweens.advance(clock.deltaTime, realDt);
 
@@ -362,12 +428,17 @@ void Runtime::frame(float realDt) {
         pendingScene_.clear();
         buildScene(next);
     }
+    if (phasesDirty_) compactPhases();
 }
 
 // ---------------------------------------------------------------- scenes and templates
 
-void Runtime::registerScene(const std::string& name, SceneFn fn) { scenes_[name] = std::move(fn); }
-bool Runtime::hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+void Runtime::registerScene(const std::string& name, SceneFn fn) {
+    scenes_[name] = std::move(fn);
+}
+bool Runtime::hasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 std::vector<std::string> Runtime::sceneNames() const {
     std::vector<std::string> v;
@@ -408,8 +479,12 @@ void Runtime::buildScene(const std::string& name) {
     scenes_[name](*this);
 }
 
-void Runtime::registerTemplate(const std::string& path, TemplateFn fn) { templates_[path] = std::move(fn); }
-bool Runtime::hasTemplate(const std::string& path) const { return templates_.count(path) > 0; }
+void Runtime::registerTemplate(const std::string& path, TemplateFn fn) {
+    templates_[path] = std::move(fn);
+}
+bool Runtime::hasTemplate(const std::string& path) const {
+    return templates_.count(path) > 0;
+}
 
 Object* Runtime::instantiate(const std::string& path, Object* parent) {
     auto it = templates_.find(path);
@@ -423,7 +498,9 @@ Object* Runtime::instantiate(const std::string& path, Object* parent) {
 
 // ---------------------------------------------------------------- queries
 
-static bool liveObject(const Object* o) { return o && !o->pendingDestroy(); }
+static bool liveObject(const Object* o) {
+    return o && !o->pendingDestroy();
+}
 
 Object* Runtime::find(const std::string& name, bool includeInactive) const {
     std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
@@ -433,7 +510,8 @@ Object* Runtime::find(const std::string& name, bool includeInactive) const {
         if (!liveObject(o)) continue;
         if (!includeInactive && !o->activeSelf()) continue;
         if (o->name == name && (includeInactive || o->activeInHierarchy())) return o;
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+            stack.push_back(*it);
     }
     return nullptr;
 }
@@ -451,7 +529,8 @@ std::vector<Object*> Runtime::findAllWithTag(const std::string& tag) const {
         stack.pop_back();
         if (!liveObject(o) || !o->activeSelf()) continue;
         if (o->tag == tag) out.push_back(o);
-        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+            stack.push_back(*it);
     }
     return out;
 }
@@ -472,7 +551,9 @@ Component* Runtime::resolve(const std::string& typeName) const {
     return findComponent(typeName, true);
 }
 
-void Runtime::setStaticInstance(const std::string& typeName, Component* c) { staticInstances_[typeName] = c; }
+void Runtime::setStaticInstance(const std::string& typeName, Component* c) {
+    staticInstances_[typeName] = c;
+}
 
 void Runtime::clearStaticInstance(const std::string& typeName, Component* c) {
     auto it = staticInstances_.find(typeName);

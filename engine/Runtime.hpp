@@ -31,7 +31,7 @@ struct RuntimeOptions {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions opts = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -57,7 +57,9 @@ public:
 
     // Game services by type (settings, analytics, ad networks...). The engine never looks inside.
     template <class T>
-    void setService(T* s) { services_[std::type_index(typeid(T))] = s; }
+    void setService(T* s) {
+        services_[std::type_index(typeid(T))] = s;
+    }
     template <class T>
     T* service() const {
         auto it = services_.find(std::type_index(typeid(T)));
@@ -114,10 +116,11 @@ public:
     // Builds a group of objects whose awake/onEnable run only once the whole group is wired,
     // the way a scene file's objects wake up after the file is read.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Runtime& rt);
         ~BuildScope();
-    private:
+
+      private:
         Runtime& rt_;
     };
 
@@ -139,7 +142,7 @@ public:
     void releaseSlot(Component* c);
     void shutdown();  // destroys everything (survivors too); static instances are released
 
-private:
+  private:
     friend class Object;
     friend class Component;
     void componentAttached(Component* c);
@@ -147,6 +150,13 @@ private:
     void deactivate(Object* o);  // o became inactive in hierarchy
     void wake(Component* c);
     void runStarts();
+    // The per-frame lists hold only live, started components, sorted by creation order, so a
+    // frame costs what is active rather than everything a scene has built.
+    enum Phase : unsigned char { kFixed = 1, kUpdate = 2, kLate = 4 };
+    static bool wantsPhase(const Component* c, unsigned phase);
+    void joinPhases(Component* c);
+    void walkPhase(Phase phase);
+    void compactPhases();
     void fixedStep();
     void destroyNow(Object* o);
     void flushDestroyed();
@@ -169,6 +179,11 @@ private:
     std::vector<Object*> roots_;
     uint64_t nextId_ = 1;
     std::vector<Component*> components_;  // creation order
+    uint64_t nextComponentSeq_ = 1;
+    std::vector<Component*> fixedList_, updateList_, lateList_;
+    std::vector<Component*>* walking_ = nullptr;  // the list being walked, if any
+    size_t walkIndex_ = 0;
+    bool phasesDirty_ = false;  // an entry may have gone stale (disabled, destroyed, not wanted)
     std::vector<Component*> pendingStart_;
     std::vector<Component*> buildQueue_;
     int buildDepth_ = 0;
@@ -194,7 +209,9 @@ private:
     int walkDepth_ = 0;
 };
 
-inline Runtime& rt() { return Runtime::get(); }
+inline Runtime& rt() {
+    return Runtime::get();
+}
 
 // Static-instance helpers that also tell the runtime, so scripts find "the" instance of a class.
 template <class T>
@@ -213,7 +230,9 @@ inline void releaseFirstInstance(T* self) {
     }
 }
 template <class T>
-inline T* firstInstance() { return FirstInstance<T>::instance; }
+inline T* firstInstance() {
+    return FirstInstance<T>::instance;
+}
 
 // Newest-wins variant.
 template <class T>

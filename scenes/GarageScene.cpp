@@ -24,6 +24,8 @@
 #include "game/shell/UIManager.hpp"
 #include "game/shell/UnlockStatic.hpp"
 #include "game/ui/rotate.hpp"
+#include "game/customization/CustomizationContent.hpp"
+#include "scenes/CustomizationScreens.hpp"
 #include "scenes/ModeScreens.hpp"
 #include "scenes/ShellContent.hpp"
 #include "scenes/ShellScenes.hpp"
@@ -457,6 +459,11 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     Object* purchaseCutscene = rt.create("purchaseCutscene");
     rt.create("purchaseCutsceneCamera", purchaseCutscene)->setActive(false);
     fader->purchaseCutscene = purchaseCutscene;
+
+    if (const auto* fittings = rt.service<CustomizationContent>()) {
+        buildShowroom(rt, turntable, selection);
+        buildCustomizationScreens(rt, ui, canvas, selection, *fittings);
+    }
 
     buildLoadingOverlay(rt);
     buildAudioManager(rt, "garageMusic");

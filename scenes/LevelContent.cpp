@@ -434,14 +434,65 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
     }
 }
 
+// Which level of a mode the entry is, its light, and the surfaces it is driven on.
+void surfaces(const json& l, const std::string& w, LevelDef& def) {
+    if (l.contains("mode") != l.contains("index"))
+        throw Bad{w, "mode and index go together (which level of which mode this is)"};
+    if (l.contains("mode")) {
+        if (!l["mode"].is_number_integer() || (l["mode"] != 1 && l["mode"] != 2))
+            throw Bad{w + ".mode", "expected 1 (Average) or 2 (Expert)"};
+        def.mode = l["mode"].get<int>();
+        if (!l["index"].is_number_integer() || l["index"] < 0 || l["index"] > 24)
+            throw Bad{w + ".index", "expected a level index from 0 to 24"};
+        def.index = l["index"].get<int>();
+    }
+    if (l.contains("timeOfDay")) {
+        def.timeOfDay = text(l["timeOfDay"], w + ".timeOfDay");
+        if (def.timeOfDay != "day" && def.timeOfDay != "dusk" && def.timeOfDay != "night")
+            throw Bad{w + ".timeOfDay",
+                      "unknown time of day \"" + def.timeOfDay + "\" (day, dusk or night)"};
+    }
+    if (l.contains("roads")) {
+        const json& list = arrayAt(l, "roads", w + ".roads");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wr = w + ".roads[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wr, "expected an object"};
+            knownKeys(list[i], wr, {"kind", "pos", "yaw", "size"});
+            RoadDef rd;
+            rd.at = place(list[i], wr);
+            if (list[i].contains("kind")) rd.kind = text(list[i]["kind"], wr + ".kind");
+            if (rd.kind != "asphalt" && rd.kind != "deck" && rd.kind != "ramp")
+                throw Bad{wr + ".kind",
+                          "unknown surface \"" + rd.kind + "\" (asphalt, deck or ramp)"};
+            if (list[i].contains("size")) rd.size = size2(list[i]["size"], wr + ".size");
+            def.roads.push_back(rd);
+        }
+    }
+    if (l.contains("marks")) {
+        const json& list = arrayAt(l, "marks", w + ".marks");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wm = w + ".marks[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wm, "expected an object"};
+            knownKeys(list[i], wm, {"pos", "yaw", "size", "color"});
+            MarkDef md;
+            md.at = place(list[i], wm);
+            if (list[i].contains("size")) md.size = size2(list[i]["size"], wm + ".size");
+            if (list[i].contains("color")) md.color = color(list[i]["color"], wm + ".color");
+            def.marks.push_back(md);
+        }
+    }
+}
+
 LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
-              {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
-               "route", "startPrompt", "tutorials", "controlsTutorial", "signs", "crossings",
-               "lights", "traffic"});
+              {"name",      "start",      "spots",  "neon",        "academy",   "checkpoints",
+               "props",     "angleBoxes", "route",  "startPrompt", "tutorials", "controlsTutorial",
+               "signs",     "crossings",  "lights", "traffic",     "mode",      "index",
+               "timeOfDay", "roads",      "marks"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
+    surfaces(l, w, def);
     if (!l.contains("start")) throw Bad{w, "missing start"};
     def.start = place(l["start"], w + ".start");
     if (l.contains("spots")) {
@@ -543,6 +594,91 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     return def;
 }
 
+// How a checker's volume may be crossed by a careful driver.
+enum class Crossing { Never, Along, TailFirst, Any };
+Crossing crossingOf(const std::string& type) {
+    if (type == "DonotEnterSign" || type == "DonotPassSign" || type == "DoubleLine" ||
+        type == "BikePathOnly")
+        return Crossing::Never;
+    if (type == "ReverseParkingChecker") return Crossing::TailFirst;
+    if (type == "NoParkingSign" || type == "DonotBlock" || type == "Uturn") return Crossing::Any;
+    return Crossing::Along;  // stop, yield, speed and indicator checks face the traffic they judge
+}
+
+// The route keeps to the level's surfaces (where it has any), every checker stands on the road it
+// guards, and the route meets each checker the way the rule wants. `line` is the start point
+// followed by the way points.
+void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<Vec3>& line) {
+    const std::string wr = w + ".route";
+    auto onSurface = [&](Vec3 p) {
+        for (const RoadDef& r : def.roads)
+            if (insideBox({r.at.pos, r.at.yaw, r.size * 0.5f}, p)) return true;
+        for (const SpotDef& s : def.spots)
+            if (insideBox({s.at.pos, s.at.yaw, s.size * 0.5f}, p)) return true;
+        for (const TargetDef* t : {&def.neon, &def.academy})
+            if (t->present && insideBox({t->at.pos, t->at.yaw, t->size * 0.5f}, p)) return true;
+        return false;
+    };
+    std::vector<bool> crossed(def.signs.size(), false);
+    // A reverse guard goes with its bay: once the route has parked there the bay is done and
+    // hidden, so driving out through the guard is no longer judged.
+    auto guardDone = [&](const SignDef& sd, size_t leg) {
+        if (sd.spot < 0) return false;
+        const SpotDef& bay = def.spots[sd.spot];
+        for (size_t j = 1; j < leg; ++j)
+            if (insideBox({bay.at.pos, bay.at.yaw, {kBayMiddle, kBayMiddle}}, line[j])) return true;
+        return false;
+    };
+    for (size_t i = 1; i < line.size(); ++i) {
+        const std::string wp = wr + "[" + std::to_string(i - 1) + "]";
+        const bool tailFirst = def.route[i - 1].reverse;
+        Vec3 d = line[i] - line[i - 1];
+        const float travel = std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+        float len = Vec3::distance(line[i - 1], line[i]);
+        int steps = std::max(1, static_cast<int>(len / 0.25f));
+        for (int k = 0; k <= steps; ++k) {
+            Vec3 q = Vec3::lerp(line[i - 1], line[i], static_cast<float>(k) / steps);
+            if (!def.roads.empty() && !onSurface(q))
+                throw Bad{wp, "leaves the road near (" + std::to_string(static_cast<int>(q.x)) +
+                                  ", " + std::to_string(static_cast<int>(q.z)) + ")"};
+            for (size_t s = 0; s < def.signs.size(); ++s) {
+                const SignDef& sd = def.signs[s];
+                if (!insideBox({sd.at.pos, sd.at.yaw, sd.size * 0.5f}, q)) continue;
+                if (guardDone(sd, i)) continue;
+                crossed[s] = true;
+                const std::string what =
+                    "signs[" + std::to_string(s) + "] (\"" + sd.name + "\", " + sd.type + ")";
+                switch (crossingOf(sd.type)) {
+                    case Crossing::Never:
+                        throw Bad{wp, "drives into " + what + ": its rule forbids entering"};
+                    case Crossing::TailFirst:
+                        if (!tailFirst)
+                            throw Bad{wp, "crosses " + what +
+                                              " the wrong way: the bay it guards is entered in "
+                                              "reverse"};
+                        break;
+                    case Crossing::Along:
+                        if (std::fabs(std::remainder(travel - sd.at.yaw, 360.0f)) > 90.0f)
+                            throw Bad{wp, "crosses " + what +
+                                              " the wrong way: against the traffic it faces"};
+                        break;
+                    case Crossing::Any:
+                        break;
+                }
+            }
+        }
+    }
+    for (size_t s = 0; s < def.signs.size(); ++s) {
+        const SignDef& sd = def.signs[s];
+        const std::string ws = w + ".signs[" + std::to_string(s) + "] (\"" + sd.name + "\")";
+        if (!def.roads.empty() && !onSurface(sd.at.pos))
+            throw Bad{ws, "stands off the road it guards"};
+        const Crossing c = crossingOf(sd.type);
+        if (def.roads.empty() && !crossed[s] && (c == Crossing::Along || c == Crossing::TailFirst))
+            throw Bad{ws, "is off the road it guards: the route never crosses its volume"};
+    }
+}
+
 // Everything has to be on the ground, and the route has to be drivable.
 void check(const LevelDef& def, const std::string& w) {
     onGround({def.start.pos, def.start.yaw, {1, 1}}, w + ".start");
@@ -564,6 +700,9 @@ void check(const LevelDef& def, const std::string& w) {
     for (size_t s = 0; s < def.signs.size(); ++s)
         onGround({def.signs[s].at.pos, def.signs[s].at.yaw, def.signs[s].size * 0.5f},
                  w + ".signs[" + std::to_string(s) + "]");
+    for (size_t r = 0; r < def.roads.size(); ++r)
+        onGround({def.roads[r].at.pos, def.roads[r].at.yaw, def.roads[r].size * 0.5f},
+                 w + ".roads[" + std::to_string(r) + "]");
     for (const TrafficDef& t : def.traffic)
         for (size_t p = 0; p < t.path.size(); ++p)
             onGround({t.path[p], 0, {0.5f, 0.5f}},
@@ -598,6 +737,7 @@ void check(const LevelDef& def, const std::string& w) {
             }
         }
     }
+    roadsAndSigns(def, w, line);
     // Gates in order, then the goal.
     size_t leg = 1;
     for (size_t c = 0; c < def.checkpoints.size(); ++c) {
@@ -645,6 +785,14 @@ void check(const LevelDef& def, const std::string& w) {
                          : def.academy.present ? &def.academy
                                                : nullptr;
     if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
+    // Driving on past the goal would leave the car standing outside it when the route is done.
+    const PlaceDef& last = t ? t->at : def.spots.back().at;
+    if (!insideBox({last.pos, last.yaw, {kBayMiddle, kBayMiddle}}, line.back()))
+        throw Bad{wr + "[" + std::to_string(route.size() - 1) + "]",
+                  "ends outside its goal (" +
+                      std::string(t ? (def.neon.present ? "neon" : "academy")
+                                    : ("spots[" + std::to_string(def.spots.size() - 1) + "]")) +
+                      "): the last way point must be the goal's middle"};
 }
 
 // The four corners of a box on the ground.
@@ -742,6 +890,11 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
                 w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
             LevelDef def = level(levels[i], w, bay);
             check(def, w);
+            for (const LevelDef& other : out.levels)
+                if (def.mode >= 0 && other.mode == def.mode && other.index == def.index)
+                    throw Bad{w + ".index", "a second level " + std::to_string(def.index) +
+                                                " of mode " + std::to_string(def.mode) + " (\"" +
+                                                other.name + "\" is one)"};
             out.levels.push_back(std::move(def));
         }
     } catch (const Bad& b) {

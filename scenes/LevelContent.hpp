@@ -138,8 +138,28 @@ struct TrafficDef {
     Color color{0.3f, 0.3f, 0.8f, 1};
 };
 
+// A drivable surface: the lanes and decks of a car park, a ramp between floors. When a level has
+// any, its route must keep to them.
+struct RoadDef {
+    std::string kind = "asphalt";  // asphalt, deck, ramp
+    PlaceDef at;
+    Vec2 size{6, 20};
+};
+
+// A painted line on a surface: bay edges, lane arrows' stems, the kerb of a parallel bay.
+struct MarkDef {
+    PlaceDef at;
+    Vec2 size{0.15f, 5.0f};
+    Color color{0.95f, 0.95f, 0.95f, 1};
+};
+
 struct LevelDef {
     std::string name;
+    // Which level of the Average (1) or Expert (2) mode this is, by the mode's 0-based level
+    // index; -1 when the file's levels are dealt out in order.
+    int mode = -1;
+    int index = -1;
+    std::string timeOfDay = "day";  // day, dusk, night
     PlaceDef start;
     std::vector<SpotDef> spots;
     TargetDef neon;
@@ -155,6 +175,8 @@ struct LevelDef {
     std::vector<CrossingDef> crossings;
     std::vector<LightDef> lights;
     std::vector<TrafficDef> traffic;
+    std::vector<RoadDef> roads;
+    std::vector<MarkDef> marks;
 };
 
 struct LevelFile {

@@ -273,9 +273,28 @@ void buildProp(Runtime& rt, Object* parent, const PropDef& pd, size_t index) {
         o->add<HitAi>()->hitType = pd.voice.empty() ? HitSoundType::CarPeople : voiceOf(pd.voice);
 }
 
+// Lanes, decks and ramps under everything else of the level, and the lines painted on them.
+void buildSurfaces(Runtime& rt, Object* mission, const LevelDef& l) {
+    for (size_t r = 0; r < l.roads.size(); ++r) {
+        const RoadDef& rd = l.roads[r];
+        Color c = rd.kind == "ramp"   ? Color{0.47f, 0.47f, 0.5f, 1}
+                  : rd.kind == "deck" ? Color{0.38f, 0.39f, 0.42f, 1}
+                                      : Color{0.27f, 0.28f, 0.3f, 1};
+        Object* o = shapeObject(rt, "road" + std::to_string(r), mission, rd.at, Shape::Kind::Box,
+                                rd.size, c, 0);
+        if (rd.kind == "ramp")
+            shapeObject(rt, "rampArrow", o, {}, Shape::Kind::Arrow, {1.4f, rd.size.y * 0.5f},
+                        {1, 1, 1, 0.35f}, 1);
+    }
+    for (size_t k = 0; k < l.marks.size(); ++k)
+        shapeObject(rt, "mark" + std::to_string(k), mission, l.marks[k].at, Shape::Kind::Box,
+                    l.marks[k].size, l.marks[k].color, 1);
+}
+
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
     Object* m = rt.create(name, world);
     m->setActive(false);
+    buildSurfaces(rt, m, l);
     Object* goal = nullptr;
     if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
     if (l.neon.present) goal = buildNeon(rt, m, l.neon);

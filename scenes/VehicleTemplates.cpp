@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Audio.hpp"
@@ -11,9 +12,11 @@
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
+#include "game/customization/CustomizationContent.hpp"
 #include "game/editor/CustomizeLevel.hpp"
 #include "game/garage/VehicleCatalog.hpp"
 #include "game/play/TriggeringManager.hpp"
+#include "scenes/CustomizationScreens.hpp"
 #include "scenes/UiBuild.hpp"
 
 namespace {
@@ -212,6 +215,8 @@ Object* buildVehicle(Runtime& rt, const VehicleModel& model, Object* parent) {
     v->chaseCamera = camObj;
 
     buildInterface(rt, car, *v);
+    if (const auto* fittings = rt.service<CustomizationContent>())
+        fitCustomization(rt, car, model, *fittings);
     return car;
 }
 
@@ -223,12 +228,23 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::s
         if (error) *error = why;
         return false;
     }
+    auto fittings = std::make_shared<CustomizationContent>();
+    if (!loadCustomizationContent(contentDir + "/customization.json", *fittings, why)) {
+        spdlog::error("[customization] {}", why);
+        if (error) *error = why;
+        return false;
+    }
+    for (const VehicleModel& s : catalog.models) fittings->stockColors.push_back(s.color);
+    // The templates keep the fittings alive as long as the runtime that holds them.
+    rt.setService<CustomizationContent>(fittings.get());
     footprints().clear();
     for (const VehicleModel& s : catalog.models)
         footprints().push_back({s.index, {s.tuning.width, s.tuning.length}});
     for (const VehicleModel& s : catalog.models)
         rt.registerTemplate("VPC_Cars/Car_" + std::to_string(s.index),
-                            [s](Runtime& r, Object* parent) { return buildVehicle(r, s, parent); });
+                            [s, fittings](Runtime& r, Object* parent) {
+                                return buildVehicle(r, s, parent);
+                            });
     return true;
 }
 

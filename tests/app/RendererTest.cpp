@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "app/GameHost.hpp"
 #include "app/RendererOffscreen.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
@@ -262,4 +264,85 @@ TEST(RendererFontTest, MissingFontDrawsBoxesAndStillReportsTheText) {
     int lit = 0;
     for (int x = 340; x < 940; ++x) lit += canvas.pixel(x, 360).r > 200;
     EXPECT_GT(lit, 4) << "boxes mark where the letters go";
+}
+
+namespace {
+// Every pixel of two pictures of the same size, and where the first difference is.
+std::string firstDifference(const RendererOffscreen& a, const RendererOffscreen& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.pixel(x, y) == b.pixel(x, y)))
+                return std::to_string(x) + "," + std::to_string(y) + ": " + str(a.pixel(x, y)) +
+                       " against " + str(b.pixel(x, y));
+    return "";
+}
+}  // namespace
+
+// Opaque fills skip the mixing; the picture must be the one that mixing every fill gives, on a
+// busy level (ground, roads, props, signs, the car, the driving controls, translucent panels).
+TEST(RendererPictureTest, OpaqueFillsWithoutMixingDrawTheSamePicture) {
+    HostOptions o;
+    o.contentDir = std::string(PARKLINE_SOURCE_DIR) + "/content";
+    GameHost host(o);
+    host.freshProfile();
+    host.prefs()->setFloat("selectedLevel0", 24);
+    ASSERT_TRUE(host.boot("Beginner")) << host.lastError();
+    Runtime& rt = *host.runtime();
+    for (int i = 0; i < 90; ++i) host.frame(1.0f / 60.0f);
+    rt.input.setKey(Key::Up, true);
+    for (int i = 0; i < 60; ++i) host.frame(1.0f / 60.0f);
+
+    RendererOffscreen fast{1280, 720}, mixed{1280, 720};
+    ASSERT_TRUE(fast.ok() && mixed.ok());
+    mixed.renderer().setBlendEveryFill(true);
+    fast.renderer().draw(rt);
+    mixed.renderer().draw(rt);
+    EXPECT_GT(fast.renderer().lastFrame().shapes, 5) << "a busy level, not an empty picture";
+    EXPECT_EQ(firstDifference(fast, mixed), "");
+}
+
+// Every drawn picture the interface names, opaque and see-through, over a patterned ground.
+TEST_F(RendererTest, EverySpriteDrawsTheSameWithoutMixingOpaqueFills) {
+    box("ground", {0, 0, 0}, {0.3f, 0.5f, 0.3f, 1}, 0, {400, 400});
+    camera({0, 30, 0});
+    const char* names[] = {"btnLeft",
+                           "btnRight",
+                           "btnGas",
+                           "btnBrake",
+                           "btnHandBrake",
+                           "steeringWheel",
+                           "joystickBase",
+                           "joystickKnob",
+                           "indicatorLeftOn",
+                           "indicatorRight",
+                           "ignitionOn",
+                           "ignitionBackground",
+                           "seatBeltOff",
+                           "dashboard",
+                           "coin",
+                           "car3",
+                           "controlsPreview1",
+                           "controlsPreview2",
+                           "controlsPreview3",
+                           "cup",
+                           "avatar2",
+                           "flagJapan",
+                           "flagUnitedKingdom",
+                           "flagIndia",
+                           "flagNowhere"};
+    int i = 0;
+    for (const char* n : names) {
+        Object* o = ui(n, {10.0f + (i % 8) * 150, 10.0f + (i / 8) * 150, 130, 130});
+        auto* im = o->add<Image>();
+        im->sprite = n;
+        if (i % 3 == 0) im->color = {1, 1, 1, 0.6f};
+        ++i;
+    }
+    RendererOffscreen mixed{1280, 720};
+    ASSERT_TRUE(mixed.ok());
+    mixed.renderer().setBlendEveryFill(true);
+    draw();
+    mixed.renderer().draw(rt);
+    EXPECT_EQ(firstDifference(canvas, mixed), "");
+    EXPECT_FALSE(near(at(75, 75), 77, 128, 77)) << "the sprites were drawn";
 }

@@ -268,6 +268,8 @@ TEST_F(WindowTest, InspectorOpensOnF1AndShowsTheFieldsOfTheClickedComponent) {
     auto overlay = lines(drawn, "overlay\t");
     ASSERT_GE(overlay.size(), 3u) << readFile(drawn);
     EXPECT_EQ(overlay[0].rfind("Inspector: Beginner  (", 0), 0u) << overlay[0];
+    // It names the renderer, so a slow window can be told from a slow game.
+    EXPECT_NE(overlay[0].find("renderer software (screenshot)"), std::string::npos) << overlay[0];
     // The first row is "Type  path"; clicking it heads the field panel with "Type on name".
     std::string row = overlay[1];
     size_t gap = row.find("  ");

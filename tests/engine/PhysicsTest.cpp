@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,4 +310,84 @@ TEST_F(PhysicsTest, TriggerSwitchedOffInsideItsOwnCallbackGetsNoMoreStays) {
     steps(5);
     EXPECT_EQ(shot->enters, 1);
     EXPECT_EQ(shot->stays, 0);
+}
+
+// A still collider is skipped by the step until something it was placed from changes; every way
+// the game can change one must still reach the world.
+TEST_F(PhysicsTest, StaticColliderMovedByCodeStillMovesInTheWorld) {
+    struct Case {
+        const char* name;
+        std::function<void(Object* group, Object* volume)> move;
+    };
+    const std::vector<Case> cases = {
+        {"setPosition",
+         [](Object*, Object* v) {
+             v->setPosition({10, 0, 0});
+         }},
+        {"one member written", [](Object*, Object* v) { v->localPosition.x += 10; }},
+        {"its parent moved",
+         [](Object* g, Object*) {
+             g->localPosition = {10, 0, 0};
+         }},
+        {"its parent scaled",
+         [](Object* g, Object*) {
+             g->localScale = {21, 1, 1};
+         }},
+        {"grown in place",
+         [](Object*, Object* v) {
+             v->get<BoxCollider>()->size = {19, 1};
+         }},
+        {"moved under another parent",
+         [this](Object*, Object* v) {
+             Object* other = rt.create("other");
+             other->localPosition = {10, 0, 0};
+             v->setParent(other);
+         }},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        Object* group = rt.create("group");
+        Object* volume = box("volume", {0, 0, 0}, {1, 1}, true);
+        volume->setParent(group);
+        volume->add<ContactLog>(&log, "volume");
+        Object* car = box("car", {10, 0, 0}, {1, 1}, false);
+        body(car, false);
+        steps(3);
+        ASSERT_EQ(count("volume:enter:car"), 0) << c.name;
+        c.move(group, volume);
+        steps(2);
+        EXPECT_EQ(count("volume:enter:car"), 1) << c.name;
+        rt.destroyImmediate(group);
+        rt.destroyImmediate(car);
+        if (Object* other = rt.find("other")) rt.destroyImmediate(other);
+    }
+}
+
+TEST_F(PhysicsTest, ColliderUnderANewBodyRidesWithIt) {
+    Object* car = rt.create("car");
+    Object* bumper = box("bumper", {0, 0, 2}, {1, 1}, false);
+    bumper->setParent(car);
+    Object* wall = box("wall", {0, 0, 6}, {4, 1}, false);
+    wall->add<ContactLog>(&log, "wall");
+    steps(2);  // placed as a static collider first
+    auto* rb = body(car, false);
+    steps(1);
+    EXPECT_EQ(bumper->get<BoxCollider>()->attachedRigidbody(), rb);
+    rb->setVelocity({0, 0, 5});
+    steps(60);
+    EXPECT_EQ(count("wall:hit:bumper"), 1);
+}
+
+TEST_F(PhysicsTest, ShapeMovedOnItsBodyIsRebuiltWhereItNowSits) {
+    Object* car = rt.create("car");
+    body(car, false);
+    Object* bumper = box("bumper", {0, 0, 2}, {1, 1}, false);
+    bumper->setParent(car);
+    Object* wall = box("wall", {0, 0, 6}, {4, 1}, false);
+    wall->add<ContactLog>(&log, "wall");
+    steps(3);
+    EXPECT_EQ(count("wall:hit:bumper"), 0);
+    bumper->localPosition.z = 5.4f;  // pushed out into the wall by code, the car standing still
+    steps(2);
+    EXPECT_EQ(count("wall:hit:bumper"), 1);
 }

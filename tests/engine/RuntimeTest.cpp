@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Describe.hpp"
@@ -14,7 +16,7 @@ std::vector<std::string> g_log;
 
 class Probe : public Component {
     PL_COMPONENT(Probe)
-public:
+  public:
     std::string tag;
     explicit Probe(std::string t = "") : tag(std::move(t)) {}
     void awake() override { g_log.push_back(tag + ":awake"); }
@@ -38,7 +40,8 @@ struct RuntimeTest : ::testing::Test {
 std::vector<std::string> only(const std::string& suffix) {
     std::vector<std::string> v;
     for (auto& s : g_log)
-        if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (s.size() >= suffix.size() &&
+            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
             v.push_back(s);
     return v;
 }
@@ -58,14 +61,15 @@ TEST_F(RuntimeTest, LifecycleOrderFollowsTheHierarchy) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"p:awake", "p:enable", "c:awake", "c:enable"}));
     g_log.clear();
     rt.frame(0.02f);  // exactly one fixed step
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p:start", "c:start", "p:fixed", "c:fixed", "p:update",
-                                               "c:update", "p:late", "c:late"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p:start", "c:start", "p:fixed", "c:fixed",
+                                               "p:update", "c:update", "p:late", "c:late"}));
     g_log.clear();
     parent->setActive(false);
     EXPECT_EQ(g_log, (std::vector<std::string>{"c:disable", "p:disable"})) << "child first";
     g_log.clear();
     parent->setActive(true);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p:enable", "c:enable"})) << "parent first, no second awake";
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p:enable", "c:enable"}))
+        << "parent first, no second awake";
     g_log.clear();
     rt.destroy(parent);
     EXPECT_TRUE(g_log.empty()) << "destruction waits for the end of the frame";
@@ -88,7 +92,10 @@ TEST_F(RuntimeTest, TimeScaleRules) {
     auto* p = o->add<Probe>("t");
     int runs = 0;
     double realAtRun = -1;
-    rt.scheduler.invoke(p, "later", 0.05f, [&] { ++runs; realAtRun = rt.clock.realTime; });
+    rt.scheduler.invoke(p, "later", 0.05f, [&] {
+        ++runs;
+        realAtRun = rt.clock.realTime;
+    });
 
     rt.clock.timeScale = 0;
     g_log.clear();
@@ -106,7 +113,8 @@ TEST_F(RuntimeTest, TimeScaleRules) {
     // Real-time calls ignore the scale.
     rt.clock.timeScale = 0;
     bool realRan = false;
-    rt.scheduler.invoke(p, "real", 0.1f, [&] { realRan = true; }, TimeKind::Real);
+    rt.scheduler.invoke(
+        p, "real", 0.1f, [&] { realRan = true; }, TimeKind::Real);
     frames(7);
     EXPECT_TRUE(realRan);
 }
@@ -224,7 +232,7 @@ TEST_F(RuntimeTest, ScenesKeepSurvivorsAndLastRequestWins) {
 namespace {
 class Target : public Component {
     PL_COMPONENT(Target)
-public:
+  public:
     int hits = 0;
     int last = 0;
     void describe(Describe& d) override {
@@ -265,13 +273,14 @@ namespace {
 // Asks for a delayed call from inside a fixed step, as a trigger callback would.
 class StepCaller : public Component {
     PL_COMPONENT(StepCaller)
-public:
+  public:
     bool asked = false;
     int ranAtFrame = -1;
     void fixedUpdate() override {
         if (asked) return;
         asked = true;
-        rt().scheduler.invoke(this, "late", 0.05f, [this] { ranAtFrame = static_cast<int>(rt().clock.frameCount); });
+        rt().scheduler.invoke(this, "late", 0.05f,
+                              [this] { ranAtFrame = static_cast<int>(rt().clock.frameCount); });
     }
 };
 }  // namespace
@@ -287,4 +296,108 @@ TEST_F(RuntimeTest, DelaysAskedForInAFixedStepCountFromThatStep) {
     int steps = static_cast<int>(c->ranAtFrame - start);
     EXPECT_GE(steps, 15);
     EXPECT_LE(steps, 15 + 6);
+}
+
+namespace {
+// Runs a small action from its update, fixed step or late update, as a controller would.
+class Switcher : public Component {
+    PL_COMPONENT(Switcher)
+  public:
+    std::function<void()> onUpdate, onFixed;
+    void update() override {
+        g_log.push_back("s:update");
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+    void fixedUpdate() override {
+        if (onFixed) std::exchange(onFixed, nullptr)();
+    }
+};
+}  // namespace
+
+// The per-frame lists hold only what is live; these are the moments an entry joins or leaves
+// them mid-frame, each compared with what a walk over every component in creation order does.
+TEST_F(RuntimeTest, ObjectsSwitchedMidFrameKeepCreationOrderWalks) {
+    Object* early = rt.create("early");
+    early->add<Probe>("e");
+    Object* sw = rt.create("switch");
+    auto* s = sw->add<Switcher>();
+    Object* late = rt.create("late");
+    late->add<Probe>("l");
+    frames(1);
+
+    struct Case {
+        const char* name;
+        std::function<void()> arm;
+        std::vector<std::string> updates;  // this frame's update calls
+    };
+    std::vector<Case> cases = {
+        // Created before the switch: its turn has passed, it updates from the next frame.
+        {"reactivate behind",
+         [&] {
+             s->onUpdate = [&] { early->setActive(true); };
+             early->setActive(false);
+         },
+         {"s:update", "l:update"}},
+        // Created after the switch: reached in this very walk.
+        {"reactivate ahead",
+         [&] {
+             s->onUpdate = [&] { late->setActive(true); };
+             late->setActive(false);
+         },
+         {"e:update", "s:update", "l:update"}},
+        {"deactivate ahead",
+         [&] { s->onUpdate = [&] { late->setActive(false); }; },
+         {"e:update", "s:update"}},
+        // Switched on during the fixed steps: its update comes in the same frame.
+        {"activated in a fixed step",
+         [&] { s->onFixed = [&] { late->setActive(true); }; },
+         {"e:update", "s:update", "l:update"}},
+        {"disabled and enabled again in one walk",
+         [&] {
+             s->onUpdate = [&] {
+                 late->get<Probe>()->setEnabled(false);
+                 late->get<Probe>()->setEnabled(true);
+             };
+         },
+         {"e:update", "s:update", "l:update"}},
+    };
+    for (auto& c : cases) {
+        early->setActive(true);
+        frames(1);
+        c.arm();
+        g_log.clear();
+        rt.frame(0.02f);
+        EXPECT_EQ(only(":update"), c.updates) << c.name;
+    }
+}
+
+TEST_F(RuntimeTest, InactiveContentCostsNothingUntilItWakes) {
+    Object* course = rt.create("course");
+    Object* first = rt.create("level1", course);
+    Object* second = rt.create("level2", course);
+    second->setActive(false);
+    first->add<Probe>("1");
+    second->add<Probe>("2");
+    frames(2);
+    EXPECT_EQ(only(":update"), (std::vector<std::string>{"1:update", "1:update"}));
+    g_log.clear();
+    second->setActive(true);  // first activation: awake, enable, then start before its first update
+    frames(1);
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"2:awake", "2:enable", "2:start", "1:fixed", "2:fixed",
+                                        "1:update", "2:update", "1:late", "2:late"}));
+}
+
+TEST_F(RuntimeTest, ObjectDestroyedMidWalkIsNeverCalledAgain) {
+    Object* sw = rt.create("switch");
+    auto* s = sw->add<Switcher>();
+    Object* victim = rt.create("victim");
+    victim->add<Probe>("v");
+    frames(1);
+    s->onUpdate = [&] { rt.destroy(victim); };
+    g_log.clear();
+    frames(2);
+    // Destruction is deferred: the rest of the frame still sees it, then it is gone.
+    EXPECT_EQ(only(":update"), (std::vector<std::string>{"s:update", "v:update", "s:update"}));
+    EXPECT_EQ(only(":destroy"), (std::vector<std::string>{"v:destroy"}));
 }
