@@ -43,6 +43,11 @@ const Screen kScreens[] = {
     {"pause", RETURNING "pref int Mode 0\nboot Beginner\nwait 1\n"
                         "call GamePlayManager.pressContinue\ncall GamePlayManager.levelPause\n"
                         "wait 0.5\n"},
+    {"Average level", RETURNING "pref int Mode 1\nboot \"Pro Parking\"\nwait 1\n"
+                                "call GamePlayManager.pressContinue\nwait 1\n"},
+    {"lesson", RETURNING "pref int Mode 0\nboot Lesson\nwait 1.5\n"},
+    {"Day", RETURNING "boot Day\nwait 1.5\n"},
+    {"level editor", RETURNING "pref int Mode 4\nboot SelfCreative\nwait 1.5\n"},
     {"level complete", RETURNING "pref int Mode 0\nboot Beginner\nwait 1\n"
                                  "call GamePlayManager.levelComplete\nwait 2\n"},
     {"level failed", RETURNING "pref int Mode 0\nboot Beginner\nwait 1\n"
