@@ -411,7 +411,7 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     pause.anchor = kTopRight;
     pause.pivot = {1, 0};
     pause.pos = {-16, 62};
-    pause.size = {70, 70};
+    pause.size = {64, 64};  // clear of a square banner's top edge too
     pause.color = {0.9f, 0.9f, 0.9f, 1};
     uiButton(rt, "pauseButton", parts.canvas, "II", "GamePlayManager.levelPause", pause);
 
