@@ -62,3 +62,13 @@ shot editor-driving "profile fresh" "boot SelfCreative" "wait 1" "click startPoi
     "click startEquip" "click propButton0" "click propsEquip" "wait 1" "click roadButton3" "wait 1" \
     "click roadButton2" "wait 1" "click roadButton6" "wait 7" "click Vehicle.ignitionButton" \
     "key up down" "wait 2.5"
+shot garage "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
+    "wait 1.5" "call VehicleSelection.rightClick" "wait 1.5"
+shot garage-upgrade "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" \
+    "pref int Cutscene 1" "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" \
+    "frames 2" "click playCutscene" "wait 1.5" "click openUpgrades" "wait 1" \
+    "click footerUpgradeImage3" "wait 0.2" "click upgradeButton" "wait 2"
+shot garage-buy "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" \
+    "click playCutscene" "wait 1.5" "call VehicleSelection.rightClick" "click buyButton" "wait 2.5"
