@@ -1,7 +1,7 @@
 # The City Bus (10.5 m) parks in Beginner levels: every bay it would not fit is painted 12 m long
 # from the same entry line, 3.5 m wide, and the route's stop moves to the new middle. The bus
-# follows the car routes only where their turns are wide enough for it; on those it ends each
-# level with its whole body inside the lines.
+# follows the car routes only where their turns are wide enough for it (and level 20's lift and
+# turntable are a car's size); on those it ends each level with its whole body inside the lines.
 
 # A car that fits keeps the bay as drawn; the bus gets it lengthened inward.
 profile fresh
@@ -157,20 +157,6 @@ pref float selectedLevel0 16.0
 boot Beginner
 frames 2
 expect GamePlayManager.currentMissionID 16
-autopilot 180
-expect autopilot ended true
-expect scene GameOver
-expect pref int GameStatus 0
-expect autopilot hit false
-
-# level 20
-profile fresh
-pref int Mode 0
-pref int SelectedVehicleIndex 10
-pref float selectedLevel0 19.0
-boot Beginner
-frames 2
-expect GamePlayManager.currentMissionID 19
 autopilot 180
 expect autopilot ended true
 expect scene GameOver
