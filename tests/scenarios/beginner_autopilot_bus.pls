@@ -93,6 +93,20 @@ expect scene GameOver
 expect pref int GameStatus 0
 expect autopilot hit false
 
+# level 5
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 4.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 4
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
 # level 6
 profile fresh
 pref int Mode 0
@@ -107,6 +121,20 @@ expect scene GameOver
 expect pref int GameStatus 0
 expect autopilot hit false
 
+# level 8
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 7.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 7
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
 # level 9
 profile fresh
 pref int Mode 0
@@ -115,6 +143,20 @@ pref float selectedLevel0 8.0
 boot Beginner
 frames 2
 expect GamePlayManager.currentMissionID 8
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 10
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 9.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 9
 autopilot 180
 expect autopilot ended true
 expect scene GameOver
@@ -149,6 +191,20 @@ expect scene GameOver
 expect pref int GameStatus 0
 expect autopilot hit false
 
+# level 14
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 13.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 13
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
 # level 17
 profile fresh
 pref int Mode 0
@@ -157,6 +213,20 @@ pref float selectedLevel0 16.0
 boot Beginner
 frames 2
 expect GamePlayManager.currentMissionID 16
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 18
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 17.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 17
 autopilot 180
 expect autopilot ended true
 expect scene GameOver
