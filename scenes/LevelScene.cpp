@@ -30,6 +30,7 @@
 #include "game/play/MissionArrowGoal.hpp"
 #include "game/play/NeonFinish.hpp"
 #include "game/play/Parking.hpp"
+#include "game/play/ParkingAids.hpp"
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/RotatingPlatform.hpp"
 #include "game/play/checkpointAnimate.hpp"
@@ -549,6 +550,10 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     camAnim->cam = cam;
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
+    Object* aids = rt.create("ParkingAids");
+    auto* parkingAids = aids->add<ParkingAids>();
+    parkingAids->beepSource = rt.create("sensorBeep", aids)->add<AudioSource>();
+    parkingAids->beepSource->clip = "sensorBeep";
     if (Object* introObj = rt.find("ParkingCutsceneManager", true)) {
         auto* intro = introObj->get<ParkingCutsceneManager>();
         // A level that opens with the flight needs its moments: fade in, fade out, hand over.
