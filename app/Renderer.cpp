@@ -336,10 +336,10 @@ struct Renderer::Impl {
         // A tilted camera (the chase view) looks at the ground ahead of itself: the view centres
         // on that point a little below the middle, so the car sits in the clear part of the
         // screen with the road ahead (where the spot is) above it.
-        const CameraView view = cameraView(cam);
-        Vec3 cp = view.look;
-        bool tilted = view.tilted;
-        float yaw = view.yawRad;
+        const GroundProjection proj = groundProjection(cam);
+        Vec3 cp = proj.look;
+        bool tilted = proj.tilted;
+        float yaw = proj.yawRad;
         float cs = std::cos(yaw), sn = std::sin(yaw);
         float ppm = lb.scale * kRefH / std::max(cam.height, 0.01f);
         float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? kTiltedViewCentre : 0.5f);

@@ -16,9 +16,9 @@ void Camera::describe(Describe& d) {
     d.field("depth", depth);
 }
 
-CameraView cameraView(const Camera& cam) {
+GroundProjection groundProjection(const Camera& cam) {
     const Object& co = cam.obj();
-    CameraView v;
+    GroundProjection v;
     v.look = co.position();
     Vec3 ahead = co.forward();
     v.tilted = ahead.y < -0.05f && v.look.y > 0;
@@ -32,7 +32,7 @@ CameraView cameraView(const Camera& cam) {
     return v;
 }
 
-Vec2 CameraView::toReference(Vec3 world) const {
+Vec2 GroundProjection::toReference(Vec3 world) const {
     float cs = std::cos(yawRad), sn = std::sin(yawRad);
     float dx = world.x - look.x, dz = world.z - look.z;
     float u = dx * cs - dz * sn, w = dx * sn + dz * cs;

@@ -32,7 +32,7 @@ class Camera : public Component {
 // camera (the chase view) puts that point a little below the middle. The renderer draws through
 // this, and the game measures with it what the player sees.
 inline constexpr float kTiltedViewCentre = 0.6f;  // share of the screen's height
-struct CameraView {
+struct GroundProjection {
     Vec3 look;
     float yawRad = 0;
     float pixelsPerMetre = 24;
@@ -40,4 +40,4 @@ struct CameraView {
     bool tilted = false;
     Vec2 toReference(Vec3 world) const;
 };
-CameraView cameraView(const Camera& cam);
+GroundProjection groundProjection(const Camera& cam);

@@ -168,7 +168,7 @@ void VehicleCamera::measure() {
     Camera* c = cam();
     carInClear = goalInClear = false;
     if (!c || !target) return;
-    const CameraView view = cameraView(*c);
+    const GroundProjection view = groundProjection(*c);
     auto inside = [&](const std::array<Vec3, 4>& pts) {
         for (const Vec3& p : pts) {
             Vec2 s = view.toReference(p);
