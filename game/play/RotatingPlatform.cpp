@@ -13,7 +13,7 @@ void RotatingPlatform::awake() {
     if (anim) anim->stateLengths[kState] = seconds;
 }
 
-void RotatingPlatform::onTriggerEnter(Collider& other) {
+void RotatingPlatform::onTriggerStay(Collider& other) {
     if (carried || other.object()->tag != "Car") return;
     Object* car = nullptr;
     if (auto* gpm = GamePlayManager::instance()) car = gpm->playerCar;
@@ -21,6 +21,11 @@ void RotatingPlatform::onTriggerEnter(Collider& other) {
         for (Object* o = other.object(); o && !car; o = o->parent())
             if (o->get<Vehicle>()) car = o;
     if (!car) return;
+    if (const auto* sphere = obj().get<CircleCollider>()) {
+        const Vec3 d = car->position() - obj().position();
+        const float r = sphere->radius;
+        if (d.x * d.x + d.z * d.z > r * r) return;
+    }
     carried = true;
     carId_ = car->id();
     carParentId_ = car->parent() ? car->parent()->id() : 0;
