@@ -1144,15 +1144,18 @@ LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint) {
     for (SpotDef& sd : out.spots) fitBay(sd.at, sd.size, footprint, out);
     if (out.neon.present) fitBay(out.neon.at, out.neon.size, footprint, out);
     if (out.academy.present) fitBay(out.academy.at, out.academy.size, footprint, out);
-    // A lift has no entry line: its pad grows about its middle. A turntable holds the vehicle's
-    // corners with the bay's margins.
+    // A lift has no entry line: a pad the vehicle would not fit grows about its middle. A
+    // turntable too small for the vehicle's corners grows to hold them with the bay's margins.
     for (LiftDef& ld : out.lifts) {
+        if (footprint.y <= ld.size.y && footprint.x <= ld.size.x) continue;
         ld.size.x = std::max(ld.size.x, footprint.x + kBayWidthMargin);
         ld.size.y = std::max(ld.size.y, footprint.y + kBayLengthMargin);
     }
-    for (PlatformDef& pd : out.platforms)
-        pd.radius = std::max(pd.radius, std::hypot((footprint.x + kBayWidthMargin) * 0.5f,
-                                                   (footprint.y + kBayLengthMargin) * 0.5f));
+    for (PlatformDef& pd : out.platforms) {
+        if (std::hypot(footprint.x * 0.5f, footprint.y * 0.5f) <= pd.radius) continue;
+        pd.radius = std::hypot((footprint.x + kBayWidthMargin) * 0.5f,
+                               (footprint.y + kBayLengthMargin) * 0.5f);
+    }
     return out;
 }
 

@@ -21,10 +21,11 @@ void RotatingPlatform::onTriggerStay(Collider& other) {
         for (Object* o = other.object(); o && !car; o = o->parent())
             if (o->get<Vehicle>()) car = o;
     if (!car) return;
+    // The trigger covers the inner half of the pad: the car is taken once its middle is on the pad.
     if (const auto* sphere = obj().get<CircleCollider>()) {
         const Vec3 d = car->position() - obj().position();
-        const float r = sphere->radius;
-        if (d.x * d.x + d.z * d.z > r * r) return;
+        const float pad = sphere->radius * 2;
+        if (d.x * d.x + d.z * d.z > pad * pad) return;
     }
     carried = true;
     carId_ = car->id();

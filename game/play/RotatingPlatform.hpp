@@ -1,8 +1,8 @@
 #pragma once
 // A turntable in a level: the player's car that rolls onto it is carried round once (its body
 // still, turning with the platform), then handed back. It acts once. The car is taken once its
-// middle is over the platform's trigger circle: a long vehicle taken at the first touch would
-// sweep its far end round well beyond the pad.
+// middle is on the pad: a long vehicle taken at the first touch of its nose would sweep its far
+// end round well beyond the pad.
 #include "engine/Component.hpp"
 
 class Animator;
