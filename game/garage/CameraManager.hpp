@@ -18,7 +18,7 @@ class CameraManager : public Component {
     // The customization screens keep the top (tabs) and the foot (the part strip) of the screen:
     // the car sits in the band between them.
     Vec3 customizeCarCamPosition{0, 13, -1.5f}, carCustomizeLookAt{0, 0, -1.5f};
-    Vec3 upgradeCarCamPosition{3.5f, 14, 0}, carUpgradeLookAt{3.5f, 0, 0};
+    Vec3 upgradeCarCamPosition{3.5f, 14, -1.6f}, carUpgradeLookAt{3.5f, 0, -1.6f};
     Vec3 frontBumperPosition{0, 8, 0.9f}, frontBumperPositionLookAt{0, 0, 0.9f};
     Vec3 rearBumperPosition{0, 8, -2.9f}, rearBumperPositionLookAt{0, 0, -2.9f};
     Vec3 spoilerCamPosition{0, 7, -2.6f}, spoilerCamPositionLookAt{0, 0, -2.6f};

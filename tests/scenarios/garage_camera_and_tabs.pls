@@ -71,7 +71,7 @@ expect object.garageCam.GarageOrbit.orbiting true
 click openUpgrades
 expect object.garageCam.GarageOrbit.orbiting false
 expect object.garageCam.GarageCameraLerp.smoothTime 3.5
-expect object.garageCam.GarageCameraLerp.currentTarget 3.5,14,0
+expect object.garageCam.GarageCameraLerp.currentTarget 3.5,14,-1.6
 wait 1
 expect object.turntable.yaw 0 within 0.01
 click upgradeBack
