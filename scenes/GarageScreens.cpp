@@ -150,19 +150,19 @@ VehicleSelection* buildSelection(Runtime& rt, UIManager* ui, const GarageCatalog
     vs->vehiclesName = c.names;
     vs->prices = c.prices;
     vs->playButton = ui->playButton;
-    plate(rt, "namePlate", group, {0, -250}, {520, 64});
+    plate(rt, "namePlate", group, {0, -205}, {520, 64});
     vs->vehiclesNameText = label(rt, "vehiclesNameText", group, c.names.empty() ? "" : c.names[0],
-                                 {0, -250}, {500, 60}, 40);
+                                 {0, -205}, {500, 60}, 40);
     vs->leftArrow = shellButton(rt, "leftArrow", group, "<", "VehicleSelection.leftClick",
                                 {-250, 0}, {70, 110}, kTab)
                         ->object();
     vs->rightArrow = shellButton(rt, "rightArrow", group, ">", "VehicleSelection.rightClick",
                                  {250, 0}, {70, 110}, kTab)
                          ->object();
-    vs->owned = plate(rt, "owned", group, {0, -195}, {160, 36}, kGreen);
+    vs->owned = plate(rt, "owned", group, {0, -150}, {160, 36}, kGreen);
     label(rt, "ownedText", vs->owned, "OWNED", {0, 0}, {160, 36}, 22);
     vs->lockImage =
-        plate(rt, "lockImage", group, {0, -195}, {160, 36}, {0.8f, 0.2f, 0.2f, 1}, false);
+        plate(rt, "lockImage", group, {0, -150}, {160, 36}, {0.8f, 0.2f, 0.2f, 1}, false);
     label(rt, "lockText", vs->lockImage, "LOCKED", {0, 0}, {160, 36}, 22);
     // The price sits with the buy button: what the button takes is what the label says.
     vs->buyButton = shellButton(rt, "buyButton", group, "", "VehicleSelection.Buy", {470, 300},
@@ -261,16 +261,16 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
                                                 tab->object(), "1/5", {0, 20}, {200, 30}, 20));
     }
     Object* dlg =
-        plate(rt, "upgradeDialouge", panel, {330, -70}, {470, 380}, {0.08f, 0.1f, 0.13f, 1}, false);
+        plate(rt, "upgradeDialouge", panel, {330, -60}, {470, 350}, {0.08f, 0.1f, 0.13f, 1}, false);
     cu->upgradeDialouge = dlg;
     const char* icons[] = {"T", "S", "B", "E", "N"};
     for (int k = 0; k < kUpgradeCategories; ++k) {
-        Object* icon = plate(rt, "upgradeTypeImage" + std::to_string(k), dlg, {-170, -140},
+        Object* icon = plate(rt, "upgradeTypeImage" + std::to_string(k), dlg, {-170, -125},
                              {80, 80}, kBlue, false);
         label(rt, "icon", icon, icons[k], {0, 0}, {80, 80}, 44);
         cu->upgradeTypeImages.push_back(icon);
     }
-    cu->upgradeThingText = label(rt, "upgradeThingText", dlg, "", {40, -140}, {300, 50}, 36);
+    cu->upgradeThingText = label(rt, "upgradeThingText", dlg, "", {40, -125}, {300, 50}, 36);
     cu->fillUpgradeImage = bar(rt, "fillUpgradeImage", dlg, {0, -40}, {400, 30}, kGreen);
     cu->upgradeRatio = label(rt, "upgradeRatio", dlg, "", {0, 10}, {200, 40}, 30);
     Button* buy = shellButton(rt, "upgradeButton", dlg, "UPGRADE", "CarUpgradation.upgrade",
@@ -287,7 +287,7 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
     coinMark->get<Image>()->raycastTarget = false;
     cu->upgradeAmount = label(rt, "upgradeAmount", buy->object(), "", {30, 20}, {160, 40}, 28);
     Button* back = shellButton(rt, "upgradeBack", panel, "BACK", "CarUpgradation.Back",
-                               {-520, -230}, {160, 60}, kGrey);
+                               {-520, -212}, {160, 60}, kGrey);
     back->bind("UpgradePlusCustomization.callFlyAnimate");
 }
 
@@ -323,7 +323,7 @@ void fitCustomizeScreen(Runtime& rt, UIManager* ui) {
                         CarCustomization::WheelTab + 1 + k});
         cc->otherPanels.push_back(other);
     }
-    const float width = 116, pitch = 124, y = -237;
+    const float width = 116, pitch = 124, y = -222;     // just under the top bar
     const float first = -(pitch * tabs.size()) * 0.5f;  // the back takes the first place
     Button* back = shellButton(rt, "customizeBack", panel, "BACK", "CarCustomization.Back",
                                {first, y}, {width, 44}, kGrey);
