@@ -86,7 +86,10 @@ void buildBlock(Runtime& rt, Object* level, Vec3 at, Object* car) {
     ++g_objects;
     traffic->add<BoxCollider>()->size = {1.8f, 4};
     traffic->add<Rigidbody>()->isKinematic = true;
-    traffic->add<Loop>()->centre = {0, 0, 0};
+    // Round its own block: the loop places by world position, as the mover does, so the centre is
+    // the block's place in the world (the level sits at the origin). A centre at the origin would
+    // pile every level's traffic onto one spot, where the pairs grow with the square of the cars.
+    traffic->add<Loop>()->centre = at;
 }
 
 Object* buildLevel(Runtime& rt, int blocks, Object* car, float x0) {

@@ -68,6 +68,15 @@ Vec2 lossyScaleXZ(const Object* o) {
 Collider* colliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
+
+class FixtureQuery : public b2QueryCallback {
+  public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -208,6 +217,11 @@ class PhysicsWorld final : public PhysicsSystem,
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;  // registration order
     std::vector<Overlap> overlaps_;     // trigger pairs overlapping after the last step
+    // Scratch kept between steps, so a step allocates nothing once the level has settled.
+    std::vector<Overlap> nextOverlaps_;
+    std::vector<uint64_t> keysBefore_, keysAfter_;
+    std::vector<Component*> receivers_;
+    FixtureQuery query_;
     std::vector<Event> events_;
     std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
     std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
@@ -609,51 +623,64 @@ void PhysicsWorld::pullTransforms() {
     }
 }
 
-namespace {
-class FixtureQuery : public b2QueryCallback {
-  public:
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
-}  // namespace
-
 void PhysicsWorld::findOverlaps() {
-    std::vector<Overlap> now;
-    FixtureQuery q;
-    for (Collider* t : colliders_) {
-        if (!t->isTrigger || !t->in_->fixture_) continue;
-        b2Fixture* tf = t->in_->fixture_;
-        b2Body* tb = tf->GetBody();
-        b2AABB box;
-        tf->GetShape()->ComputeAABB(&box, tb->GetTransform(), 0);
-        q.found.clear();
-        b2_.QueryAABB(&q, box);
-        for (b2Fixture* g : q.found) {
-            Collider* o = colliderOf(g);
-            if (!o || o == t || g->GetBody() == tb) continue;
-            // Two static colliders never report; one side must be a body.
-            if (!t->in_->owner_ && !o->in_->owner_) continue;
-            // Two triggers meet once, from the side registered first.
-            if (o->isTrigger && o->in_->seq_ < t->in_->seq_) continue;
-            if (!b2TestOverlap(tf->GetShape(), 0, g->GetShape(), 0, tb->GetTransform(),
-                               g->GetBody()->GetTransform()))
-                continue;
-            now.push_back({t, o});
+    // A pair reports only when one side belongs to a body, so the search starts from the bodies'
+    // shapes: walls, kerbs and volumes that stand still never look for each other, and a step
+    // costs a query per moving shape rather than one per trigger in the level.
+    std::vector<Overlap>& now = nextOverlaps_;
+    now.clear();
+    FixtureQuery& q = query_;
+    for (Rigidbody* rb : bodies_) {
+        b2Body* qb = rb->in_->body_;
+        if (!qb) continue;
+        for (b2Fixture* qf = qb->GetFixtureList(); qf; qf = qf->GetNext()) {
+            Collider* mine = colliderOf(qf);
+            if (!mine) continue;
+            b2AABB box;
+            qf->GetShape()->ComputeAABB(&box, qb->GetTransform(), 0);
+            q.found.clear();
+            b2_.QueryAABB(&q, box);
+            for (b2Fixture* g : q.found) {
+                Collider* o = colliderOf(g);
+                if (!o || o == mine || g->GetBody() == qb) continue;
+                if (!mine->isTrigger && !o->isTrigger) continue;
+                // Two bodies find each other twice: the one registered first speaks for both.
+                if (o->in_->owner_ && o->in_->seq_ < mine->in_->seq_) continue;
+                // The trigger leads; two triggers meet from the side registered first.
+                Collider* t = mine;
+                Collider* other = o;
+                if (!mine->isTrigger || (o->isTrigger && o->in_->seq_ < mine->in_->seq_))
+                    std::swap(t, other);
+                b2Fixture* tf = t->in_->fixture_;
+                b2Fixture* of = other->in_->fixture_;
+                if (!b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0,
+                                   tf->GetBody()->GetTransform(), of->GetBody()->GetTransform()))
+                    continue;
+                now.push_back({t, other});
+            }
         }
     }
-    std::unordered_set<uint64_t> before, after;
-    for (const Overlap& o : overlaps_) before.insert(pairKey(o.a, o.b));
+    // Registration order, trigger first: the same order whatever shape the broad phase's tree has.
+    auto order = [](const Overlap& x) { return (x.a->in_->seq_ << 32) | x.b->in_->seq_; };
+    std::sort(now.begin(), now.end(),
+              [&](const Overlap& x, const Overlap& y) { return order(x) < order(y); });
+
+    std::vector<uint64_t>& before = keysBefore_;
+    std::vector<uint64_t>& after = keysAfter_;
+    before.clear();
+    after.clear();
+    for (const Overlap& o : overlaps_) before.push_back(pairKey(o.a, o.b));
+    for (const Overlap& o : now) after.push_back(pairKey(o.a, o.b));
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
     for (const Overlap& o : now) {
-        uint64_t k = pairKey(o.a, o.b);
-        after.insert(k);
-        if (!before.count(k)) events_.push_back({Kind::TriggerEnter, o.a, o.b});
+        if (!std::binary_search(before.begin(), before.end(), pairKey(o.a, o.b)))
+            events_.push_back({Kind::TriggerEnter, o.a, o.b});
         events_.push_back({Kind::TriggerStay, o.a, o.b});
     }
     for (const Overlap& o : overlaps_)
-        if (!after.count(pairKey(o.a, o.b))) events_.push_back({Kind::TriggerExit, o.a, o.b});
+        if (!std::binary_search(after.begin(), after.end(), pairKey(o.a, o.b)))
+            events_.push_back({Kind::TriggerExit, o.a, o.b});
     overlaps_.swap(now);
 }
 
@@ -694,11 +721,19 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 
 void PhysicsWorld::deliver(size_t index, const Event& e, Collider* self, Collider* other,
                            bool flipped) {
-    std::vector<Component*> receivers;
+    // The receivers are copied first (a callback may add components); the copy goes on a buffer
+    // kept for the purpose, from the mark where this call began, and is cut back there after.
+    const size_t from = receivers_.size();
     Object* own = self->object();
-    for (auto& c : own->components()) receivers.push_back(c.get());
+    for (auto& c : own->components()) receivers_.push_back(c.get());
     if (self->in_->owner_ && self->in_->owner_->object() != own)
-        for (auto& c : self->in_->owner_->object()->components()) receivers.push_back(c.get());
+        for (auto& c : self->in_->owner_->object()->components()) receivers_.push_back(c.get());
+    const size_t to = receivers_.size();
+    struct CutBack {
+        std::vector<Component*>& v;
+        size_t at;
+        ~CutBack() { v.resize(at); }
+    } cut{receivers_, from};
     Collision col;
     if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionExit) {
         col.collider = other;
@@ -707,7 +742,8 @@ void PhysicsWorld::deliver(size_t index, const Event& e, Collider* self, Collide
         col.contactCount = e.count;
         col.relativeVelocity = flipped ? -e.relVel : e.relVel;
     }
-    for (Component* r : receivers) {
+    for (size_t i = from; i < to; ++i) {
+        Component* r = receivers_[i];
         // A callback may have destroyed one of the two sides: stop handing them out.
         if (events_[index].dead) return;
         if (!r->isActiveAndEnabled()) continue;
