@@ -86,6 +86,7 @@ struct Rigidbody::Internals {
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     bool inWorld_ = false;
+    size_t index_ = 0;  // place in the world's list of bodies while in the world
     // What was last applied to the Box2D body, to notice changes made by the game.
     bool builtKinematic_ = false;
     bool builtFreeze_ = false;
@@ -107,6 +108,7 @@ struct Collider::Internals {
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody above
     uint64_t seq_ = 0;              // registration order, keeps dispatch deterministic
+    size_t index_ = 0;              // place in the world's list of colliders while in the world
     // Shape as last built, to notice changes.
     float builtA_ = 0, builtB_ = 0, builtX_ = 0, builtZ_ = 0, builtAngle_ = 0;
     bool builtTrigger_ = false;
@@ -143,11 +145,13 @@ class PhysicsWorld final : public PhysicsSystem,
     ~PhysicsWorld() override {
         // Components may outlive the world during a runtime shutdown: cut their ties first.
         for (Rigidbody* rb : bodies_) {
+            if (!rb) continue;
             rb->in_->world_ = nullptr;
             rb->in_->body_ = nullptr;
             rb->in_->inWorld_ = false;
         }
         for (Collider* c : colliders_) {
+            if (!c) continue;
             c->in_->world_ = nullptr;
             c->in_->fixture_ = nullptr;
             c->in_->staticBody_ = nullptr;
@@ -214,9 +218,13 @@ class PhysicsWorld final : public PhysicsSystem,
     void purgeCollider(Collider* c);
 
     b2World b2_;
+    // Both in registration order. Leaving one clears its entry (found by its index) and the step
+    // closes the gaps, so switching off or tearing down a whole level costs no search per object.
     std::vector<Rigidbody*> bodies_;
-    std::vector<Collider*> colliders_;  // registration order
-    std::vector<Overlap> overlaps_;     // trigger pairs overlapping after the last step
+    std::vector<Collider*> colliders_;
+    bool gaps_ = false;
+    void closeGaps();
+    std::vector<Overlap> overlaps_;  // trigger pairs overlapping after the last step
     // Scratch kept between steps, so a step allocates nothing once the level has settled.
     std::vector<Overlap> nextOverlaps_;
     std::vector<uint64_t> keysBefore_, keysAfter_;
@@ -240,6 +248,7 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     ++topology_;
     rb->in_->world_ = this;
     rb->in_->inWorld_ = true;
+    rb->in_->index_ = bodies_.size();
     bodies_.push_back(rb);
 }
 
@@ -251,7 +260,10 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
     }
     if (!rb->in_->inWorld_ && !rb->in_->body_) return;
     ++topology_;
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+    if (rb->in_->inWorld_ && rb->in_->index_ < bodies_.size() && bodies_[rb->in_->index_] == rb) {
+        bodies_[rb->in_->index_] = nullptr;
+        gaps_ = true;
+    }
     rb->in_->inWorld_ = false;
     if (rb->in_->body_) {
         // Keep the motion, so a body switched off and on again carries on.
@@ -260,8 +272,9 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
         rb->in_->pendingAngular_ = angleToYaw(rb->in_->body_->GetAngularVelocity());
         // Its fixtures go with it; their colliders are rebuilt (static, or on another body) at the
         // next step. Box2D reports the ended touches through EndContact right here.
-        for (Collider* c : colliders_)
-            if (c->in_->owner_ == rb) {
+        // Every collider it owns is a fixture of it.
+        for (b2Fixture* f = rb->in_->body_->GetFixtureList(); f; f = f->GetNext())
+            if (Collider* c = colliderOf(f); c && c->in_->owner_ == rb) {
                 c->in_->fixture_ = nullptr;
                 c->in_->owner_ = nullptr;
             }
@@ -276,6 +289,7 @@ void PhysicsWorld::addCollider(Collider* c) {
     c->in_->world_ = this;
     c->in_->inWorld_ = true;
     c->in_->seq_ = nextSeq_++;
+    c->in_->index_ = colliders_.size();
     colliders_.push_back(c);
 }
 
@@ -297,7 +311,10 @@ void PhysicsWorld::destroyFixture(Collider* c) {
 
 void PhysicsWorld::removeCollider(Collider* c, bool destroying) {
     if (c->in_->inWorld_) {
-        colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+        if (c->in_->index_ < colliders_.size() && colliders_[c->in_->index_] == c) {
+            colliders_[c->in_->index_] = nullptr;
+            gaps_ = true;
+        }
         c->in_->inWorld_ = false;
         destroyFixture(c);  // collision exits arrive through EndContact
         // Trigger pairs end with an exit each (delivered only where the enter was).
@@ -348,14 +365,13 @@ void PhysicsWorld::forget(Object* o) {
     // record can hand a dead object to a callback.
     for (Event& e : events_)
         if (!e.dead && involves(e, o)) e.dead = true;
-    std::vector<Collider*> mine;
-    for (Collider* c : colliders_)
-        if (c->object() == o) mine.push_back(c);
-    for (Collider* c : mine) removeCollider(c, true);
-    std::vector<Rigidbody*> bodies;
-    for (Rigidbody* rb : bodies_)
-        if (rb->object() == o) bodies.push_back(rb);
-    for (Rigidbody* rb : bodies) removeBody(rb, true);
+    // Its own components only: a level torn down object by object stays linear in its size.
+    for (auto& comp : o->components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->in_->world_ == this)
+            removeCollider(c, true);
+    for (auto& comp : o->components())
+        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->in_->world_ == this)
+            removeBody(rb, true);
     for (Event& e : events_)
         if (!e.dead && involves(e, o)) e.dead = true;
 }
@@ -684,8 +700,28 @@ void PhysicsWorld::findOverlaps() {
     overlaps_.swap(now);
 }
 
+void PhysicsWorld::closeGaps() {
+    if (!gaps_) return;
+    size_t keep = 0;
+    for (Rigidbody* rb : bodies_)
+        if (rb) {
+            rb->in_->index_ = keep;
+            bodies_[keep++] = rb;
+        }
+    bodies_.resize(keep);
+    keep = 0;
+    for (Collider* c : colliders_)
+        if (c) {
+            c->in_->index_ = keep;
+            colliders_[keep++] = c;
+        }
+    colliders_.resize(keep);
+    gaps_ = false;
+}
+
 void PhysicsWorld::step(float dt) {
     if (dt <= 0) return;
+    closeGaps();
     for (Rigidbody* rb : bodies_) ensureBody(rb);
     for (Collider* c : colliders_) syncCollider(c);
     for (Rigidbody* rb : bodies_) applyBodySettings(rb);
