@@ -9,8 +9,10 @@
 #include <map>
 #include <unordered_map>
 
+#include "app/RendererAids.hpp"
 #include "app/RendererGuides.hpp"
 #include "app/RendererSprites.hpp"
+#include "app/RendererUi.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "app/RendererCarParts.hpp"
@@ -202,6 +204,7 @@ struct Renderer::Impl {
     DrawReport* report = nullptr;
     bool fixedClear = false;
     Color clear;
+    WorldView view;  // the last world view drawn, for what is drawn over the world
 
     ~Impl() {
         for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
@@ -349,6 +352,7 @@ struct Renderer::Impl {
         float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? 0.6f : 0.5f);
         float farY = std::max(cy, lb.outH - cy);
         float viewRadius = std::sqrt(cx * cx + farY * farY);
+        view = {{cp.x, cp.z}, cs, sn, ppm, {cx, cy}};
         auto toOut = [&](float wx, float wz) {
             float dx = wx - cp.x, dz = wz - cp.z;
             float u = dx * cs - dz * sn, v = dx * sn + dz * cs;
@@ -503,16 +507,21 @@ struct Renderer::Impl {
 
             auto* im = o->get<Image>();
             if (im && im->enabled()) {
-                Color c = withAlpha(im->color, alpha);
+                Color base = withAlpha(im->color, alpha), c = base;
+                UiPlate plate;
+                plate.scale = lb.scale;
                 if (button) {
-                    if (!button->canBePressed())
+                    plate.kind = UiPlate::Kind::Button;
+                    plate.disabled = !button->canBePressed();
+                    plate.hovered = button == hovered;
+                    plate.pressed = plate.hovered && rt.input.mouseDown && !plate.disabled;
+                    // Drawn pictures dim for the state; plates show it in their own way.
+                    if (plate.disabled)
                         c = withAlpha(scaled(c, 0.78f), 0.5f);
-                    else if (button == hovered)
-                        c = scaled(c, rt.input.mouseDown ? 0.78f : 0.92f);
+                    else if (plate.hovered)
+                        c = scaled(c, plate.pressed ? 0.78f : 0.92f);
                 }
-                bool drawnLook = drawImage(*im, *o, f, c);
-                if (button && !drawnLook)
-                    frameRect(f, withAlpha(scaled(c, 0.6f), 0.8f), std::max(1.0f, lb.scale * 2));
+                drawImage(*im, *o, f, c, &plate, base);
             }
             if (auto* sb = o->get<Scrollbar>(); sb && sb->enabled())
                 drawScrollbar(*sb, f, !im, alpha);
@@ -543,8 +552,11 @@ struct Renderer::Impl {
         return p;
     }
 
+    // A picture with a drawn look of its own (a sprite) in colour c; a plain image as the plate
+    // it stands for, in its undimmed colour `base` (plates show a button's state themselves).
     // Returns true when the picture had a drawn look of its own.
-    bool drawImage(Image& im, Object& o, const SDL_FRect& f, Color c) {
+    bool drawImage(Image& im, Object& o, const SDL_FRect& f, Color c, const UiPlate* plate,
+                   Color base) {
         float fill = clamp01(im.fillAmount);
         switch (im.fillMethod) {
             case Image::FillMethod::None: {
@@ -555,9 +567,17 @@ struct Renderer::Impl {
                                          o.rect.scale.x < 0))
                         return true;
                     if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
+                    if (im.sprite == "star" || im.sprite == "starOff") {
+                        paintStar(painter(), f.x, f.y, f.w, f.h, c, im.sprite == "star");
+                        return true;
+                    }
                 }
-                rect(f, c);
-                break;
+                // Screen-filling shades and hairlines stay plain; everything else is a plate.
+                if (!plate || f.w >= lb.outW - 1 || f.h >= lb.outH - 1 || f.w < 8 || f.h < 8)
+                    rect(f, c);
+                else
+                    paintPlate(painter(), f.x, f.y, f.w, f.h, base, *plate);
+                return false;
             }
             case Image::FillMethod::Horizontal: {
                 rect(f, withAlpha(c, 0.25f));  // the empty part of the bar
@@ -682,7 +702,13 @@ void Renderer::draw(Runtime& rt) {
     if (m.fixedClear) bg = toSdl(m.clear);
     SDL_SetRenderDrawColor(m.r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(m.r);
-    if (cam) m.drawWorld(rt, *cam);
+    if (cam) {
+        m.drawWorld(rt, *cam);
+        DrawReport* keep = m.report;  // the aids' figures are not the game's texts
+        m.report = nullptr;
+        drawParkingAids(rt, m.painter(), m.view, m.lb.scale, {m.lb.offsetX, m.lb.offsetY});
+        m.report = keep;
+    }
     m.drawUi(rt);
     m.sweepCache();
 }

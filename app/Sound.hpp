@@ -13,7 +13,7 @@ class Runtime;
 
 class Sound : public AudioSink {
   public:
-    enum class Clip { None, Click, Engine, Hit, Checkpoint, Win, Lose };
+    enum class Clip { None, Click, Engine, Hit, Checkpoint, Win, Lose, Beep };
     static constexpr int kRate = 44100;
 
     Sound();  // opens the audio device, or notes why it could not
@@ -28,6 +28,11 @@ class Sound : public AudioSink {
     static Clip clipFor(const std::string& clipName);
     // Mono samples of a one-shot clip (the engine tone is made live, not stored).
     static std::vector<int16_t> synthesize(Clip clip, int rate = kRate);
+
+    // The garage's effect clips ("garage.turboUpgrade" ...), each a short figure of its own; an
+    // unknown name gives no samples.
+    static const std::vector<std::string>& garageClipNames();
+    static std::vector<int16_t> synthesizeGarage(const std::string& clipName, int rate = kRate);
 
     void play(AudioSource& src) override;
     void stop(AudioSource& src) override;

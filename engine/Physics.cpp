@@ -172,6 +172,7 @@ class PhysicsWorld final : public PhysicsSystem,
 
     void addBody(Rigidbody* rb);
     void removeBody(Rigidbody* rb, bool destroying);
+    bool raycast(Vec3 from, Vec3 dir, float maxDistance, RayHit& hit, const Rigidbody* ignore);
     void addCollider(Collider* c);
     void removeCollider(Collider* c, bool destroying);
 
@@ -953,4 +954,43 @@ void BoxCollider::describe(Describe& d) {
 void CircleCollider::describe(Describe& d) {
     describeCollider(d);
     d.field("radius", radius);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ray casts
+
+bool PhysicsWorld::raycast(Vec3 from, Vec3 dir, float maxDistance, RayHit& hit,
+                           const Rigidbody* ignore) {
+    Vec2 d{dir.x, dir.z};
+    float len = d.length();
+    if (len < 1e-6f || maxDistance <= 0 || stepping_) return false;
+    d = d * (1.0f / len);
+    struct Nearest final : b2RayCastCallback {
+        const b2Body* skip = nullptr;
+        b2Fixture* best = nullptr;
+        b2Vec2 point{};
+        float fraction = 1;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2&, float frac) override {
+            if (f->IsSensor() || f->GetBody() == skip || !colliderOf(f)) return -1;
+            best = f;
+            point = p;
+            fraction = frac;
+            return frac;  // only nearer hits from here on
+        }
+    } cb;
+    cb.skip = ignore && ignore->in_ ? ignore->in_->body_ : nullptr;
+    b2Vec2 a{from.x, from.z}, b{from.x + d.x * maxDistance, from.z + d.y * maxDistance};
+    b2_.RayCast(&cb, a, b);
+    if (!cb.best) return false;
+    hit.collider = colliderOf(cb.best);
+    hit.object = hit.collider->object();
+    hit.point = {cb.point.x, from.y, cb.point.y};
+    hit.distance = cb.fraction * maxDistance;
+    return true;
+}
+
+bool raycastGround(Vec3 from, Vec3 direction, float maxDistance, RayHit& hit,
+                   const Rigidbody* ignore) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w && w->raycast(from, direction, maxDistance, hit, ignore);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
 #include "services/JsonReader.hpp"
@@ -433,6 +434,42 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
     }
 }
 
+std::vector<RoutePoint> routePoints(const json& route, const std::string& w) {
+    if (!route.is_array()) throw Bad{w, "expected an array"};
+    std::vector<RoutePoint> out;
+    for (size_t r = 0; r < route.size(); ++r) {
+        std::string wr = w + "[" + std::to_string(r) + "]";
+        const json& rj = route[r];
+        if (!rj.is_object()) throw Bad{wr, "expected an object"};
+        knownKeys(rj, wr,
+                  {"pos", "speed", "reverse", "stop", "indicator", "waitGreen", "waitClear"});
+        RoutePoint rp;
+        if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
+        rp.pos = vec(rj["pos"], wr + ".pos");
+        if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
+        if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
+            throw Bad{wr + ".speed", "must be above 0 and at most " +
+                                         std::to_string(static_cast<int>(kMaxRouteSpeed)) +
+                                         " km/h"};
+        if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
+        if (rj.contains("stop")) {
+            rp.stopSeconds = num(rj["stop"], wr + ".stop");
+            if (rp.stopSeconds <= 0 || rp.stopSeconds > 30)
+                throw Bad{wr + ".stop", "seconds to hold, above 0 and at most 30"};
+        }
+        if (rj.contains("indicator")) {
+            std::string i = text(rj["indicator"], wr + ".indicator");
+            rp.indicator = i == "off" ? 0 : i == "right" ? 1 : i == "left" ? 2 : -2;
+            if (rp.indicator == -2)
+                throw Bad{wr + ".indicator", "unknown indicator \"" + i + "\" (left, right, off)"};
+        }
+        if (rj.contains("waitGreen")) rp.waitGreen = text(rj["waitGreen"], wr + ".waitGreen");
+        if (rj.contains("waitClear")) rp.waitClear = text(rj["waitClear"], wr + ".waitClear");
+        out.push_back(std::move(rp));
+    }
+    return out;
+}
+
 // Which level of a mode the entry is, its light, and the surfaces it is driven on.
 void surfaces(const json& l, const std::string& w, LevelDef& def) {
     if (l.contains("mode") != l.contains("index"))
@@ -488,7 +525,8 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
               {"name",      "start",      "spots",  "neon",        "academy",   "checkpoints",
                "props",     "angleBoxes", "route",  "startPrompt", "tutorials", "controlsTutorial",
                "signs",     "crossings",  "lights", "traffic",     "mode",      "index",
-               "timeOfDay", "roads",      "marks"});
+               "timeOfDay", "roads",      "marks",  "lifts",       "platforms", "carelessRoute",
+               "breaks",    "surfaces"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     surfaces(l, w, def);
@@ -553,6 +591,38 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
             def.props.push_back(pd);
         }
     }
+    if (l.contains("lifts")) {
+        const json& lifts = arrayAt(l, "lifts", w + ".lifts");
+        for (size_t i = 0; i < lifts.size(); ++i) {
+            std::string wl = w + ".lifts[" + std::to_string(i) + "]";
+            if (!lifts[i].is_object()) throw Bad{wl, "expected an object"};
+            knownKeys(lifts[i], wl, {"pos", "yaw", "size", "up"});
+            LiftDef ld;
+            ld.at = place(lifts[i], wl);
+            if (lifts[i].contains("size")) ld.size = size2(lifts[i]["size"], wl + ".size");
+            if (lifts[i].contains("up")) ld.up = flag(lifts[i]["up"], wl + ".up");
+            def.lifts.push_back(ld);
+        }
+    }
+    if (l.contains("platforms")) {
+        const json& plats = arrayAt(l, "platforms", w + ".platforms");
+        for (size_t i = 0; i < plats.size(); ++i) {
+            std::string wq = w + ".platforms[" + std::to_string(i) + "]";
+            if (!plats[i].is_object()) throw Bad{wq, "expected an object"};
+            knownKeys(plats[i], wq, {"pos", "yaw", "radius", "turn", "seconds"});
+            PlatformDef pd;
+            pd.at = place(plats[i], wq);
+            if (plats[i].contains("radius")) pd.radius = num(plats[i]["radius"], wq + ".radius");
+            if (plats[i].contains("turn")) pd.turn = num(plats[i]["turn"], wq + ".turn");
+            if (plats[i].contains("seconds"))
+                pd.seconds = num(plats[i]["seconds"], wq + ".seconds");
+            if (!(pd.radius >= 1.5f && pd.radius <= 12))
+                throw Bad{wq + ".radius", "must lie in 1.5..12 m"};
+            if (!(pd.seconds > 0 && pd.seconds <= 30))
+                throw Bad{wq + ".seconds", "must lie in 0..30 s"};
+            def.platforms.push_back(pd);
+        }
+    }
     if (l.contains("angleBoxes")) {
         const json& boxes = arrayAt(l, "angleBoxes", w + ".angleBoxes");
         for (size_t b = 0; b < boxes.size(); ++b) {
@@ -568,22 +638,32 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     }
     if (!l.contains("route"))
         throw Bad{w, "missing route (the way a careful driver completes the level)"};
-    const json& route = arrayAt(l, "route", w + ".route");
-    for (size_t r = 0; r < route.size(); ++r) {
-        std::string wr = w + ".route[" + std::to_string(r) + "]";
-        const json& rj = route[r];
-        if (!rj.is_object()) throw Bad{wr, "expected an object"};
-        knownKeys(rj, wr, {"pos", "speed", "reverse"});
-        RoutePoint rp;
-        if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
-        rp.pos = vec(rj["pos"], wr + ".pos");
-        if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
-        if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
-            throw Bad{wr + ".speed", "must be above 0 and at most " +
-                                         std::to_string(static_cast<int>(kMaxRouteSpeed)) +
-                                         " km/h"};
-        if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
-        def.route.push_back(rp);
+    def.route = routePoints(l["route"], w + ".route");
+    if (l.contains("carelessRoute")) {
+        def.carelessRoute = routePoints(l["carelessRoute"], w + ".carelessRoute");
+        if (!l.contains("breaks"))
+            throw Bad{w, "a careless route needs \"breaks\": the checker it breaks"};
+    }
+    if (l.contains("breaks")) {
+        if (!l.contains("carelessRoute")) throw Bad{w + ".breaks", "only with a carelessRoute"};
+        def.carelessBreaks = text(l["breaks"], w + ".breaks");
+    }
+    if (l.contains("surfaces")) {
+        const json& list = arrayAt(l, "surfaces", w + ".surfaces");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string ws = w + ".surfaces[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{ws, "expected an object"};
+            knownKeys(list[i], ws, {"kind", "pos", "yaw", "size", "color", "over"});
+            SurfaceDef sd;
+            sd.at = place(list[i], ws);
+            if (list[i].contains("kind")) sd.kind = text(list[i]["kind"], ws + ".kind");
+            if (sd.kind != "box" && sd.kind != "circle" && sd.kind != "line")
+                throw Bad{ws + ".kind", "unknown kind \"" + sd.kind + "\" (box, circle, line)"};
+            if (list[i].contains("size")) sd.size = size2(list[i]["size"], ws + ".size");
+            if (list[i].contains("color")) sd.color = color(list[i]["color"], ws + ".color");
+            if (list[i].contains("over") && flag(list[i]["over"], ws + ".over")) sd.order = 2;
+            def.surfaces.push_back(sd);
+        }
     }
     if (l.contains("startPrompt")) startPrompt(l["startPrompt"], w + ".startPrompt", def.prompt);
     if (l.contains("tutorials")) tutorialBoxes(l, w + ".tutorials", def.tutorials);
@@ -593,6 +673,9 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     return def;
 }
 
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr,
+                bool toGoal = true);
+void keepsRules(const LevelDef& def, const std::string& wr);
 // How a checker's volume may be crossed by a careful driver.
 enum class Crossing { Never, Along, TailFirst, Any };
 Crossing crossingOf(const std::string& type) {
@@ -707,8 +790,35 @@ void check(const LevelDef& def, const std::string& w) {
             onGround({t.path[p], 0, {0.5f, 0.5f}},
                      w + ".traffic (\"" + t.name + "\").path[" + std::to_string(p) + "]");
 
-    const auto& route = def.route;
-    const std::string wr = w + ".route";
+    checkRoute(def, def.route, w + ".route");
+    if (!def.carelessRoute.empty()) {
+        // It need not finish: it is driven until the rule has been broken.
+        checkRoute(def, def.carelessRoute, w + ".carelessRoute", false);
+        bool there = false;
+        for (const SignDef& sd : def.signs) there = there || sd.type == def.carelessBreaks;
+        if (!there)
+            throw Bad{w + ".breaks", "the level has no \"" + def.carelessBreaks + "\" to break"};
+    }
+    for (const auto* r : {&def.route, &def.carelessRoute})
+        for (size_t i = 0; i < r->size(); ++i) {
+            const RoutePoint& rp = (*r)[i];
+            std::string wp =
+                w + (r == &def.route ? ".route[" : ".carelessRoute[") + std::to_string(i) + "]";
+            if (!rp.waitGreen.empty() &&
+                std::none_of(def.lights.begin(), def.lights.end(),
+                             [&](const LightDef& ld) { return ld.name == rp.waitGreen; }))
+                throw Bad{wp + ".waitGreen", "unknown light \"" + rp.waitGreen + "\""};
+            if (!rp.waitClear.empty() &&
+                std::none_of(def.crossings.begin(), def.crossings.end(),
+                             [&](const CrossingDef& cd) { return cd.name == rp.waitClear; }))
+                throw Bad{wp + ".waitClear", "unknown crossing \"" + rp.waitClear + "\""};
+        }
+}
+
+// The route has to be drivable: on the ground, clear of obstacles, through the gates in order and
+// into every bay the way the bay asks.
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr,
+                bool toGoal) {
     if (route.size() < 2) throw Bad{wr, "needs at least two way points"};
     std::vector<Vec3> line;
     line.push_back(def.start.pos);
@@ -736,7 +846,9 @@ void check(const LevelDef& def, const std::string& w) {
             }
         }
     }
-    roadsAndSigns(def, w, line);
+    // The main route alone is held to the road and the signs' ways; a careless one is not.
+    if (!toGoal) return;
+    roadsAndSigns(def, wr.substr(0, wr.size() - std::string(".route").size()), line);
     // Gates in order, then the goal.
     size_t leg = 1;
     for (size_t c = 0; c < def.checkpoints.size(); ++c) {
@@ -793,6 +905,77 @@ void check(const LevelDef& def, const std::string& w) {
                                     : ("spots[" + std::to_string(def.spots.size() - 1) + "]")) +
                       "): the last way point must be the goal's middle"};
 }
+
+// The recorded route must win the level by the rules, so a level whose data asks the impossible
+// is caught here rather than by a player. Points along the legs are walked in steps; a car is
+// about 2 m wide and 4.5 m long, so markers keep that much room.
+void keepsRules(const LevelDef& def, const std::string& wr) {
+    constexpr float kHalfWidth = 1.0f, kHalfLength = 2.3f;
+    const auto& route = def.route;
+    std::vector<Vec3> line{def.start.pos};
+    for (const RoutePoint& rp : route) line.push_back(rp.pos);
+    auto boxOf = [](const SignDef& s) { return Box{s.at.pos, s.at.yaw, s.size * 0.5f}; };
+    auto where = [&](size_t leg) { return wr + "[" + std::to_string(leg) + "]"; };
+    for (const SignDef& s : def.signs) {
+        int indicator = 0;
+        const Box b = boxOf(s);
+        const std::string what = s.type + " \"" + s.name + "\"";
+        // A stop is also kept by a point inside reached at walking pace: the checker asks for 10
+        // or less.
+        bool held = false, inside = false, entered = false, crawls = false;
+        int indicatorAtEntry = -1;
+        for (size_t i = 1; i < line.size(); ++i) {
+            const RoutePoint& rp = route[i - 1];
+            const float len = Vec3::distance(line[i - 1], line[i]);
+            const int steps = std::max(1, static_cast<int>(len / 0.25f));
+            bool legIn = false;
+            for (int k = 0; k <= steps; ++k) {
+                Vec3 q = Vec3::lerp(line[i - 1], line[i], static_cast<float>(k) / steps);
+                const bool in = insideBox(b, q);
+                legIn = legIn || in;
+                if (in && !inside && !entered) {
+                    entered = true;
+                    indicatorAtEntry = indicator;
+                }
+                inside = in;
+                const bool marker = s.type == "DonotEnterSign" || s.type == "DonotPassSign" ||
+                                    s.type == "DoubleLine" || s.type == "BikePathOnly";
+                if (marker && distanceToBox(b, q) < kHalfWidth)
+                    throw Bad{where(i - 1), "drives over " + what + ": keep 1 m clear"};
+            }
+            if (legIn) {
+                const float v = rp.speedKmh;
+                float top = 1e9f;
+                if (s.type == "SpeedLimitSign") top = (s.limit > 0 ? s.limit : 80) / 1.3f;
+                if (s.type == "SchoolSpeedLimit") top = s.limit > 0 ? s.limit : 20;
+                if (s.type == "CurveAdvisorySpeed") top = (s.limit > 0 ? s.limit : 40) / 2;
+                if (v > top)
+                    throw Bad{where(i - 1), "drives " + std::to_string(static_cast<int>(v)) +
+                                                " km/h through " + what + " (at most " +
+                                                std::to_string(static_cast<int>(top)) + ")"};
+            }
+            // The point ending this leg: held on inside the sign's volume?
+            const bool holds = rp.stopSeconds > 0 || !rp.waitGreen.empty() || !rp.waitClear.empty();
+            if (holds && insideBox(b, line[i], 0)) held = true;
+            if (rp.speedKmh <= 9.0f && insideBox(b, line[i], 0)) crawls = true;
+            if ((s.type == "NoParkingSign" || s.type == "DonotBlock") && holds &&
+                insideBox(b, line[i], kHalfLength))
+                throw Bad{where(i - 1), "holds still in " + what};
+            if (rp.indicator >= 0) {
+                indicator = rp.indicator;
+                // Signalling while inside still counts: the checkpoint watches all the way.
+                if (insideBox(b, line[i]) && entered) indicatorAtEntry = indicator;
+            }
+        }
+        if (!entered) continue;
+        if (s.type == "StopSign" && crawls) held = true;
+        if ((s.type == "StopSign" || s.type == "YieldSign") && !held)
+            throw Bad{wr, "passes " + what + " without a \"stop\" point inside it"};
+        if (s.type == "IndicatorChecker" && indicatorAtEntry != (s.leftTurn ? 2 : 1))
+            throw Bad{wr, std::string("enters ") + what + " without the " +
+                              (s.leftTurn ? "left" : "right") + " indicator on"};
+    }
+}
 }  // namespace
 
 bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out,
@@ -822,6 +1005,13 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
                 w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
             LevelDef def = level(levels[i], w, bay);
             check(def, w);
+            // A route that would break a rule still drives; the level's author is told.
+            try {
+                keepsRules(def, w + ".route");
+            } catch (const Bad& b) {
+                out.warnings.push_back(path + ": " + b.where + ": " + b.what);
+                spdlog::warn("[content] {}", out.warnings.back());
+            }
             for (const LevelDef& other : out.levels)
                 if (def.mode >= 0 && other.mode == def.mode && other.index == def.index)
                     throw Bad{w + ".index", "a second level " + std::to_string(def.index) +

@@ -65,10 +65,41 @@ struct AngleBoxDef {
     float angle = 120.0f;
 };
 
+// A car lift: raises (up) or lowers the car that first rolls onto it.
+struct LiftDef {
+    PlaceDef at;
+    Vec2 size{3.4f, 6.2f};
+    bool up = true;
+};
+
+// A turntable that carries the car that first rolls onto it round by `turn` degrees.
+struct PlatformDef {
+    PlaceDef at;
+    float radius = 3.5f;
+    float turn = 360.0f;
+    float seconds = 6.0f;
+};
+
+// A way point of a recorded route. Beyond where to go and how fast, a point can ask the driver
+// to keep the road's rules there: hold still for a while (a stop sign), switch the indicator, or
+// hold before it until a light shows green or a zebra crossing is clear of people.
 struct RoutePoint {
     Vec3 pos;
     float speedKmh = 10;
     bool reverse = false;
+    float stopSeconds = 0;  // held at 0 km/h on the point before going on
+    int indicator = -1;     // -1 leave it, else the vehicle's state: 0 off, 1 right, 2 left
+    std::string waitGreen;  // a light of the level
+    std::string waitClear;  // a crossing of the level
+};
+
+// A non-solid piece of the ground picture: a road, a verge, a yard, a tree's crown.
+struct SurfaceDef {
+    std::string kind = "box";  // box, circle, line
+    PlaceDef at;
+    Vec2 size{1, 1};
+    Color color{0.3f, 0.3f, 0.3f, 1};
+    int order = 0;  // drawn over the ground (0), over the markings (2)
 };
 
 // How the drive starts: the prompt ("none", "engineThenSeatBelt", "onlySeatBelt",
@@ -167,7 +198,14 @@ struct LevelDef {
     std::vector<CheckpointDef> checkpoints;
     std::vector<PropDef> props;
     std::vector<AngleBoxDef> angleBoxes;
+    std::vector<LiftDef> lifts;
+    std::vector<PlatformDef> platforms;
     std::vector<RoutePoint> route;
+    // A second route that breaks exactly one rule on purpose, named by its checker type, so the
+    // rule report can be seen saying so. Only its geometry is checked.
+    std::vector<RoutePoint> carelessRoute;
+    std::string carelessBreaks;
+    std::vector<SurfaceDef> surfaces;
     StartPromptDef prompt;
     std::vector<TutorialBoxDef> tutorials;
     bool controlsTutorial = false;  // the level teaches the controls (once per installation)
@@ -182,6 +220,8 @@ struct LevelDef {
 struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
+    // Routes that would break a rule of their level: logged, the level still loads.
+    std::vector<std::string> warnings;
 };
 
 // Reads and validates a level file. On failure returns false and *error names the file, the entry

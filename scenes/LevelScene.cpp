@@ -14,6 +14,7 @@
 #include "game/play/ArrowTilling.hpp"
 #include "game/play/CamAnimationClassicParking.hpp"
 #include "game/play/CamLerp.hpp"
+#include "game/play/CarLift.hpp"
 #include "game/play/CheckpointChecker.hpp"
 #include "game/play/ClassicParkingSpot.hpp"
 #include "game/play/DrivingAcademyParkingSpot.hpp"
@@ -27,7 +28,9 @@
 #include "game/play/MissionArrowGoal.hpp"
 #include "game/play/NeonFinish.hpp"
 #include "game/play/Parking.hpp"
+#include "game/play/ParkingAids.hpp"
 #include "game/play/ParkingCutsceneManager.hpp"
+#include "game/play/RotatingPlatform.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/ui/ModalPanel.hpp"
@@ -290,6 +293,13 @@ void buildSurfaces(Runtime& rt, Object* mission, const LevelDef& l) {
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
     Object* m = rt.create(name, world);
     m->setActive(false);
+    for (size_t i = 0; i < l.surfaces.size(); ++i) {
+        const SurfaceDef& sd = l.surfaces[i];
+        const Shape::Kind k = sd.kind == "circle" ? Shape::Kind::Circle
+                              : sd.kind == "line" ? Shape::Kind::Line
+                                                  : Shape::Kind::Box;
+        shapeObject(rt, "surface" + std::to_string(i), m, sd.at, k, sd.size, sd.color, sd.order);
+    }
     buildSurfaces(rt, m, l);
     Object* goal = nullptr;
     if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
@@ -311,8 +321,48 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         boxTrigger(box, l.angleBoxes[b].size);
         box->add<AngleBox>()->angleValue = l.angleBoxes[b].angle;
     }
+    for (size_t i = 0; i < l.lifts.size(); ++i) {
+        const LiftDef& ld = l.lifts[i];
+        Object* lift = shapeObject(rt, "carLift" + std::to_string(i), m, ld.at, Shape::Kind::Box,
+                                   ld.size, {0.75f, 0.6f, 0.15f, 1}, 1);
+        lift->get<Shape>()->label = "LIFT";
+        boxTrigger(lift, ld.size);
+        auto* cl = lift->add<CarLift>();
+        cl->liftUp = ld.up;
+        cl->liftDown = !ld.up;
+    }
+    for (size_t i = 0; i < l.platforms.size(); ++i) {
+        const PlatformDef& pd = l.platforms[i];
+        Object* plat =
+            shapeObject(rt, "rotatingPlatform" + std::to_string(i), m, pd.at, Shape::Kind::Circle,
+                        {pd.radius * 2, pd.radius * 2}, {0.45f, 0.45f, 0.55f, 1}, 1);
+        auto* sphere = plat->add<CircleCollider>();
+        sphere->radius = pd.radius * 0.5f;  // the car is well on before the turn starts
+        sphere->isTrigger = true;
+        plat->add<Animator>();
+        auto* rp = plat->add<RotatingPlatform>();
+        rp->turnDegrees = pd.turn;
+        rp->seconds = pd.seconds;
+    }
     auto* route = m->add<LevelRoute>();
-    for (const RoutePoint& rp : l.route) route->points.push_back({rp.pos, rp.speedKmh, rp.reverse});
+    auto points = [&l](const std::vector<RoutePoint>& from) {
+        std::vector<LevelRoute::Point> out;
+        for (const RoutePoint& rp : from) {
+            LevelRoute::Point p{rp.pos,       rp.speedKmh,  rp.reverse,  rp.stopSeconds,
+                                rp.indicator, rp.waitGreen, rp.waitClear};
+            for (const CrossingDef& cd : l.crossings)
+                if (cd.name == rp.waitClear) {
+                    p.clearAt = cd.at.pos;
+                    p.clearYaw = cd.at.yaw;
+                    p.clearSize = cd.size;
+                }
+            out.push_back(std::move(p));
+        }
+        return out;
+    };
+    route->points = points(l.route);
+    route->carelessPoints = points(l.carelessRoute);
+    route->carelessBreaks = l.carelessBreaks;
     return m;
 }
 
@@ -493,6 +543,10 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     camAnim->cam = cam;
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
+    Object* aids = rt.create("ParkingAids");
+    auto* parkingAids = aids->add<ParkingAids>();
+    parkingAids->beepSource = rt.create("sensorBeep", aids)->add<AudioSource>();
+    parkingAids->beepSource->clip = "sensorBeep";
     if (Object* introObj = rt.find("ParkingCutsceneManager", true)) {
         auto* intro = introObj->get<ParkingCutsceneManager>();
         // A level that opens with the flight needs its moments: fade in, fade out, hand over.

@@ -10,6 +10,7 @@
 #include "engine/Object.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
+#include "game/editor/SelfCreativeEntry.hpp"
 #include "game/modes/LevelRowWindow.hpp"
 #include "game/modes/Mission.hpp"
 #include "game/modes/MissionList.hpp"
@@ -344,23 +345,12 @@ void buildFourModes(Runtime& rt, UIManager* ui, Object* rows, Object* lessonList
         rows->setActive(false);
         lessonList->setActive(true);
     });
-    // Until the level editor is in the game, its entry's loading screen gives way again.
+    // The self-creative entry opens the level editor behind the garage's loading screen.
     // The garage lays its loading screen out after these panels: look it up at the tap.
     ms->modeButtons[2]->get<Button>()->addListener([] {
         UIManager* u = UIManager::instance();
-        Object* loading = u ? u->loadingPanel : nullptr;
-        if (!loading || !ModeSelection::entryOpen(2)) return;
-        Runtime& r = Runtime::get();
-        if (r.hasScene("SelfCreative")) {
-            if (auto* lp = LoadingPanel::instance()) lp->LoadScene("SelfCreative");
-            return;
-        }
-        spdlog::info("[modes] the level editor is not in this build");
-        uint64_t id = loading->id();
-        if (auto* lp = LoadingPanel::instance())
-            r.scheduler.invoke(lp, "hideGarageLoading", 1.5f, [id] {
-                if (Object* o = Runtime::get().byId(id)) o->setActive(false);
-            });
+        if (!u || !u->loadingPanel || !ModeSelection::entryOpen(2)) return;
+        openSelfCreative();
     });
     uiButton(rt, "modeSelectionBack", p, "BACK", "ModeSelection.back",
              box({0, 205}, {200, 56}, kGrey));

@@ -18,4 +18,6 @@ bool registerLessonScene(Runtime& rt, const std::string& contentDir, std::string
 int lessonCount();
 // "Day", the lessons' practice roads, from content/levels/day.json: one road per lesson at least.
 bool registerDayScene(Runtime& rt, const std::string& contentDir, int lessons, std::string* error);
+// Reads content/levels/selfcreative.json; false with the reason in *error when it is bad.
+bool registerSelfCreativeScene(Runtime& rt, const std::string& contentDir, std::string* error);
 void registerPlaceholderScenes(Runtime& rt);

@@ -20,6 +20,7 @@ bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* 
     if (!registerDayScene(rt, contentDir, lessonCount(), error)) return false;
     if (!registerGameOverScene(rt, contentDir, error)) return false;
     if (!registerShellScenes(rt, contentDir, error)) return false;
+    if (!registerSelfCreativeScene(rt, contentDir, error)) return false;
 
     // Screens not laid out yet fall back to a titled panel; keep this last.
     registerPlaceholderScenes(rt);
