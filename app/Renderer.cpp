@@ -10,12 +10,13 @@
 #include <unordered_map>
 
 #include "app/RendererAids.hpp"
+#include "app/RendererCarParts.hpp"
 #include "app/RendererGuides.hpp"
+#include "app/RendererIcons.hpp"
 #include "app/RendererSprites.hpp"
 #include "app/RendererUi.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
-#include "app/RendererCarParts.hpp"
 #include "engine/Widgets.hpp"
 
 namespace {
@@ -523,6 +524,7 @@ struct Renderer::Impl {
                 }
                 drawImage(*im, *o, f, c, &plate, base);
             }
+            if (button && !button->icon.empty()) drawButtonIcon(*o, *button, f, alpha);
             if (auto* sb = o->get<Scrollbar>(); sb && sb->enabled())
                 drawScrollbar(*sb, f, !im, alpha);
             if (auto* in = o->get<InputField>(); in && in->enabled())
@@ -532,9 +534,63 @@ struct Renderer::Impl {
                            : t->align == Text::Align::Right ? HAlign::Right
                                                             : HAlign::Center;
                 int px = std::max(1, static_cast<int>(std::lround(t->fontSize * lb.scale)));
-                drawText(t->text, f, px, withAlpha(t->color, alpha), a, t->bold, true);
+                drawText(t->text, besideIcon(*o, f), px, withAlpha(t->color, alpha), a, t->bold,
+                         true);
             }
         }
+    }
+
+    // Where a button's icon sits: beside its label on the left, or in the middle of a button
+    // without one. The label then centres in what is left of the face.
+    struct IconSlot {
+        SDL_FRect icon;
+        float labelLeft;  // output pixels from the face's left edge
+    };
+    static const Text* buttonLabel(const Object& o) {
+        if (auto* t = o.get<Text>(); t && t->enabled() && !t->text.empty()) return t;
+        for (const Object* ch : o.children())
+            if (auto* t = ch->get<Text>();
+                t && t->enabled() && !t->text.empty() && ch->activeSelf())
+                return t;
+        return nullptr;
+    }
+    static IconSlot iconSlot(const SDL_FRect& f, bool labelled) {
+        if (!labelled) {
+            float s = std::min(f.w, f.h) * 0.52f;
+            return {{f.x + (f.w - s) * 0.5f, f.y + (f.h - s) * 0.5f - f.h * 0.03f, s, s}, 0};
+        }
+        float s = std::min(f.h * 0.5f, f.w * 0.3f), pad = std::min(f.h * 0.3f, f.w * 0.08f);
+        return {{f.x + pad, f.y + (f.h - s) * 0.5f - f.h * 0.03f, s, s}, pad + s};
+    }
+    void drawButtonIcon(const Object& o, const Button& b, const SDL_FRect& f, float alpha) {
+        const Text* label = buttonLabel(o);
+        Color c;
+        if (label) {
+            c = label->color;
+        } else {
+            // No label to match: dark on a light face, white on a dark one.
+            const Image* face = o.get<Image>();
+            Color fc = face ? face->color : Color{0, 0, 0, 0};
+            float l = 0.3f * fc.r + 0.59f * fc.g + 0.11f * fc.b;
+            c = fc.a > 0.3f && l > 0.55f ? Color{0.1f, 0.1f, 0.12f, 1} : Color::white();
+        }
+        if (!b.canBePressed()) c = withAlpha(c, 0.6f);
+        IconSlot slot = iconSlot(f, label != nullptr);
+        drawIcon(painter(), b.icon, slot.icon.x, slot.icon.y, slot.icon.w, slot.icon.h,
+                 withAlpha(c, alpha * c.a));
+    }
+    // A button label's box, moved off the button's icon.
+    SDL_FRect besideIcon(const Object& o, SDL_FRect f) {
+        const Object* owner = o.get<Button>() ? &o : o.parent();
+        const Button* b = owner ? owner->get<Button>() : nullptr;
+        if (!b || b->icon.empty() || !isIconName(b->icon)) return f;
+        SDL_FRect face = out(owner->screenRect());
+        float left = face.x + iconSlot(face, true).labelLeft;
+        if (f.x >= left) return f;
+        float right = f.x + f.w;
+        f.x = left;
+        f.w = std::max(0.0f, right - left);
+        return f;
     }
 
     SpritePainter painter() {
@@ -567,10 +623,7 @@ struct Renderer::Impl {
                                          o.rect.scale.x < 0))
                         return true;
                     if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
-                    if (im.sprite == "star" || im.sprite == "starOff") {
-                        paintStar(painter(), f.x, f.y, f.w, f.h, c, im.sprite == "star");
-                        return true;
-                    }
+                    if (drawIcon(painter(), im.sprite, f.x, f.y, f.w, f.h, c)) return true;
                 }
                 // Screen-filling shades and hairlines stay plain; everything else is a plate.
                 if (!plate || f.w >= lb.outW - 1 || f.h >= lb.outH - 1 || f.w < 8 || f.h < 8)

@@ -71,20 +71,39 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
         ps->ControlNormal.push_back("controlNormal" + std::to_string(k));
         ps->ControlHighLighted.push_back("controlHighlighted" + std::to_string(k));
     }
+    // One row: the two hands, then the driving aids, each aid toggle the button that switches to
+    // the other state.
+    const Vec2 hand{220, 60};
+    const float handY = -80;
     ps->LeftHandButton =
         shellButton(rt, "LeftHandButton", dlg, "LEFT HAND", "PauseSettings.LeftSideSelect",
-                    {-150, -80}, {220, 60}, {1, 1, 1, 1})
+                    {-360, handY}, hand, {1, 1, 1, 1})
             ->object()
             ->get<Image>();
     ps->RightHandButton =
         shellButton(rt, "RightHandButton", dlg, "RIGHT HAND", "PauseSettings.RightSideSelect",
-                    {150, -80}, {220, 60}, {1, 1, 1, 1})
+                    {-120, handY}, hand, {1, 1, 1, 1})
             ->object()
             ->get<Image>();
-    ps->LeftSidePanel = sidePanel(rt, "LeftSidePanel", dlg, "LEFT-HAND LAYOUT", -150);
-    ps->RightSidePanel = sidePanel(rt, "RightSidePanel", dlg, "RIGHT-HAND LAYOUT", 150);
-    ps->leftSideJetControl = sidePanel(rt, "leftSideJetControl", dlg, "", -150);
-    ps->rightSideJetControl = sidePanel(rt, "rightSideJetControl", dlg, "", 150);
+    ps->LeftSidePanel = sidePanel(rt, "LeftSidePanel", dlg, "LEFT-HAND LAYOUT", -360);
+    ps->RightSidePanel = sidePanel(rt, "RightSidePanel", dlg, "RIGHT-HAND LAYOUT", -120);
+    ps->leftSideJetControl = sidePanel(rt, "leftSideJetControl", dlg, "", -360);
+    ps->rightSideJetControl = sidePanel(rt, "rightSideJetControl", dlg, "", -120);
+    auto* aids = psObj->get<SettingManager>();
+    aids->sensorsOnBtn = shellButton(rt, "sensorsOnBtn", dlg, "SENSORS: ON",
+                                     "SettingManager.SensorsOFF", {120, handY}, hand)
+                             ->object();
+    aids->sensorsOffBtn = shellButton(rt, "sensorsOffBtn", dlg, "SENSORS: OFF",
+                                      "SettingManager.SensorsON", {120, handY}, hand, kGrey)
+                              ->object();
+    aids->cameraChaseBtn = shellButton(rt, "cameraChaseBtn", dlg, "CAMERA: CHASE",
+                                       "SettingManager.CameraTop", {360, handY}, hand)
+                               ->object();
+    aids->cameraTopBtn = shellButton(rt, "cameraTopBtn", dlg, "CAMERA: TOP",
+                                     "SettingManager.CameraChase", {360, handY}, hand)
+                             ->object();
+    aids->sensorsOffBtn->setActive(false);
+    aids->cameraTopBtn->setActive(false);
 
     // Steering sensitivity: a bar between two press-and-hold buttons.
     UiDef barBg;
@@ -130,8 +149,8 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     shellButton(rt, "moreApps", dlg, "MORE GAMES", "PauseSettings.moreApps", {2 * step, rowY}, row,
                 kGrey);
 
-    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-375, 260},
-                {220, 64}, kGreen);
+    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-375, 260}, {220, 64},
+                kGreen);
     shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {-125, 260},
                 {220, 64});
     shellButton(rt, "giveUpButton", dlg, "GIVE UP", "TriggeringManager.pauseLevelFail", {125, 260},

@@ -15,6 +15,7 @@
 #include "game/ui/AnimateBlink.hpp"
 #include "game/ui/DeactivationEvent.hpp"
 #include "game/ui/ModalPanel.hpp"
+#include "game/ui/PanelIntro.hpp"
 #include "scenes/UiBuild.hpp"
 
 LoadingPanel* buildLoadingOverlay(Runtime& rt) {
@@ -104,6 +105,7 @@ Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const s
         uiText(rt, name + "Title", panel, title, t, 34);
     }
     if (blocker) shellLinkBlocker(blocker, panel);
+    addPanelIntro(panel);
     return panel;
 }
 
