@@ -367,3 +367,69 @@ TEST_F(RendererTest, EverySpriteDrawsTheSameWithoutMixingOpaqueFills) {
     EXPECT_EQ(firstDifference(canvas, mixed), "");
     EXPECT_FALSE(near(at(75, 75), 77, 128, 77)) << "the sprites were drawn";
 }
+
+TEST_F(RendererTest, AButtonsIconIsDrawnWhereItNamesOne) {
+    // Two light buttons, one naming the pause icon: its bars lie left and right of the middle.
+    Object* plain = ui("plain", {100, 100, 200, 80});
+    plain->add<Image>()->color = Color::white();
+    plain->add<Button>();
+    Object* named = ui("named", {400, 100, 200, 80});
+    named->add<Image>()->color = Color::white();
+    named->add<Button>()->icon = "pause";
+    draw();
+    EXPECT_TRUE(near(at(191, 145), 255, 255, 255, 3)) << str(at(191, 145));
+    EXPECT_TRUE(near(at(491, 145), 26, 26, 31))
+        << "a dark bar on a light face: " << str(at(491, 145));
+    EXPECT_TRUE(near(at(500, 145), 255, 255, 255, 3)) << "the gap between the bars";
+    EXPECT_TRUE(near(at(509, 145), 26, 26, 31)) << str(at(509, 145));
+}
+
+TEST_F(RendererTest, ALabelledButtonsIconSitsLeftAndTheLabelMovesOver) {
+    Object* b = ui("coins", {100, 100, 300, 80});
+    b->add<Image>()->color = {0.2f, 0.25f, 0.35f, 1};
+    b->add<Button>()->icon = "coin";
+    Object* label = ui("coinsLabel", {0, 0, 300, 80}, b);
+    label->add<Text>()->text = "IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII";
+    draw();
+    // The coin is gold at the middle of its slot, left of the face's middle.
+    Pixel coin = at(100 + 24 + 20, 138);
+    EXPECT_TRUE(coin.r > 200 && coin.g > 150 && coin.b < 90) << str(coin);
+    // A label too long for the face wraps in what is left of it, so nothing of it lies over the
+    // coin's left half.
+    for (int y = 115; y < 160; ++y)
+        EXPECT_FALSE(near(at(130, y), 255, 255, 255, 40)) << "label over the icon at y " << y;
+}
+
+// Every icon a layout may name paints in its box, as a picture's sprite and as a button's icon.
+TEST_F(RendererTest, EveryIconPaintsInItsBox) {
+    const char* names[] = {"pause", "settings", "back",    "next", "close",
+                           "play",  "home",     "garage",  "shop", "video",
+                           "coin",  "lock",     "restart", "star", "starOff"};
+    int i = 0;
+    for (const char* n : names) {
+        float x = 10.0f + (i % 8) * 150, y = 10.0f + (i / 8) * 300;
+        ui(std::string(n) + "Picture", {x, y, 130, 130})->add<Image>()->sprite = n;
+        Object* b = ui(std::string(n) + "Button", {x, y + 150, 130, 130});
+        b->add<Image>()->color = {0.2f, 0.3f, 0.6f, 1};
+        b->add<Button>()->icon = n;
+        ++i;
+    }
+    draw();
+    Pixel bg = at(5, 5);
+    i = 0;
+    for (const char* n : names) {
+        int x = 10 + (i % 8) * 150, y = 10 + (i / 8) * 300;
+        int painted = 0, onFace = 0;
+        for (int yy = 0; yy < 130; yy += 2)
+            for (int xx = 0; xx < 130; xx += 2) {
+                painted += !near(at(x + xx, y + yy), bg.r, bg.g, bg.b, 3);
+                // Inside the face, away from its rim: anything not face or sheen is the icon.
+                if (xx < 20 || xx > 110 || yy < 20 || yy > 110) continue;
+                Pixel f = at(x + xx, y + 150 + yy);
+                onFace += !near(f, 51, 77, 153, 18) && !near(f, 66, 90, 166, 18);
+            }
+        EXPECT_GT(painted, 150) << n << " as a picture";
+        EXPECT_GT(onFace, 60) << n << " as a button's icon";
+        ++i;
+    }
+}
