@@ -125,7 +125,9 @@ void video(const Unit& u) {
 }
 
 void coin(const Unit& u) {
-    const float r = u.k;
+    // A dark rim, so a gold coin still stands out on a gold button.
+    u.disc(1, 0, 0, {0.35f, 0.22f, 0.02f, 0.9f * u.c.a});
+    const float r = u.k * 0.84f;
     drawSprite(u.p, "coin", u.cx - r, u.cy - r, 2 * r, 2 * r, 0, {1, 1, 1, u.c.a});
 }
 

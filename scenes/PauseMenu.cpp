@@ -54,6 +54,7 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     coins.size = {200, 44};
     coins.color = {0.95f, 0.75f, 0.1f, 1};
     spm->gamePlayPauseEarning = uiText(rt, "gamePlayPauseEarning", dlg, "0", coins, 28);
+    shellCoinIcon(rt, spm->gamePlayPauseEarning->object(), {-60, 0}, 30);
 
     // The pause settings live on an object that is shown from the start, so they evaluate when
     // the level starts even though their panel waits inside the hidden menu.
@@ -144,19 +145,23 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
                        ->object();
     ps->SoundOff->setActive(false);
     ps->MusicOff->setActive(false);
-    shellButton(rt, "ShopShow", dlg, "COINS", "PauseSettings.ShopShow", {0, rowY}, row);
+    withIcon(shellButton(rt, "ShopShow", dlg, "COINS", "PauseSettings.ShopShow", {0, rowY}, row),
+             "coin");
     shellButton(rt, "VisitWeb", dlg, "PRIVACY", "PauseSettings.VisitWeb", {step, rowY}, row, kGrey);
     shellButton(rt, "moreApps", dlg, "MORE GAMES", "PauseSettings.moreApps", {2 * step, rowY}, row,
                 kGrey);
 
-    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-375, 260}, {220, 64},
-                kGreen);
-    shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {-125, 260},
-                {220, 64});
+    withIcon(shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-375, 260},
+                         {220, 64}, kGreen),
+             "play");
+    withIcon(shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart",
+                         {-125, 260}, {220, 64}),
+             "restart");
     shellButton(rt, "giveUpButton", dlg, "GIVE UP", "TriggeringManager.pauseLevelFail", {125, 260},
                 {220, 64}, kGrey);
-    shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {375, 260}, {220, 64},
-                kRed);
+    withIcon(shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {375, 260},
+                         {220, 64}, kRed),
+             "home");
 
     ps->ShopPanel = shellPanel(rt, "ShopPanel", menuCanvas, "COINS", {600, 360});
     UiDef earn;
@@ -164,10 +169,13 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     earn.size = {400, 60};
     earn.color = {0.95f, 0.75f, 0.1f, 1};
     ps->earningDisplayText = uiText(rt, "earningDisplayText", ps->ShopPanel, "0", earn, 40);
-    shellButton(rt, "FreeCashAd", ps->ShopPanel, "FREE CASH", "PauseSettings.FreeCashAd",
-                {-120, 100});
-    shellButton(rt, "ShopClose", ps->ShopPanel, "BACK", "PauseSettings.ShopClose", {120, 100},
-                {200, 60}, kGrey);
+    shellCoinIcon(rt, ps->earningDisplayText->object(), {-90, 0}, 40);
+    withIcon(shellButton(rt, "FreeCashAd", ps->ShopPanel, "FREE CASH", "PauseSettings.FreeCashAd",
+                         {-120, 100}),
+             "video");
+    withIcon(shellButton(rt, "ShopClose", ps->ShopPanel, "BACK", "PauseSettings.ShopClose",
+                         {120, 100}, {200, 60}, kGrey),
+             "back");
 
     if (!rt.findObjectOfType<AudioManager>(true)) buildAudioManager(rt, "levelMusic");
     return dlg;

@@ -384,20 +384,33 @@ TEST_F(RendererTest, AButtonsIconIsDrawnWhereItNamesOne) {
     EXPECT_TRUE(near(at(509, 145), 26, 26, 31)) << str(at(509, 145));
 }
 
-TEST_F(RendererTest, ALabelledButtonsIconSitsLeftAndTheLabelMovesOver) {
-    Object* b = ui("coins", {100, 100, 300, 80});
-    b->add<Image>()->color = {0.2f, 0.25f, 0.35f, 1};
-    b->add<Button>()->icon = "coin";
-    Object* label = ui("coinsLabel", {0, 0, 300, 80}, b);
-    label->add<Text>()->text = "IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII";
+TEST_F(RendererTest, ALabelledButtonsIconStandsBesideItsLabelOrGivesWay) {
+    // Icon and a short label share the middle of the face; a label that needs the whole face
+    // keeps it and the icon is left out.
+    const Color face{0.2f, 0.25f, 0.35f, 1};
+    auto button = [&](const std::string& name, float y, const std::string& text) {
+        Object* b = ui(name, {100, y, 300, 80});
+        b->add<Image>()->color = face;
+        b->add<Button>()->icon = "coin";
+        ui(name + "Label", {0, 0, 300, 80}, b)->add<Text>()->text = text;
+    };
+    button("short", 100, "II");
+    button("long", 300, "IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII");
     draw();
-    // The coin is gold at the middle of its slot, left of the face's middle.
-    Pixel coin = at(100 + 24 + 20, 138);
-    EXPECT_TRUE(coin.r > 200 && coin.g > 150 && coin.b < 90) << str(coin);
-    // A label too long for the face wraps in what is left of it, so nothing of it lies over the
-    // coin's left half.
-    for (int y = 115; y < 160; ++y)
-        EXPECT_FALSE(near(at(130, y), 255, 255, 255, 40)) << "label over the icon at y " << y;
+    auto gold = [](Pixel p) { return p.r > 200 && p.g > 150 && p.b < 90; };
+    int coinLeft = -1, coinRight = -1, labelLeft = -1;
+    for (int x = 100; x < 400; ++x) {
+        if (gold(at(x, 138))) {
+            if (coinLeft < 0) coinLeft = x;
+            coinRight = x;
+        }
+        if (labelLeft < 0 && near(at(x, 140), 255, 255, 255, 40)) labelLeft = x;
+    }
+    ASSERT_GE(coinLeft, 0) << "the coin is drawn";
+    EXPECT_GT(coinLeft, 200) << "the pair sits in the middle, not at the edge";
+    EXPECT_GT(labelLeft, coinRight) << "the label stands right of the coin";
+    EXPECT_LT(labelLeft, 300);
+    for (int x = 100; x < 400; ++x) EXPECT_FALSE(gold(at(x, 325))) << "no coin beside a long label";
 }
 
 // Every icon a layout may name paints in its box, as a picture's sprite and as a button's icon.
