@@ -533,8 +533,8 @@ struct Renderer::Impl {
                 HAlign a = t->align == Text::Align::Left    ? HAlign::Left
                            : t->align == Text::Align::Right ? HAlign::Right
                                                             : HAlign::Center;
-                const int px = uiTextPx(t->fontSize);
                 const SDL_FRect box = besideIcon(*o, f);
+                const int px = fitTextPx(t->text, t->fontSize, box.w, t->bold, a);
                 const Color tc = withAlpha(t->color, alpha);
                 // Light letters get a soft shadow, so they read over the bright ground of a
                 // level as well as on a dark panel.
@@ -631,6 +631,22 @@ struct Renderer::Impl {
     int uiTextPx(int fontSize) const {
         int px = static_cast<int>(std::lround(fontSize * lb.scale));
         return std::max(std::min(kMinTextPx, fontSize), px);
+    }
+
+    // The size a UI text is drawn at: the floor above, lowered step by step while the larger
+    // letters would need more lines than the text was laid out for (rows of a list would run
+    // into one another).
+    int fitTextPx(const std::string& s, int fontSize, float boxW, bool bold, HAlign a) {
+        const int natural = std::max(1, static_cast<int>(std::lround(fontSize * lb.scale)));
+        int px = uiTextPx(fontSize);
+        if (px <= natural || s.empty() || !fontsOk) return px;
+        const int wrapPx = std::max(1, static_cast<int>(boxW));
+        TextEntry* n = textTexture(s, natural, bold, wrapPx, a);
+        for (; px > natural && n; --px) {
+            TextEntry* e = textTexture(s, px, bold, wrapPx, a);
+            if (!e || e->h <= n->h * (static_cast<float>(px) / natural) * 1.25f) return px;
+        }
+        return natural;
     }
 
     SpritePainter painter() {

@@ -446,3 +446,32 @@ TEST_F(RendererTest, EveryIconPaintsInItsBox) {
         ++i;
     }
 }
+
+// In the smallest window a small canvas text is drawn large enough to read, unless the larger
+// letters would need more lines than its box was laid out for.
+TEST_F(RendererTest, SmallTextsStayReadableInASmallWindow) {
+    RendererOffscreen small{800, 450};
+    ASSERT_TRUE(small.ok());
+    auto capHeight = [&](int x0, int x1, int y0, int y1) {
+        int top = -1, bottom = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (small.pixel(x, y).r > 128) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    Object* label = ui("label", {100, 100, 400, 40});
+    auto* t = label->add<Text>();
+    t->text = "HHHH";
+    t->fontSize = 14;
+    Object* row = ui("row", {100, 300, 200, 40});
+    auto* r = row->add<Text>();
+    r->text = "HHHHHHHHHHHHHHHH";  // one line at the canvas's size, two at the floor
+    r->fontSize = 14;
+    small.renderer().draw(rt);
+    // Scaled by 0.625 the letters would be about 6 pixels tall.
+    EXPECT_GE(capHeight(60, 320, 60, 90), 8);
+    EXPECT_LE(capHeight(60, 200, 180, 220), 8) << "a row that would wrap keeps its size";
+}
