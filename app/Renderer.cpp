@@ -334,23 +334,16 @@ struct Renderer::Impl {
     // ------------------------------------------------------------ world
 
     void drawWorld(Runtime& rt, Camera& cam) {
-        Object& co = cam.obj();
-        Vec3 cp = co.position();
-        // A tilted camera (the chase view) looks at the ground ahead of itself: centre the view
-        // on that point, so the car sits mid-screen instead of the road behind it.
-        Vec3 look = co.forward();
-        bool tilted = look.y < -0.05f && cp.y > 0;
-        if (tilted) {
-            float t = cp.y / -look.y;
-            cp = {cp.x + look.x * t, 0, cp.z + look.z * t};
-        }
-        float yaw = cam.followYaw ? co.rotation().yawDegrees() * kPi / 180.0f : 0.0f;
+        // A tilted camera (the chase view) looks at the ground ahead of itself: the view centres
+        // on that point a little below the middle, so the car sits in the clear part of the
+        // screen with the road ahead (where the spot is) above it.
+        const GroundProjection proj = groundProjection(cam);
+        Vec3 cp = proj.look;
+        bool tilted = proj.tilted;
+        float yaw = proj.yawRad;
         float cs = std::cos(yaw), sn = std::sin(yaw);
         float ppm = lb.scale * kRefH / std::max(cam.height, 0.01f);
-        // A chase view puts that point a little below the middle: the driver needs the road ahead
-        // (where the spot is) more than the road behind, and the pedals and dashboard still clear
-        // the car.
-        float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? 0.6f : 0.5f);
+        float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? kTiltedViewCentre : 0.5f);
         float farY = std::max(cy, lb.outH - cy);
         float viewRadius = std::sqrt(cx * cx + farY * farY);
         view = {{cp.x, cp.z}, cs, sn, ppm, {cx, cy}};

@@ -247,6 +247,8 @@ class Autopilot {
 
         // Aim: a point kLookahead along the route from the car, past the goal on the last leg's
         // line.
+        // A long vehicle looks further ahead, or it swings round every point it aims at.
+        reach_ = std::max(kLookahead, v.length * 0.5f);
         Vec3 aim = lookahead(p, end);
         Vec3 heading = reverse ? fwd * -1.0f : fwd;
         float alpha = wrapDeg(yawOf(aim - p) - yawOf(heading)) / kRadToDeg;
@@ -275,7 +277,7 @@ class Autopilot {
     }
 
     Vec3 lookahead(Vec3 p, size_t end) const {
-        float left = kLookahead;
+        float left = reach_;
         Vec3 from = p;
         for (size_t i = k_; i <= end; ++i) {
             float d = flatDistance(from, pt(i).pos);
@@ -311,6 +313,7 @@ class Autopilot {
     Vec3 legStart_{};
     bool hit_ = false;
     bool trace_ = false;
+    float reach_ = kLookahead;
     bool careless_ = false;
 };
 
