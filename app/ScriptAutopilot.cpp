@@ -96,6 +96,19 @@ class Autopilot {
     }
 
     static bool shown(Object* o) { return o && o->activeInHierarchy(); }
+
+    // Looked up by name once per drive: a search of the whole scene every frame cost more than
+    // the level's simulation.
+    Object* introFlight() {
+        if (!flightSought_) {
+            flightSought_ = true;
+            Object* f = rt_.find("animationCamera");
+            flightId_ = f ? f->id() : 0;
+        }
+        return flightId_ ? rt_.byId(flightId_) : nullptr;
+    }
+    bool flightSought_ = false;
+    uint64_t flightId_ = 0;
     static bool press(Object* o) {
         auto* b = o ? o->get<Button>() : nullptr;
         return b && b->click();
@@ -106,7 +119,7 @@ class Autopilot {
     // answer a turn guide with the indicator it asks for. False while the car must not move.
     bool meetLevel(Vehicle& v) {
         v.controls.release();
-        if (Object* flight = rt_.find("animationCamera"); shown(flight)) return false;
+        if (shown(introFlight())) return false;
         if (auto* tm = TutorialManager::instance()) {
             if (shown(tm->leftControlsTutorial) || shown(tm->rightControlsTutorial)) {
                 press(rt_.find("okGotIt"));

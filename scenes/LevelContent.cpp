@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include <spdlog/spdlog.h>
@@ -1166,5 +1167,20 @@ bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) 
         if (error) *error = path + ": document: " + why;
         return false;
     }
-    return parseLevelText(text, path, out, error);
+    // Every boot registers the scenes again, and checking a level file (its routes against every
+    // sign and prop) costs far more than playing a level. A file whose text has not changed since
+    // it was last checked in this process is the same level file; only good files are kept.
+    struct Checked {
+        std::string text;
+        LevelFile file;
+    };
+    static std::map<std::string, Checked> checked;
+    auto it = checked.find(path);
+    if (it != checked.end() && it->second.text == text) {
+        out = it->second.file;
+        return true;
+    }
+    if (!parseLevelText(text, path, out, error)) return false;
+    checked[path] = Checked{std::move(text), out};
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Runtime.hpp"
 #include "engine/Vehicle.hpp"
 #include "game/play/ClassicParkingSpot.hpp"
 #include "game/play/DrivingAcademyParkingSpot.hpp"
@@ -29,11 +30,25 @@ Object* GoalFraming::findGoal() const {
     return firstShown<DrivingAcademyParkingSpot>(mission);
 }
 
+// A walk of the mission's tree every frame cost more than the whole simulation: the goal is kept
+// by id and looked for again when it goes away, and a few times a second in case the next spot
+// of a sequence showed up beside it.
+Object* GoalFraming::currentGoal() {
+    Object* kept = goalId_ ? rt().byId(goalId_) : nullptr;
+    if (kept && !kept->activeInHierarchy()) kept = nullptr;
+    if (!kept || --framesToRefresh_ <= 0) {
+        framesToRefresh_ = 30;
+        kept = findGoal();
+        goalId_ = kept ? kept->id() : 0;
+    }
+    return kept;
+}
+
 // Runs before the camera's own late update: the camera is made with the vehicle, after the level.
 void GoalFraming::lateUpdate() {
     VehicleCamera* cam = VehicleCamera::active();
     if (!cam) return;
-    goal = findGoal();
+    goal = currentGoal();
     cam->frameGoal = goal != nullptr;
     if (!goal) return;
     cam->goalCentre = goal->position();

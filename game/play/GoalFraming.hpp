@@ -3,6 +3,8 @@
 // near it the view keeps the car and the bay in the clear part of the screen together. The goal
 // is the mission's shown parking target: the current spot of a sequence, a neon frame or an
 // academy bay once the route has shown it.
+#include <cstdint>
+
 #include "engine/Component.hpp"
 
 class Object;
@@ -19,4 +21,7 @@ class GoalFraming : public Component {
 
   private:
     Object* findGoal() const;
+    Object* currentGoal();
+    uint64_t goalId_ = 0;
+    int framesToRefresh_ = 0;
 };
