@@ -24,14 +24,20 @@ Vehicle* CarLift::car() const {
     return o ? o->get<Vehicle>() : nullptr;
 }
 
-// Either way round: a lift has no front. The level lays its pad out for the vehicle, so every
-// vehicle can stand wholly on it.
+// Either way round: a lift has no front. A vehicle longer than the pad (the bus) counts once the
+// pad is covered as far as its length allows.
 bool CarLift::standsOnPad(const Collider& body) {
     const auto* box = obj().get<BoxCollider>();
     if (!box) return true;
     pad_.rule.maxAngle = 180.0f;
     pad_.measure(*box, body);
-    return pad_.in();
+    if (pad_.in()) return true;
+    GroundRect padRect, carRect;
+    if (!groundRectOf(*box, padRect) || !groundRectOf(body, carRect)) return false;
+    const float carArea = carRect.size.x * carRect.size.y;
+    const float padArea = padRect.size.x * padRect.size.y;
+    if (carArea <= padArea || carArea <= 0) return false;
+    return pad_.fit.fractionInside >= 0.97f * padArea / carArea;
 }
 
 void CarLift::onTriggerStay(Collider& other) {
