@@ -86,6 +86,16 @@ struct AdBannerView {
 inline constexpr int kBannerStripHeight = 56;  // reference pixels no screen puts a control in
 inline constexpr int kSquareSafeTop = 130, kSquareSafeBottom = 180;
 
+// Where a square banner is drawn on a screen. No screen keeps a 300 x 250 hole for it, so it
+// goes where its anchor puts it (rect()) when that covers nothing in `keepClear` (what the
+// player must press or read), else at the free place nearest to that, below the banner strip
+// and a small gap away from everything it must leave visible. None when the screen has no room
+// at all: then the square is not drawn, since an ad never hides a control.
+inline constexpr int kSquareGap = 6;
+std::optional<AdRect> placeSquareBanner(const AdRect& preferred,
+                                        const std::vector<AdRect>& keepClear,
+                                        int canvasWidth = 1280, int canvasHeight = 720);
+
 // ---- Pacing: what a real network decides on its own side about ads the player did not ask for.
 //
 // Real networks cap how often a person sees an interstitial, hold ads back while the app says the
