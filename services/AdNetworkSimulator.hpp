@@ -80,7 +80,7 @@ struct AdBannerView {
     // the driving controls and the screens' end bars, so a bottom anchor shows in the strip too.
     // A square banner keeps out of the screens' top bar (the profile, the level's counters) and
     // the driving controls along the bottom: its top and bottom anchors stop at the edges of
-    // that safe area.
+    // that safe area. That is where a square wants to be; placeSquareBanner says where it goes.
     AdRect rect() const;
 };
 inline constexpr int kBannerStripHeight = 56;  // reference pixels no screen puts a control in
