@@ -331,26 +331,31 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shellButton(rt, "privacyLink", ui->privacyPolicyPanel, "READ POLICY",
                 "UnlockStatic.applyPrivacyPolicy", {0, 120}, {240, 60}, kGrey);
     ui->cutscenePanel = hiddenPanel(rt, "cutscenePanel", canvas, "WELCOME TO THE GARAGE");
-    // The garage-entry cutscene: a welcome over the garage that its play control closes.
+    // The garage-entry cutscene: a welcome over the garage below the top bar, dimmed and held off
+    // until its play control closes it, so no screen of the garage opens underneath it. The top
+    // bar (profile, shop, settings) stays in reach.
     Object* cutsceneObj = rt.create("CutsceneManager");
     auto* cutscene = cutsceneObj->add<CutsceneManager>();
+    UiDef dim;
+    dim.anchor = {0, 0};
+    dim.pivot = {0, 0};
+    dim.pos = {0, 124};
+    dim.size = {1280, 596};
+    dim.color = {0, 0, 0, 0.55f};
+    dim.active = false;
+    cutscene->cutsceneGarageEnter = uiPanel(rt, "cutsceneGarageEnter", canvas, dim);
     UiDef enter;
-    enter.anchor = kBottom;
-    enter.pivot = {0.5f, 1};
-    enter.pos = {0, -110};
-    enter.size = {560, 110};
-    enter.color = {0, 0, 0, 0.7f};
-    enter.active = false;
-    cutscene->cutsceneGarageEnter = uiPanel(rt, "cutsceneGarageEnter", canvas, enter);
+    enter.size = {560, 130};
+    enter.color = {0.08f, 0.1f, 0.14f, 0.95f};
+    Object* box = uiPanel(rt, "cutsceneGarageEnterBox", cutscene->cutsceneGarageEnter, enter);
     UiDef welcome;
     welcome.anchor = kTop;
     welcome.pivot = {0.5f, 0};
-    welcome.pos = {0, 8};
+    welcome.pos = {0, 12};
     welcome.size = {540, 36};
-    uiText(rt, "cutsceneGarageEnterText", cutscene->cutsceneGarageEnter, "WELCOME TO THE GARAGE",
-           welcome, 26);
-    shellButton(rt, "playCutscene", cutscene->cutsceneGarageEnter, "ENTER",
-                "CutsceneManager.playCutscene", {0, 20}, {200, 50}, kGreen);
+    uiText(rt, "cutsceneGarageEnterText", box, "WELCOME TO THE GARAGE", welcome, 26);
+    shellButton(rt, "playCutscene", box, "ENTER", "CutsceneManager.playCutscene", {0, 28},
+                {200, 50}, kGreen);
     cutscene->cutsceneCamera = rt.create("cutsceneCamera");
     buildModeScreens(rt, ui);
 
@@ -456,10 +461,8 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
 
     const GarageStage stage{canvas, turntable, garageCam, purchaseCutscene};
     VehicleSelection* selection = buildGarageScreens(rt, ui, stage, content.garage);
-    if (const auto* fittings = rt.service<CustomizationContent>()) {
-        buildShowroom(rt, turntable, selection);
+    if (const auto* fittings = rt.service<CustomizationContent>())
         buildCustomizationScreens(rt, ui, canvas, selection, *fittings);
-    }
     finishGarageScreens(rt, ui, stage, content.garage, selection);
 
     buildLoadingOverlay(rt);

@@ -105,3 +105,12 @@ shot garage-upgrade "profile fresh" "pref int ProfileSubmit 1" "pref int First 1
 shot garage-buy "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
     "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" \
     "click playCutscene" "wait 1.5" "call VehicleSelection.rightClick" "click buyButton" "wait 2.5"
+shot custom-garage "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "pref int Car0SpoilerUnlockedStatus3 1" "pref int Car0SelectedSpoiler 3" \
+    "pref int Car0ColorUnlockedStatus4 1" "pref int Car0SelectedColor 4" \
+    "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" "wait 1.5" \
+    "click customizeButton" "wait 3"
+shot custom-spoiler "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
+    "wait 1.5" "click customizeButton" "wait 1" "click tabSPOILER" "call SpoilerSelection.selectSpoiler 5" \
+    "wait 3"
