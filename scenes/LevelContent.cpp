@@ -7,6 +7,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
 #include "services/JsonReader.hpp"
 
@@ -418,7 +419,7 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     knownKeys(l, w,
               {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
                "route", "startPrompt", "tutorials", "controlsTutorial", "signs", "crossings",
-               "lights", "traffic"});
+               "lights", "traffic", "surfaces", "markings", "decorations"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     if (!l.contains("start")) throw Bad{w, "missing start"};
@@ -625,7 +626,120 @@ void check(const LevelDef& def, const std::string& w) {
                                                : nullptr;
     if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
 }
+
+// ---- the level's look: a bad entry costs only itself
+
+const std::set<std::string> kSurfaceKinds = {"asphalt", "road",   "pavement",
+                                             "grass",   "gravel", "concrete"};
+const std::set<std::string> kMarkingKinds = {"line", "dashed", "double", "stop", "zebra",
+                                             "arrow", "hatch", "bay",   "text", "kerb"};
+
+struct DecorationKind {
+    const char* name;
+    Vec2 size;
+};
+constexpr DecorationKind kDecorations[] = {
+    {"tree", {5, 5}},     {"pine", {3.5f, 3.5f}}, {"bush", {1.6f, 1.6f}},  {"hedge", {1.2f, 6}},
+    {"lamp", {0.5f, 0.5f}}, {"building", {12, 10}}, {"bench", {0.7f, 1.8f}}, {"bin", {0.6f, 0.6f}},
+    {"planter", {1.4f, 1.4f}}, {"cone", {0.5f, 0.5f}}, {"barrier", {0.5f, 2.5f}},
+    {"flowerbed", {2.5f, 2.5f}}, {"hydrant", {0.4f, 0.4f}}, {"shelter", {1.6f, 4}},
+};
+
+void placeOrLine(const json& j, const std::string& w, PlaceDef& at, Vec2& size) {
+    // A line may be given by its two ends; its width stays the marking's own.
+    if (j.contains("from") || j.contains("to")) {
+        if (!j.contains("from") || !j.contains("to")) throw Bad{w, "needs both from and to"};
+        Vec3 a = vec(j["from"], w + ".from"), b = vec(j["to"], w + ".to");
+        Vec3 d = b - a;
+        at.pos = a + d * 0.5f;
+        at.yaw = std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+        size.y = std::sqrt(d.x * d.x + d.z * d.z);
+        if (j.contains("width")) size.x = num(j["width"], w + ".width");
+        if (size.x <= 0 || size.y <= 0) throw Bad{w, "a line needs a length and a width"};
+        return;
+    }
+    at = place(j, w);
+    if (j.contains("size")) size = size2(j["size"], w + ".size");
+}
+
+void dressing(const json& l, const std::string& w, LevelDef& def,
+              std::vector<std::string>& warnings) {
+    auto each = [&](const char* key, auto&& read) {
+        if (!l.contains(key)) return;
+        if (!l[key].is_array()) {
+            warnings.push_back(w + "." + key + ": expected an array; left out");
+            return;
+        }
+        const json& list = l[key];
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string we = w + "." + key + "[" + std::to_string(i) + "]";
+            try {
+                if (!list[i].is_object()) throw Bad{we, "expected an object"};
+                read(list[i], we);
+            } catch (const Bad& b) {
+                warnings.push_back(b.where + ": " + b.what + "; left out");
+            }
+        }
+    };
+    auto kindOf = [&](const json& j, const std::string& we, const std::set<std::string>* known) {
+        if (!j.contains("kind")) throw Bad{we, "missing kind"};
+        std::string k = text(j["kind"], we + ".kind");
+        bool ok = known ? known->count(k) > 0 : decorationSize(k, nullptr);
+        if (!ok) warnings.push_back(we + ".kind: unknown kind \"" + k + "\"; drawn as a placeholder");
+        return k;
+    };
+    each("surfaces", [&](const json& j, const std::string& we) {
+        knownKeys(j, we, {"kind", "pos", "yaw", "size", "points"});
+        SurfaceDef d;
+        d.kind = kindOf(j, we, &kSurfaceKinds);
+        if (j.contains("points")) {
+            const json& pts = j["points"];
+            if (!pts.is_array() || pts.size() < 3)
+                throw Bad{we + ".points", "expected at least three points"};
+            for (size_t k = 0; k < pts.size(); ++k)
+                d.points.push_back(vec(pts[k], we + ".points[" + std::to_string(k) + "]"));
+        } else {
+            d.at = place(j, we);
+            if (!j.contains("size")) throw Bad{we, "missing size (or points)"};
+            d.size = size2(j["size"], we + ".size");
+        }
+        def.surfaces.push_back(std::move(d));
+    });
+    each("markings", [&](const json& j, const std::string& we) {
+        knownKeys(j, we, {"kind", "pos", "yaw", "size", "from", "to", "width", "color", "label"});
+        MarkingDef d;
+        d.kind = kindOf(j, we, &kMarkingKinds);
+        if (d.kind == "zebra" || d.kind == "hatch") d.size = {3, 6};
+        if (d.kind == "arrow") d.size = {1.2f, 4};
+        if (d.kind == "stop") d.size.x = 0.4f;
+        if (d.kind == "bay") d.size = {2.5f, 5};
+        if (d.kind == "text") d.size = {2.5f, 1.2f};
+        placeOrLine(j, we, d.at, d.size);
+        if (j.contains("color")) d.color = color(j["color"], we + ".color");
+        if (j.contains("label")) d.label = text(j["label"], we + ".label");
+        def.markings.push_back(std::move(d));
+    });
+    each("decorations", [&](const json& j, const std::string& we) {
+        knownKeys(j, we, {"kind", "pos", "yaw", "size", "color"});
+        DecorationDef d;
+        d.kind = kindOf(j, we, nullptr);
+        d.at = place(j, we);
+        if (j.contains("size")) d.size = size2(j["size"], we + ".size");
+        if (j.contains("color")) d.color = color(j["color"], we + ".color");
+        if (d.size.x <= 0 && !decorationSize(d.kind, &d.size)) d.size = {1, 1};
+        def.decorations.push_back(std::move(d));
+    });
+}
 }  // namespace
+
+bool decorationSize(const std::string& kind, Vec2* size) {
+    for (const DecorationKind& k : kDecorations)
+        if (kind == k.name) {
+            if (size) *size = k.size;
+            return true;
+        }
+    return false;
+}
 
 bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out,
                     std::string* error) {
@@ -654,6 +768,12 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
                 w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
             LevelDef def = level(levels[i], w, bay);
             check(def, w);
+            std::vector<std::string> warnings;
+            dressing(levels[i], w, def, warnings);
+            for (std::string& line : warnings) {
+                spdlog::warn("[content] {}: {}", path, line);
+                out.warnings.push_back(path + ": " + line);
+            }
             out.levels.push_back(std::move(def));
         }
     } catch (const Bad& b) {

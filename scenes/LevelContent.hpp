@@ -138,6 +138,33 @@ struct TrafficDef {
     Color color{0.3f, 0.3f, 0.8f, 1};
 };
 
+// The level's look, which the game never checks against: the ground it is painted on, the lines
+// on it and what stands around it. A kind the game cannot draw is kept and shown as a placeholder.
+struct SurfaceDef {
+    std::string kind = "asphalt";  // asphalt, road, pavement, grass, gravel, concrete
+    PlaceDef at;                   // a rectangle: centre and turn ...
+    Vec2 size{10, 10};
+    std::vector<Vec3> points;  // ... or a convex outline on the ground (then at and size are unused)
+};
+
+struct MarkingDef {
+    std::string kind = "line";  // line, dashed, double, stop, zebra, arrow, hatch, bay, text
+    PlaceDef at;                // centre; yaw runs along the line (from/to give both)
+    Vec2 size{0.12f, 3};        // width across, length along
+    Color color{0.95f, 0.95f, 0.92f, 1};
+    std::string label;  // text markings ("BUS", "SLOW") and bay numbers
+};
+
+struct DecorationDef {
+    std::string kind;  // tree, pine, bush, hedge, lamp, building, bench, bin, planter, ...
+    PlaceDef at;
+    Vec2 size{0, 0};  // 0: the kind's usual size
+    Color color{0, 0, 0, 0};  // alpha 0: the kind's own colours
+};
+
+// The sizes a decoration has when the level gives none (metres), and whether the kind is known.
+bool decorationSize(const std::string& kind, Vec2* size);
+
 struct LevelDef {
     std::string name;
     PlaceDef start;
@@ -155,11 +182,17 @@ struct LevelDef {
     std::vector<CrossingDef> crossings;
     std::vector<LightDef> lights;
     std::vector<TrafficDef> traffic;
+    std::vector<SurfaceDef> surfaces;
+    std::vector<MarkingDef> markings;
+    std::vector<DecorationDef> decorations;
 };
 
 struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
+    // Problems with a level's look (file, entry, what): the entry is drawn as a placeholder or
+    // left out, and the level plays as it would without it.
+    std::vector<std::string> warnings;
 };
 
 // Reads and validates a level file. On failure returns false and *error names the file, the entry

@@ -31,6 +31,7 @@
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/ui/ModalPanel.hpp"
+#include "scenes/LevelDressing.hpp"
 #include "scenes/LevelGuides.hpp"
 #include "scenes/LevelRules.hpp"
 #include "scenes/ModeScreens.hpp"
@@ -117,6 +118,7 @@ Object* buildSpot(Runtime& rt, Object* parent, const SpotDef& sd, size_t index, 
     Object* spot = shapeObject(rt, "spot" + std::to_string(index), parent, sd.at,
                                Shape::Kind::Outline, sd.size, kSpotWhite, 1);
     spot->get<Shape>()->label = count > 1 ? std::to_string(index + 1) : "P";
+    spot->get<Shape>()->look = "bay";
     auto* cps = spot->add<ClassicParkingSpot>();
     cps->isReverseParkingSpot = sd.reverse;
     applyBay(cps->bay, sd.bay, sd.reverse);
@@ -244,6 +246,7 @@ void buildProp(Runtime& rt, Object* parent, const PropDef& pd, size_t index) {
     Object* o =
         shapeObject(rt, "prop" + std::to_string(index), parent, pd.at, k, pd.size, pd.color, 2);
     o->tag = pd.tag;
+    o->get<Shape>()->look = "prop." + pd.kind;
     if (pd.tag == "Hurdle" || pd.tag == "HardHurdles") {
         // The obstacle's animation sits on it; its trigger is a child so the hit can find the
         // parent.
@@ -272,6 +275,7 @@ void buildProp(Runtime& rt, Object* parent, const PropDef& pd, size_t index) {
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
     Object* m = rt.create(name, world);
     m->setActive(false);
+    buildLevelDressing(rt, m, l);
     Object* goal = nullptr;
     if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
     if (l.neon.present) goal = buildNeon(rt, m, l.neon);
