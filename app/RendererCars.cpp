@@ -119,7 +119,7 @@ void drawCarUnderBody(LookPen& pen, const LookFrame& f, float hw, float hl, cons
     // The tyres stand a little proud of the body, so they show from above and turn with the
     // steering at the front.
     float tw = std::min(0.14f, hw * 0.14f), tl = std::min(0.34f, hl * 0.16f);
-    float x = hw - tw * 0.6f;
+    float x = hw - tw * 0.25f;
     for (float side : {-1.0f, 1.0f}) {
         tyre(pen, f, {side * x, hl * p.axleFront}, tw, tl, c.steerDeg);
         tyre(pen, f, {side * x, hl * p.axleRear}, tw, tl, 0);
