@@ -175,7 +175,7 @@ void wear(LookPen& pen, const LookFrame& f, float hx, float hz, Color base, uint
                 blob[k] = {c.x + std::cos(a) * rr, c.y + std::sin(a) * rr * 0.8f};
             }
             bool darker = (h >> 17) & 1;
-            pen.poly(mapped(f, blob), shade(base, darker ? 0.94f : 1.05f));
+            pen.poly(mapped(f, blob), shade(base, darker ? 0.955f : 1.04f));
             if ((h >> 21) % 3 == 0) {  // a crack running out of the patch
                 Vec2 p = c;
                 float a = unit(h >> 5) * 2 * kPi, w = std::max(0.5f / f.ppm, 0.04f);
@@ -229,7 +229,7 @@ void drawSurface(LookPen& pen, const Shape& s, const LookFrame& f, const std::st
     pen.poly(mapped(f, outline), base);
     uint32_t seed = static_cast<uint32_t>(s.obj().id());
     if (kind == "asphalt" || kind == "road") {
-        if (clip == nullptr) wear(pen, f, hx, hz, base, seed, kind == "road" ? 0.1f : 0.25f);
+        if (clip == nullptr) wear(pen, f, hx, hz, base, seed, kind == "road" ? 0.08f : 0.2f);
         grain(pen, f, hx, hz, clip, {shade(base, 1.35f), shade(base, 0.7f), 6, 0.05f}, seed);
     } else if (kind == "grass") {
         grain(pen, f, hx, hz, clip, {shade(base, 1.18f), shade(base, 0.8f), 5, 0.08f}, seed);
