@@ -457,8 +457,8 @@ struct Renderer::Impl {
             return true;
         }
         void label(const std::string& s, Vec2 centre, float w, int px, Color c) override {
-            m.drawText(s, {centre.x - w * 0.5f, centre.y - px, w, px * 2.0f}, px, c,
-                       HAlign::Center, true, false);
+            m.drawText(s, {centre.x - w * 0.5f, centre.y - px, w, px * 2.0f}, px, c, HAlign::Center,
+                       true, false);
         }
         void problem(const std::string& what) override { m.problem(what); }
     };
@@ -542,8 +542,8 @@ struct Renderer::Impl {
         auto drawMarks = [&] {
             marksDone = true;
             tyreMarks.forget(now);
-            tyreMarks.draw(pen, [&](Vec2 w) { return toOut(w.x, w.y); },
-                           std::max(1.0f, 0.2f * ppm), now);
+            tyreMarks.draw(
+                pen, [&](Vec2 w) { return toOut(w.x, w.y); }, std::max(1.0f, 0.2f * ppm), now);
         };
         for (Shape* s : shapes) {
             if (!s->enabled() || s->obj().pendingDestroy()) continue;
@@ -551,8 +551,8 @@ struct Renderer::Impl {
             if (!marksDone && s->order > 1) drawMarks();
             Object& o = s->obj();
             // A vehicle's lamps are part of its drawing.
-            if (Object* up = o.parent(); up && s->order == 3 && up->get<Vehicle>() &&
-                                         up->get<Shape>())
+            if (Object* up = o.parent();
+                up && s->order == 3 && up->get<Vehicle>() && up->get<Shape>())
                 continue;
             Vec3 p0 = o.transformPoint({0, 0, 0});
             Vec3 px3 = o.transformPoint({1, 0, 0}) - p0;
@@ -589,8 +589,7 @@ struct Renderer::Impl {
                 Vec2 viewLocal{(d.x * ax.x + d.y * ax.y) / std::max(lx, 1e-6f),
                                (d.x * az.x + d.y * az.y) / std::max(lz, 1e-6f)};
                 float scale = std::max(0.001f, std::min(ax.length(), az.length()));
-                LookFrame f = frameFor(o0, ex, ez, ppm, sun, viewLocal,
-                                       viewRadius / ppm / scale);
+                LookFrame f = frameFor(o0, ex, ez, ppm, sun, viewLocal, viewRadius / ppm / scale);
                 pen.who = s->look + ", object " + o.name;
                 drawWorldLook(pen, *s, f);
                 drawLabel(*s, hx, hz, ppm, centre);
@@ -615,7 +614,6 @@ struct Renderer::Impl {
         return f;
     }
 
-
     // Rear wheels in world metres, and whether they mark the ground this frame.
     void noteTyres(const Shape& s, const CarLook& car, Vec3 p0, Vec2 ax, Vec2 az, float hx,
                    float hz) {
@@ -627,7 +625,7 @@ struct Renderer::Impl {
         Vec2 vg{vel.x, vel.z};
         float along = vg.x * az.x + vg.y * az.y, side = vg.x * ax.x + vg.y * ax.y;
         float speed = vg.length();
-        bool locking = car.brake && std::fabs(along) > 5.5f && v->controls.brakePressed;
+        bool locking = car.brake && std::fabs(along) > 5.5f;
         bool handBrake = v->controls.handBrake && speed > 3.0f;
         bool sliding = std::fabs(side) > 2.0f && speed > 3.0f;
         float rz = -hz * 0.66f, rx = hx * 0.9f;

@@ -19,27 +19,27 @@ enum class Extra { None, Hatch, Rails, Bed, Spare, Bus, Sports, Van };
 
 // A body from above, in shares of its half length (+1 the nose, -1 the tail) and half width.
 struct Plan {
-    float corner;          // metres of rounding at the corners
-    float noseTaper;       // how much narrower the nose is than the cabin (share of half width)
-    float wsFront, wsBack; // windscreen
-    float rwFront, rwBack; // rear window (rwFront == rwBack: none)
+    float corner;           // metres of rounding at the corners
+    float noseTaper;        // how much narrower the nose is than the cabin (share of half width)
+    float wsFront, wsBack;  // windscreen
+    float rwFront, rwBack;  // rear window (rwFront == rwBack: none)
     float axleFront, axleRear;
     Extra extra;
 };
 
 // One per garage vehicle, in garage order.
 constexpr Plan kPlans[] = {
-    {0.42f, 0.12f, 0.40f, 0.10f, -0.60f, -0.80f, 0.66f, -0.68f, Extra::Hatch},   // Compact
-    {0.38f, 0.10f, 0.44f, 0.14f, -0.58f, -0.82f, 0.68f, -0.68f, Extra::Hatch},   // Hatchback
-    {0.34f, 0.08f, 0.36f, 0.10f, -0.40f, -0.58f, 0.64f, -0.64f, Extra::None},    // Sedan
-    {0.40f, 0.16f, 0.26f, -0.02f, -0.34f, -0.56f, 0.64f, -0.64f, Extra::None},   // Coupe
-    {0.30f, 0.08f, 0.40f, 0.14f, -0.82f, -0.93f, 0.66f, -0.66f, Extra::Rails},   // Estate
-    {0.30f, 0.04f, 0.46f, 0.22f, -0.84f, -0.94f, 0.66f, -0.66f, Extra::Rails},   // SUV
-    {0.24f, 0.04f, 0.46f, 0.26f, -0.06f, -0.14f, 0.70f, -0.66f, Extra::Bed},     // Pickup
-    {0.50f, 0.22f, 0.22f, -0.08f, -0.30f, -0.50f, 0.62f, -0.62f, Extra::Sports}, // Sports
-    {0.34f, 0.06f, 0.68f, 0.44f, -0.86f, -0.95f, 0.70f, -0.70f, Extra::Van},     // Minivan
-    {0.12f, 0.00f, 0.42f, 0.32f, -0.86f, -0.93f, 0.68f, -0.68f, Extra::Spare},   // Jeep
-    {0.30f, 0.00f, 0.99f, 0.93f, -0.99f, -0.99f, 0.70f, -0.52f, Extra::Bus},     // City Bus
+    {0.42f, 0.12f, 0.40f, 0.10f, -0.60f, -0.80f, 0.66f, -0.68f, Extra::Hatch},    // Compact
+    {0.38f, 0.10f, 0.44f, 0.14f, -0.58f, -0.82f, 0.68f, -0.68f, Extra::Hatch},    // Hatchback
+    {0.34f, 0.08f, 0.36f, 0.10f, -0.40f, -0.58f, 0.64f, -0.64f, Extra::None},     // Sedan
+    {0.40f, 0.16f, 0.26f, -0.02f, -0.34f, -0.56f, 0.64f, -0.64f, Extra::None},    // Coupe
+    {0.30f, 0.08f, 0.40f, 0.14f, -0.82f, -0.93f, 0.66f, -0.66f, Extra::Rails},    // Estate
+    {0.30f, 0.04f, 0.46f, 0.22f, -0.84f, -0.94f, 0.66f, -0.66f, Extra::Rails},    // SUV
+    {0.24f, 0.04f, 0.46f, 0.26f, -0.06f, -0.14f, 0.70f, -0.66f, Extra::Bed},      // Pickup
+    {0.50f, 0.22f, 0.22f, -0.08f, -0.30f, -0.50f, 0.62f, -0.62f, Extra::Sports},  // Sports
+    {0.34f, 0.06f, 0.68f, 0.44f, -0.86f, -0.95f, 0.70f, -0.70f, Extra::Van},      // Minivan
+    {0.12f, 0.00f, 0.42f, 0.32f, -0.86f, -0.93f, 0.68f, -0.68f, Extra::Spare},    // Jeep
+    {0.30f, 0.00f, 0.99f, 0.93f, -0.99f, -0.99f, 0.70f, -0.52f, Extra::Bus},      // City Bus
 };
 constexpr int kPlanCount = static_cast<int>(sizeof(kPlans) / sizeof(kPlans[0]));
 
@@ -60,10 +60,10 @@ std::vector<Vec2> outline(const Plan& p, float hw, float hl, float inset) {
     };
     float w = hw - inset, l = hl - inset;
     float nose = 1 - p.noseTaper;
-    corner(w - r, l - r, 0, nose);           // front right
+    corner(w - r, l - r, 0, nose);              // front right
     corner(-(w - r), l - r, kPi * 0.5f, nose);  // front left
-    corner(-(w - r), -(l - r), kPi, 1);      // rear left
-    corner(w - r, -(l - r), kPi * 1.5f, 1);  // rear right
+    corner(-(w - r), -(l - r), kPi, 1);         // rear left
+    corner(w - r, -(l - r), kPi * 1.5f, 1);     // rear right
     return pts;
 }
 
@@ -155,7 +155,8 @@ void drawCarTop(LookPen& pen, const LookFrame& f, float hw, float hl, const CarL
         lookRect(pen, f, -hw * 0.45f, hl * 0.1f, hw * 0.45f, hl * 0.45f, {0.82f, 0.83f, 0.84f, 1});
         lookRect(pen, f, -hw * 0.3f, -hl * 0.6f, hw * 0.3f, -hl * 0.35f, {0.78f, 0.79f, 0.8f, 1});
         lookRect(pen, f, -hw * 0.8f, wb, hw * 0.8f, wf, glass);
-        lookRect(pen, f, -hw * 0.6f, wb + (wf - wb) * 0.3f, hw * 0.6f, wb + (wf - wb) * 0.6f, shine);
+        lookRect(pen, f, -hw * 0.6f, wb + (wf - wb) * 0.3f, hw * 0.6f, wb + (wf - wb) * 0.6f,
+                 shine);
     } else {
         // Windscreen, roof, rear window, side glass.
         pen.poly(mapped(f, {{-gw, wf}, {gw, wf}, {roofW, wb}, {-roofW, wb}}), glass);
@@ -208,11 +209,12 @@ void drawCarTop(LookPen& pen, const LookFrame& f, float hw, float hl, const CarL
             break;
         case Extra::Van:
             for (float s : {-1.0f, 1.0f})
-                lookRect(pen, f, s * hw * 0.9f - 0.02f, -hl * 0.1f, s * hw * 0.9f + 0.02f, hl * 0.2f,
-                         shade(body, 0.6f));
+                lookRect(pen, f, s * hw * 0.9f - 0.02f, -hl * 0.1f, s * hw * 0.9f + 0.02f,
+                         hl * 0.2f, shade(body, 0.6f));
             break;
         case Extra::Hatch:
-            lookRect(pen, f, -roofW * 0.8f, rb - 0.08f, roofW * 0.8f, rb - 0.03f, shade(body, 0.7f));
+            lookRect(pen, f, -roofW * 0.8f, rb - 0.08f, roofW * 0.8f, rb - 0.03f,
+                     shade(body, 0.7f));
             break;
         default:
             break;

@@ -15,7 +15,7 @@ struct CarLook {
     Color body{0.6f, 0.6f, 0.62f, 1};
     float steerDeg = 0;  // front wheels, positive right
     bool brake = false, reversing = false, leftBlink = false, rightBlink = false;
-    int dents = 0;  // hits taken this run
+    int dents = 0;      // hits taken this run
     uint32_t seed = 0;  // where the dents fall
 };
 

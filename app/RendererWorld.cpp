@@ -166,7 +166,8 @@ void wear(LookPen& pen, const LookFrame& f, float hx, float hz, Color base, uint
             uint32_t h = hash3(i, j, seed ^ 0xA5A5u);
             if (unit(h) > share) continue;
             float r = 0.8f + 1.6f * unit(h >> 7);
-            Vec2 c{(i + 0.2f + 0.6f * unit(h >> 3)) * cell, (j + 0.2f + 0.6f * unit(h >> 11)) * cell};
+            Vec2 c{(i + 0.2f + 0.6f * unit(h >> 3)) * cell,
+                   (j + 0.2f + 0.6f * unit(h >> 11)) * cell};
             if (c.x - r < -hx || c.x + r > hx || c.y - r < -hz || c.y + r > hz) continue;
             std::vector<Vec2> blob(9);
             for (int k = 0; k < 9; ++k) {
@@ -297,13 +298,14 @@ bool drawMarking(LookPen& pen, const Shape& s, const LookFrame& f, const std::st
             paintBox(pen, f, x, -hz, std::min(x + stripe, hx), hz, c);
     } else if (kind == "hatch") {
         float t = std::max(0.1f, 0.6f / f.ppm);
-        pen.band(mapped(f, {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}),
-                 mapped(f, {{-hx + t, -hz + t}, {hx - t, -hz + t}, {hx - t, hz - t}, {-hx + t, hz - t}}),
-                 c);
+        pen.band(
+            mapped(f, {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}),
+            mapped(f, {{-hx + t, -hz + t}, {hx - t, -hz + t}, {hx - t, hz - t}, {-hx + t, hz - t}}),
+            c);
         const float step = 1.2f, w = 0.18f;
         for (float k = -hx - 2 * hz; k < hx + 2 * hz; k += step) {
-            auto part = clipToBox({{k, -hz}, {k + w, -hz}, {k + w + 2 * hz, hz}, {k + 2 * hz, hz}},
-                                  hx, hz);
+            auto part =
+                clipToBox({{k, -hz}, {k + w, -hz}, {k + w + 2 * hz, hz}, {k + 2 * hz, hz}}, hx, hz);
             if (part.size() >= 3) pen.poly(mapped(f, part), c);
         }
     } else if (kind == "arrow") {
@@ -350,8 +352,9 @@ void drawBarrier(LookPen& pen, const LookFrame& f, float hx, float hz, Color red
         else
             lookRect(pen, f, b0, a0, b1, a1, c);
     };
-    std::vector<Vec2> outline = alongX ? std::vector<Vec2>{{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}
-                                       : std::vector<Vec2>{{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}};
+    std::vector<Vec2> outline = alongX
+                                    ? std::vector<Vec2>{{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}
+                                    : std::vector<Vec2>{{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}};
     lookShadow(pen, f, outline, 1.0f);
     const Color foot{0.22f, 0.22f, 0.24f, 1};
     float other = alongX ? hz : hx;
@@ -371,8 +374,8 @@ void drawHazardBlock(LookPen& pen, const LookFrame& f, float hx, float hz, Color
     lookRect(pen, f, -hx + t, -hz + t, hx - t, hz - t, {0.98f, 0.8f, 0.1f, 1});
     float ix = hx - t, iz = hz - t, step = std::max(0.3f, std::min(ix, iz) * 0.6f);
     for (float k = -ix - 2 * iz; k < ix + 2 * iz; k += step * 2) {
-        auto part = clipToBox({{k, -iz}, {k + step, -iz}, {k + step + 2 * iz, iz}, {k + 2 * iz, iz}},
-                              ix, iz);
+        auto part = clipToBox(
+            {{k, -iz}, {k + step, -iz}, {k + step + 2 * iz, iz}, {k + 2 * iz, iz}}, ix, iz);
         if (part.size() >= 3) pen.poly(mapped(f, part), {0.1f, 0.1f, 0.1f, 1});
     }
 }
@@ -453,13 +456,16 @@ void drawBuilding(LookPen& pen, const LookFrame& f, float hx, float hz, Color ba
         float w = 1.2f + unit(h) * 1.2f, l = 1.0f + unit(h >> 8) * 1.0f;
         float x = (unit(h >> 4) * 2 - 1) * std::max(0.0f, hx - t - w);
         float z = (unit(h >> 12) * 2 - 1) * std::max(0.0f, hz - t - l);
-        lookShadow(pen, f, {{x - w * 0.5f, z - l * 0.5f}, {x + w * 0.5f, z - l * 0.5f},
-                            {x + w * 0.5f, z + l * 0.5f}, {x - w * 0.5f, z + l * 0.5f}},
+        lookShadow(pen, f,
+                   {{x - w * 0.5f, z - l * 0.5f},
+                    {x + w * 0.5f, z - l * 0.5f},
+                    {x + w * 0.5f, z + l * 0.5f},
+                    {x - w * 0.5f, z + l * 0.5f}},
                    1.0f);
         lookRect(pen, f, x - w * 0.5f, z - l * 0.5f, x + w * 0.5f, z + l * 0.5f,
                  {0.7f, 0.71f, 0.72f, 1});
-        lookDisc(pen, f, x, z, std::min(w, l) * 0.3f, std::min(w, l) * 0.3f, {0.35f, 0.36f, 0.38f, 1},
-                 12);
+        lookDisc(pen, f, x, z, std::min(w, l) * 0.3f, std::min(w, l) * 0.3f,
+                 {0.35f, 0.36f, 0.38f, 1}, 12);
     }
     if (hx > 3 && hz > 3) {
         const Color glass{0.45f, 0.58f, 0.66f, 1};
@@ -484,9 +490,10 @@ void drawShelter(LookPen& pen, const LookFrame& f, float hx, float hz) {
     lookShadow(pen, f, {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}, 2.5f);
     lookRect(pen, f, -hx, -hz, hx, hz, {0.6f, 0.75f, 0.82f, 0.55f});
     float t = 0.08f;
-    pen.band(mapped(f, {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}),
-             mapped(f, {{-hx + t, -hz + t}, {hx - t, -hz + t}, {hx - t, hz - t}, {-hx + t, hz - t}}),
-             {0.3f, 0.32f, 0.35f, 1});
+    pen.band(
+        mapped(f, {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}),
+        mapped(f, {{-hx + t, -hz + t}, {hx - t, -hz + t}, {hx - t, hz - t}, {-hx + t, hz - t}}),
+        {0.3f, 0.32f, 0.35f, 1});
 }
 
 // A drawing from content/art with a shadow the size of its box under it.
@@ -494,7 +501,8 @@ bool drawArt(LookPen& pen, const LookFrame& f, const std::string& name, float hx
              float height, Color tint) {
     std::vector<Vec2> ring(10);
     for (int k = 0; k < 10; ++k)
-        ring[k] = {std::cos(2 * kPi * k / 10) * hx * 0.85f, std::sin(2 * kPi * k / 10) * hz * 0.85f};
+        ring[k] = {std::cos(2 * kPi * k / 10) * hx * 0.85f,
+                   std::sin(2 * kPi * k / 10) * hz * 0.85f};
     lookShadow(pen, f, ring, height);
     return pen.art(name, f, hx * 2, hz * 2, tint);
 }

@@ -16,8 +16,8 @@ public:
     std::string label;     // drawn on top (sign text, spot number)
     Color labelColor = Color::white();
     int order = 0;         // ground 0, markings 1, props 2, vehicles 3, overlays 4
-    // A drawing of its own ("tree", "surface.asphalt", "car"), drawn into the shape's box; empty:
-    // the plain kind above. The renderer shows a placeholder for a look it does not know.
+    // A drawing of its own ("decor.tree", "surface.asphalt", "car") drawn into the shape's box;
+    // empty: the plain kind above. The renderer shows a placeholder for a look it does not know.
     std::string look;
     std::vector<Vec2> points;  // a convex outline in the object's metres (x, z) instead of the box
     void describe(Describe& d) override;

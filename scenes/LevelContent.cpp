@@ -626,23 +626,23 @@ void check(const LevelDef& def, const std::string& w) {
                                                : nullptr;
     if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
 }
-
 // ---- the level's look: a bad entry costs only itself
 
 const std::set<std::string> kSurfaceKinds = {"asphalt", "road",   "pavement",
                                              "grass",   "gravel", "concrete"};
-const std::set<std::string> kMarkingKinds = {"line", "dashed", "double", "stop", "zebra",
-                                             "arrow", "hatch", "bay",   "text", "kerb"};
+const std::set<std::string> kMarkingKinds = {"line",  "dashed", "double", "stop", "zebra",
+                                             "arrow", "hatch",  "bay",    "text", "kerb"};
 
 struct DecorationKind {
     const char* name;
     Vec2 size;
 };
 constexpr DecorationKind kDecorations[] = {
-    {"tree", {5, 5}},     {"pine", {3.5f, 3.5f}}, {"bush", {1.6f, 1.6f}},  {"hedge", {1.2f, 6}},
-    {"lamp", {0.5f, 0.5f}}, {"building", {12, 10}}, {"bench", {0.7f, 1.8f}}, {"bin", {0.6f, 0.6f}},
-    {"planter", {1.4f, 1.4f}}, {"cone", {0.5f, 0.5f}}, {"barrier", {0.5f, 2.5f}},
-    {"flowerbed", {2.5f, 2.5f}}, {"hydrant", {0.4f, 0.4f}}, {"shelter", {1.6f, 4}},
+    {"tree", {5, 5}},          {"pine", {3.5f, 3.5f}},    {"bush", {1.6f, 1.6f}},
+    {"hedge", {1.2f, 6}},      {"lamp", {0.5f, 0.5f}},    {"building", {12, 10}},
+    {"bench", {0.7f, 1.8f}},   {"bin", {0.6f, 0.6f}},     {"planter", {1.4f, 1.4f}},
+    {"cone", {0.5f, 0.5f}},    {"barrier", {0.5f, 2.5f}}, {"flowerbed", {2.5f, 2.5f}},
+    {"hydrant", {0.4f, 0.4f}}, {"shelter", {1.6f, 4}},
 };
 
 void placeOrLine(const json& j, const std::string& w, PlaceDef& at, Vec2& size) {
@@ -685,7 +685,8 @@ void dressing(const json& l, const std::string& w, LevelDef& def,
         if (!j.contains("kind")) throw Bad{we, "missing kind"};
         std::string k = text(j["kind"], we + ".kind");
         bool ok = known ? known->count(k) > 0 : decorationSize(k, nullptr);
-        if (!ok) warnings.push_back(we + ".kind: unknown kind \"" + k + "\"; drawn as a placeholder");
+        if (!ok)
+            warnings.push_back(we + ".kind: unknown kind \"" + k + "\"; drawn as a placeholder");
         return k;
     };
     each("surfaces", [&](const json& j, const std::string& we) {

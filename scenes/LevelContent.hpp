@@ -95,11 +95,11 @@ struct SignDef {
     std::string name;  // names the sign in the rule report
     PlaceDef at;       // the trigger volume
     Vec2 size{6, 4};
-    float limit = 0;          // speed signs: km/h (0 keeps the checker's own default)
-    std::string zebra;        // stop and yield: the crossing whose people they start
-    bool leftTurn = false;    // indicator checkpoints
-    int spot = -1;            // reverse guard: the spot it guards
-    bool hasPost = false;     // where the picture stands (default: beside the volume)
+    float limit = 0;        // speed signs: km/h (0 keeps the checker's own default)
+    std::string zebra;      // stop and yield: the crossing whose people they start
+    bool leftTurn = false;  // indicator checkpoints
+    int spot = -1;          // reverse guard: the spot it guards
+    bool hasPost = false;   // where the picture stands (default: beside the volume)
     PlaceDef post;
 };
 
@@ -122,7 +122,7 @@ struct LightPhaseDef {
 
 struct LightDef {
     std::string name;
-    PlaceDef at;     // the light's approach volume
+    PlaceDef at;  // the light's approach volume
     Vec2 size{8, 10};
     std::vector<LightPhaseDef> phases;
 };
@@ -144,7 +144,8 @@ struct SurfaceDef {
     std::string kind = "asphalt";  // asphalt, road, pavement, grass, gravel, concrete
     PlaceDef at;                   // a rectangle: centre and turn ...
     Vec2 size{10, 10};
-    std::vector<Vec3> points;  // ... or a convex outline on the ground (then at and size are unused)
+    std::vector<Vec3>
+        points;  // ... or a convex outline on the ground (then at and size are unused)
 };
 
 struct MarkingDef {
@@ -158,7 +159,7 @@ struct MarkingDef {
 struct DecorationDef {
     std::string kind;  // tree, pine, bush, hedge, lamp, building, bench, bin, planter, ...
     PlaceDef at;
-    Vec2 size{0, 0};  // 0: the kind's usual size
+    Vec2 size{0, 0};          // 0: the kind's usual size
     Color color{0, 0, 0, 0};  // alpha 0: the kind's own colours
 };
 

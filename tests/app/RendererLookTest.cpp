@@ -192,8 +192,8 @@ TEST(RendererLook, ABrokenOrMissingDrawingShowsAPlaceholderAndTheGameGoesOn) {
         std::string dir;
     };
     for (const Case& c : {Case{"decor.tree", bad.string()}, Case{"decor.bush", bad.string()},
-                          Case{"decor.tree", (bad / "none").string()},
-                          Case{"decor.zeppelin", good}, Case{"surface.lava", good}}) {
+                          Case{"decor.tree", (bad / "none").string()}, Case{"decor.zeppelin", good},
+                          Case{"surface.lava", good}}) {
         Picture p = decoration(c.look, c.dir);
         EXPECT_GT(placeholderPixels(p), 300) << c.look << " from " << c.dir;
         // The stand-in fills the decoration's box and no more: 80 x 80 pixels in the middle.

@@ -22,13 +22,14 @@ bool mentions(const std::vector<std::string>& lines, const std::string& what) {
 TEST(LevelDressing, EveryBeginnerLevelIsACarParkWithSomethingAroundIt) {
     LevelFile f;
     std::string err;
-    ASSERT_TRUE(loadLevelFile(std::string(PARKLINE_SOURCE_DIR) + "/content/levels/beginner.json",
-                              f, &err))
+    ASSERT_TRUE(
+        loadLevelFile(std::string(PARKLINE_SOURCE_DIR) + "/content/levels/beginner.json", f, &err))
         << err;
     EXPECT_TRUE(f.warnings.empty()) << f.warnings.front();
     for (const LevelDef& l : f.levels) {
         bool lot = false;
-        for (const SurfaceDef& s : l.surfaces) lot = lot || s.kind == "asphalt" || s.kind == "concrete";
+        for (const SurfaceDef& s : l.surfaces)
+            lot = lot || s.kind == "asphalt" || s.kind == "concrete";
         EXPECT_TRUE(lot) << l.name;
         EXPECT_GE(l.decorations.size(), 10u) << l.name;
         EXPECT_FALSE(l.markings.empty()) << l.name;
@@ -90,8 +91,10 @@ TEST(LevelDressing, ABadEntryCostsOnlyItselfAndIsNamed) {
         std::string err;
         ASSERT_TRUE(parseLevelText(withLook(c.look), "levels/t.json", f, &err)) << c.look << err;
         ASSERT_EQ(f.levels.size(), 1u);
-        EXPECT_TRUE(mentions(f.warnings, std::string("levels/t.json: levels[0] (\"Test\").") + c.where))
-            << c.look << "\n" << (f.warnings.empty() ? "(no warning)" : f.warnings.front());
+        EXPECT_TRUE(
+            mentions(f.warnings, std::string("levels/t.json: levels[0] (\"Test\").") + c.where))
+            << c.look << "\n"
+            << (f.warnings.empty() ? "(no warning)" : f.warnings.front());
         EXPECT_EQ(f.levels[0].surfaces.size(), c.surfaces) << c.look;
         EXPECT_EQ(f.levels[0].markings.size(), c.markings) << c.look;
         EXPECT_EQ(f.levels[0].decorations.size(), c.decorations) << c.look;
