@@ -65,6 +65,9 @@ bool InputMap::keyForScancode(int sc, Key& out) {
         case SDL_SCANCODE_B:
             out = Key::B;
             return true;
+        case SDL_SCANCODE_N:
+            out = Key::N;
+            return true;
         case SDL_SCANCODE_ESCAPE:
             out = Key::Escape;
             return true;

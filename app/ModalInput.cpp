@@ -83,6 +83,7 @@ void holdOffTheGame(Input& in) {
 }  // namespace
 
 ModalPanel* topModalPanel(Runtime& rt) {
+    if (ModalPanel::shownCount() <= 0) return nullptr;
     std::vector<Object*> list = uiDrawList(rt);
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Object* o = *it;

@@ -664,6 +664,13 @@ struct Renderer::Impl {
         std::vector<Vec2> outline;
         switch (s.kind) {
             case K::Box:
+                if (!s.points.empty()) {
+                    outline.clear();
+                    for (Vec2 p : s.points) outline.push_back(local(p.x, p.y));
+                    fan(target(), outline, c);
+                    break;
+                }
+                [[fallthrough]];
             case K::Line: {
                 // Markings stay visible when zoomed out: a line is never thinner than a pixel.
                 float w = hx;

@@ -165,6 +165,11 @@ void paintIgnitionOrBelt(const Pen& s) {
     }
 }
 
+// A garage tab: the open one lights up amber.
+void paintTab(const Pen& s) {
+    s.panel(s.name == "tabPressed" ? amber : Color{0.2f, 0.24f, 0.32f, 1});
+}
+
 void paintDashboard(const Pen& s) {
     s.panel({0.06f, 0.07f, 0.09f, 0.78f});
 }
@@ -329,6 +334,8 @@ const SpriteKind kSpriteKinds[] = {
     {"ignition", Match::Prefix, paintIgnitionOrBelt},
     {"seatBelt", Match::Prefix, paintIgnitionOrBelt},
     {"dashboard", Match::Exact, paintDashboard},
+    {"tabPressed", Match::Exact, paintTab},
+    {"tabUnpressed", Match::Exact, paintTab},
     {"coin", Match::Exact, paintCoin},
     {"car", Match::PrefixAndDigit, paintCar},
     {"controlsPreview", Match::PrefixAndMore, paintControlsPreview},

@@ -12,9 +12,16 @@
 #include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Vehicle.hpp"
+#include "engine/WaypointMover.hpp"
+#include "engine/Widgets.hpp"
+#include "game/editor/CustomizeLevel.hpp"
 #include "game/play/GamePlayManager.hpp"
 #include "game/play/LevelRoute.hpp"
 #include "game/play/TriggeringManager.hpp"
+#include "game/play/TutorialManager.hpp"
+#include "game/rules/RuleLog.hpp"
+#include "game/rules/SignalPhases.hpp"
+#include "game/rules/ZebraCrossingPeople.hpp"
 
 namespace {
 
@@ -27,6 +34,8 @@ constexpr float kStopRadius =
 constexpr float kComfortBrake = 1.2f;  // m/s² the driver plans to slow down with
 constexpr float kPedalGain = 0.8f;     // pedal per m/s of speed error
 constexpr float kStillKmh = 0.8f;
+constexpr float kHoldRadius = 0.6f;   // a stop line need not be met to the centimetre
+constexpr float kCommitBrake = 3.0f;  // m/s²: nearer than this lets a light change go by
 
 float yawOf(Vec3 d) {
     return std::atan2(d.x, d.z) * kRadToDeg;
@@ -51,8 +60,12 @@ LastDrive g_last;
 // the direction of travel changes, and stops there before changing gear.
 class Autopilot {
   public:
-    Autopilot(Runtime& r, int frames, bool trace)
-        : rt_(r), framesLeft_(frames), loads_(r.sceneLoadCount()), trace_(trace) {}
+    Autopilot(Runtime& r, int frames, bool trace, bool careless)
+        : rt_(r),
+          framesLeft_(frames),
+          loads_(r.sceneLoadCount()),
+          trace_(trace),
+          careless_(careless) {}
 
     bool step() {
         if (rt_.sceneLoadCount() != loads_) return finish(true);
@@ -61,7 +74,8 @@ class Autopilot {
         if (auto* tm = TriggeringManager::instance(); tm && tm->isCarCollisionHappened) hit_ = true;
         Vehicle* v = Vehicle::active();
         if (!route_) findRoute();
-        if (!v || !route_ || route_->points.empty()) return true;
+        if (!v || !route_ || points_->empty()) return true;
+        if (!meetLevel(*v)) return true;
         drive(*v);
         if (trace_ && frames_ % 30 == 0) {
             Vec3 p = v->obj().position();
@@ -77,23 +91,109 @@ class Autopilot {
         auto* gpm = GamePlayManager::instance();
         if (!gpm || !gpm->currentMission || !gpm->playerCar) return;
         route_ = gpm->currentMission->get<LevelRoute>();
+        if (route_) points_ = careless_ ? &route_->carelessPoints : &route_->points;
         legStart_ = gpm->playerCar->position();
     }
 
-    const LevelRoute::Point& pt(size_t i) const { return route_->points[i]; }
-    // The last point of the run of legs driven in the same direction as leg k.
-    size_t runEnd(size_t k) const {
+    static bool shown(Object* o) { return o && o->activeInHierarchy(); }
+    static bool press(Object* o) {
+        auto* b = o ? o->get<Button>() : nullptr;
+        return b && b->click();
+    }
+
+    // What a player does before and between driving: watch the intro flight to its end, press the
+    // ignition and the seat belt when they are asked for, confirm the controls tutorial, and
+    // answer a turn guide with the indicator it asks for. False while the car must not move.
+    bool meetLevel(Vehicle& v) {
+        v.controls.release();
+        if (Object* flight = rt_.find("animationCamera"); shown(flight)) return false;
+        if (auto* tm = TutorialManager::instance()) {
+            if (shown(tm->leftControlsTutorial) || shown(tm->rightControlsTutorial)) {
+                press(rt_.find("okGotIt"));
+                return false;
+            }
+            if (shown(tm->guideDialogue)) {
+                // Turn guides wait for their close control; the others close themselves.
+                const bool left = shown(tm->leftTurnBg), right = shown(tm->rightTurnBg);
+                if (left || right) {
+                    v.setIndicator(left ? Vehicle::IndicatorLeft : Vehicle::IndicatorRight);
+                    press(rt_.find("guideCloseButton"));
+                }
+                return true;  // the clock is slowed: keep steering through it
+            }
+        }
+        if (shown(v.ignitionButton) && !v.engineOn) {
+            press(v.ignitionButton);
+            return false;
+        }
+        if (shown(v.seatBeltButton) && !v.seatBeltOn) {
+            press(v.seatBeltButton);
+            return false;
+        }
+        if (auto* cl = CustomizeLevel::instance();
+            cl && (cl->engineThenSeatBelt || cl->onlySeatBeltAtStart) && !v.seatBeltOn)
+            return false;                                      // the prompt is on its way
+        if (!v.engineOn && v.controlEnabled) v.startEngine();  // a level without prompts
+        return v.controlEnabled;
+    }
+
+    const LevelRoute::Point& pt(size_t i) const { return (*points_)[i]; }
+
+    // Whether the car must wait before point i now: its light is not green (unless the car is
+    // too near to stop gently), or someone is on its crossing.
+    bool blocked(size_t i, const Vehicle& v) const {
+        const LevelRoute::Point& q = pt(i);
+        Object* mission =
+            GamePlayManager::instance() ? GamePlayManager::instance()->currentMission : nullptr;
+        if (!mission) return false;
+        if (!q.waitGreen.empty()) {
+            Object* o = mission->findDeep(q.waitGreen);
+            auto* light = o ? o->get<SignalPhases>() : nullptr;
+            if (light && light->currentLight != 2) {
+                const float vf = std::fabs(v.forwardSpeed());
+                const float d = flatDistance(v.obj().position(), q.pos);
+                if (vf < 2.0f || d > vf * vf / (2 * kCommitBrake)) return true;
+            }
+        }
+        if (!q.waitClear.empty()) {
+            Object* o = mission->findDeep(q.waitClear);
+            auto* zebra = o ? o->get<ZebraCrossingPeople>() : nullptr;
+            if (zebra && zebra->people) {
+                const float yaw = q.clearYaw / kRadToDeg;
+                for (Object* person : zebra->people->children()) {
+                    Vec3 d = person->position() - q.clearAt;
+                    float lx = d.x * std::cos(yaw) - d.z * std::sin(yaw);
+                    float lz = d.x * std::sin(yaw) + d.z * std::cos(yaw);
+                    auto* mover = person->get<WaypointMover>();
+                    // Someone still walking near the stripes is about to step onto them.
+                    const float grow = mover && mover->moving ? 2.5f : 0.8f;
+                    if (std::fabs(lx) <= q.clearSize.x * 0.5f + grow &&
+                        std::fabs(lz) <= q.clearSize.y * 0.5f + grow)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+    bool holdsAt(size_t i, const Vehicle& v) const {
+        return pt(i).stopSeconds > 0 || blocked(i, v);
+    }
+
+    // The last point of the run of legs driven in the same direction as leg k without a hold.
+    size_t runEnd(size_t k, const Vehicle& v) const {
         size_t e = k;
-        while (e + 1 < route_->points.size() && pt(e + 1).reverse == pt(k).reverse) ++e;
+        while (e + 1 < points_->size() && pt(e + 1).reverse == pt(k).reverse && !holdsAt(e, v)) ++e;
         return e;
+    }
+
+    void passed(size_t i, Vehicle& v) {
+        if (pt(i).indicator >= 0) v.setIndicator(pt(i).indicator);
     }
 
     void drive(Vehicle& v) {
         Object& car = v.obj();
-        if (!v.engineOn && v.controlEnabled) v.startEngine();  // the ignition button
         VehicleControls& c = v.controls;
-        c.release();
-        const auto& pts = route_->points;
+        const auto& pts = *points_;
         if (k_ >= pts.size()) {
             c.handBrake = true;  // the route is done: hold still while the level finishes
             return;
@@ -103,7 +203,7 @@ class Autopilot {
         fwd.y = 0;
         const float vf = v.forwardSpeed();
         const bool reverse = pt(k_).reverse;
-        const size_t end = runEnd(k_);
+        const size_t end = runEnd(k_, v);
 
         // Way points inside a run are passed on the move; a run end is reached by stopping on it.
         while (k_ < end) {
@@ -113,6 +213,7 @@ class Autopilot {
                 len > 1e-3f ? ((p.x - a.x) * (b.x - a.x) + (p.z - a.z) * (b.z - a.z)) / len : len;
             if (flatDistance(p, b) > kPassRadius && along < len) break;
             legStart_ = pt(k_).pos;
+            passed(k_, v);
             ++k_;
         }
         const Vec3 goal = pt(end).pos;
@@ -126,14 +227,21 @@ class Autopilot {
         Vec3 toEnd = goal - p;
         bool passedEnd =
             (toEnd.x * (reverse ? -fwd.x : fwd.x) + toEnd.z * (reverse ? -fwd.z : fwd.z)) < 0;
-        if (toGoal < kStopRadius || (passedEnd && flatDistance(p, goal) < 2.0f)) {
-            if (std::fabs(vf) * 3.6f > kStillKmh) {
-                c.handBrake = true;
+        // A bay or a change of gear is met to the centimetre, a stop line within a stride.
+        const bool exact = end + 1 >= pts.size() || pt(end + 1).reverse != reverse;
+        const float radius = exact ? kStopRadius : kHoldRadius;
+        if (toGoal < radius || (passedEnd && flatDistance(p, goal) < 2.0f)) {
+            c.handBrake = true;
+            if (std::fabs(vf) * 3.6f > kStillKmh) return;
+            if (held_ < pt(end).stopSeconds) {
+                held_ += rt_.clock.deltaTime;
                 return;
             }
+            if (blocked(end, v)) return;
+            held_ = 0;
             legStart_ = goal;
+            passed(end, v);
             k_ = end + 1;
-            c.handBrake = true;
             return;
         }
 
@@ -197,10 +305,13 @@ class Autopilot {
     int frames_ = 0;
     int loads_;
     const LevelRoute* route_ = nullptr;
+    const std::vector<LevelRoute::Point>* points_ = nullptr;
     size_t k_ = 0;
+    float held_ = 0;  // scaled seconds already held on a stop point
     Vec3 legStart_{};
     bool hit_ = false;
     bool trace_ = false;
+    bool careless_ = false;
 };
 
 }  // namespace
@@ -211,21 +322,49 @@ void registerAutopilotCommand() {
             Runtime* r = sr.runtime();
             if (!r) return (*err = "\"autopilot\" needs a running game: boot first", false);
             double seconds = 120;
-            bool trace = a.size() > 2 && a[2] == "trace";
-            if (a.size() > 1) {
-                char* end = nullptr;
-                seconds = std::strtod(a[1].c_str(), &end);
-                if (*end || !(seconds > 0)) return (*err = "autopilot [SECONDS]", false);
+            bool trace = false, careless = false;
+            for (size_t i = 1; i < a.size(); ++i) {
+                if (a[i] == "trace") {
+                    trace = true;
+                } else if (a[i] == "careless") {
+                    careless = true;
+                } else {
+                    char* end = nullptr;
+                    seconds = std::strtod(a[i].c_str(), &end);
+                    if (*end || !(seconds > 0))
+                        return (*err = "autopilot [SECONDS] [careless] [trace]", false);
+                }
             }
             auto pilot = std::make_shared<Autopilot>(
-                *r, static_cast<int>(std::lround(seconds * 60.0)), trace);
+                *r, static_cast<int>(std::lround(seconds * 60.0)), trace, careless);
             g_last = {};
             sr.runEachFrame([pilot] { return pilot->step(); });
             return true;
         });
-    ScriptRunner::addExpectation("autopilot", [](ScriptRunner&, const ScriptRunner::Args& a,
+    ScriptRunner::addExpectation("autopilot", [](ScriptRunner& sr, const ScriptRunner::Args& a,
                                                  std::string* detail, std::string* err) {
         if (a.size() < 4) return (*err = "expect autopilot hit|ended true|false", false);
+        if (a[2] == "broke") {
+            // "expect autopilot broke TYPE": the run broke one rule, and its checker is a TYPE.
+            RuleLog* log = RuleLog::find();
+            std::vector<std::string> broken;
+            if (log)
+                for (const RuleVerdict& v : log->entries)
+                    if (!v.followed) broken.push_back(v.where);
+            std::string seen = "nothing";
+            if (broken.size() == 1) {
+                Object* o = sr.runtime() ? sr.runtime()->find(broken[0], true) : nullptr;
+                seen = o ? "a rule of " + broken[0] : "a rule of a checker no longer here";
+                if (o && o->getByTypeName(a[3])) {
+                    *detail = "broke " + a[3] + " (" + broken[0] + ")";
+                    return true;
+                }
+            } else if (!broken.empty()) {
+                seen = std::to_string(broken.size()) + " rules";
+            }
+            *detail = "the run broke " + seen + ", expected one " + a[3];
+            return false;
+        }
         bool seen;
         if (a[2] == "hit")
             seen = g_last.hit;

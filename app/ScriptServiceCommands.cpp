@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.hpp"
 #include "engine/Runtime.hpp"
 #include "game/ads/AdScriptCommands.hpp"
+#include "game/ads/RemoteValues.hpp"
 #include "services/AdNetworkSimulator.hpp"
 
 namespace {
@@ -84,6 +85,35 @@ void registerServiceScriptCommands() {
         }
         return (*err = "usage: ads mode full|light|off | ads dismiss | ads report", false);
     });
+    // placements clear (forget the ad moments asked for so far) · placements report (list them)
+    ScriptRunner::addCommand("placements", [](ScriptRunner& r, const ScriptRunner::Args& a,
+                                              std::string* err) {
+        RemoteValues* rv = r.runtime() ? RemoteValues::Instance : nullptr;
+        if (!rv) return (*err = "\"placements\" needs a running game: boot first", false);
+        if (a.size() == 2 && a[1] == "clear") {
+            rv->placementCalls.clear();
+            return true;
+        }
+        if (a.size() == 2 && a[1] == "report") {
+            for (const std::string& n : rv->placementCalls) std::printf("placement %s\n", n.c_str());
+            return true;
+        }
+        return (*err = "usage: placements clear | placements report", false);
+    });
+    // expect placement|no-placement NAME: whether a screen asked for that ad moment since the
+    // last `placements clear`.
+    auto placements = [](ScriptRunner& r, const ScriptRunner::Args& a, std::string* detail,
+                         std::string* err) {
+        RemoteValues* rv = r.runtime() ? RemoteValues::Instance : nullptr;
+        if (!rv) return (*err = "expect placement needs a running game", false);
+        if (a.size() != 3) return (*err = "usage: expect placement|no-placement NAME", false);
+        const auto& calls = rv->placementCalls;
+        const bool seen = std::find(calls.begin(), calls.end(), a[2]) != calls.end();
+        *detail = seen ? a[2] + " was asked for" : a[2] + " was not asked for";
+        return a[1] == "placement" ? seen : !seen;
+    };
+    ScriptRunner::addExpectation("placement", placements);
+    ScriptRunner::addExpectation("no-placement", placements);
     auto events = [](ScriptRunner& r, const ScriptRunner::Args& a, std::string* detail,
                      std::string* err) {
         if (!r.runtime()) return (*err = "expect event needs a running game", false);

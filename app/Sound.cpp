@@ -92,6 +92,7 @@ struct Sound::Impl {
     bool audioInit = false;
     std::string problem;
     std::map<Clip, Mix_Chunk*> chunks;
+    std::map<std::string, Mix_Chunk*> garage;
     std::vector<std::vector<int16_t>> pcm;  // stereo data the chunks point into
     Mix_Chunk* silence = nullptr;
     std::map<AudioSource*, std::pair<int, Mix_Chunk*>> playing;  // looping or long sounds
@@ -140,6 +141,8 @@ Sound::Sound() : impl_(std::make_unique<Impl>()) {
     Mix_ReserveChannels(1);
     for (Clip c : {Clip::Click, Clip::Hit, Clip::Checkpoint, Clip::Win, Clip::Lose})
         m.chunks[c] = m.makeChunk(synthesize(c, kRate));
+    for (const std::string& name : garageClipNames())
+        m.garage[name] = m.makeChunk(synthesizeGarage(name, kRate));
     m.silence = m.makeChunk(std::vector<int16_t>(kRate / 10, 0));
     if (m.silence && Mix_RegisterEffect(kEngineChannel, engineEffect, nullptr, &m.engine))
         m.engineRunning = Mix_PlayChannel(kEngineChannel, m.silence, -1) == kEngineChannel;
@@ -151,6 +154,7 @@ Sound::~Sound() {
         Mix_HaltChannel(-1);
         Mix_UnregisterAllEffects(kEngineChannel);
         for (auto& [_, c] : m.chunks) Mix_FreeChunk(c);
+        for (auto& [_, c] : m.garage) Mix_FreeChunk(c);
         if (m.silence) Mix_FreeChunk(m.silence);
         Mix_CloseAudio();
     }
@@ -223,6 +227,65 @@ std::vector<int16_t> Sound::synthesize(Clip clip, int rate) {
     return toPcm(f);
 }
 
+namespace {
+// One figure per garage action: a base pitch, the steps above it (semitones) and how long each
+// note rings. Upgrades climb, part changes swap, back falls, buying rings like coins.
+struct GarageFigure {
+    const char* name;
+    float base;
+    std::vector<int> steps;
+    float note;
+};
+const std::vector<GarageFigure>& garageFigures() {
+    static const std::vector<GarageFigure> figures = {
+        {"garage.spoilerChange", 660, {0, 5}, 0.07f},
+        {"garage.frontBumperChange", 587, {0, 3}, 0.07f},
+        {"garage.rearBumperChange", 523, {3, 0}, 0.07f},
+        {"garage.neonChange", 880, {0, 7, 12}, 0.05f},
+        {"garage.colorChange", 740, {0, 4}, 0.06f},
+        {"garage.colorEquip", 740, {0, 4, 7}, 0.09f},
+        {"garage.tyreChange", 392, {0, 2}, 0.08f},
+        {"garage.scoofChange", 494, {0, 6}, 0.07f},
+        {"garage.paintChange", 831, {4, 0}, 0.06f},
+        {"garage.sidePanelChange", 440, {0, 5, 3}, 0.06f},
+        {"garage.backButton", 660, {7, 0, -5}, 0.06f},
+        {"garage.buyButton", 988, {0, 5, 12, 17}, 0.06f},
+        {"garage.equipButton", 587, {0, 7}, 0.1f},
+        {"garage.engineUpgrade", 220, {0, 4, 7, 12}, 0.08f},
+        {"garage.turboUpgrade", 330, {0, 5, 10, 15}, 0.06f},
+        {"garage.tyreUpgrade", 262, {0, 3, 7, 10}, 0.07f},
+        {"garage.suspensionUpgrade", 294, {0, 7, 5, 12}, 0.07f},
+        {"garage.nitroUpgrade", 440, {0, 12, 19, 24}, 0.05f},
+        {"garage.transmissionUpgrade", 247, {0, 2, 4, 5, 7}, 0.05f},
+        {"garage.brakeUpgrade", 349, {12, 7, 4, 0}, 0.07f},
+    };
+    return figures;
+}
+}  // namespace
+
+const std::vector<std::string>& Sound::garageClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const GarageFigure& f : garageFigures()) n.push_back(f.name);
+        return n;
+    }();
+    return names;
+}
+
+std::vector<int16_t> Sound::synthesizeGarage(const std::string& clipName, int rate) {
+    for (const GarageFigure& f : garageFigures()) {
+        if (clipName != f.name) continue;
+        std::vector<Tone> notes;
+        for (size_t i = 0; i < f.steps.size(); ++i)
+            notes.push_back(
+                {f.base * std::pow(2.0f, f.steps[i] / 12.0f), f.note * i, f.note * 1.6f, 0.45f});
+        std::vector<float> buf;
+        addNotes(buf, rate, notes);
+        return toPcm(buf);
+    }
+    return {};
+}
+
 float Sound::engineFrequency(float speedKmh) {
     return 48.0f + std::min(std::fabs(speedKmh), 120.0f) * 2.4f;
 }
@@ -232,8 +295,12 @@ void Sound::play(AudioSource& src) {
     if (!m.open) return;
     Clip c = clipFor(src.clip);
     if (c == Clip::Engine) return;  // the live engine voice follows the vehicle instead
-    auto it = m.chunks.find(c);
-    if (it == m.chunks.end()) {
+    Mix_Chunk* chunk = nullptr;
+    if (auto g = m.garage.find(src.clip); g != m.garage.end())
+        chunk = g->second;
+    else if (auto it = m.chunks.find(c); it != m.chunks.end())
+        chunk = it->second;
+    if (!chunk) {
         if (!m.unknownClips[src.clip]) {
             m.unknownClips[src.clip] = true;
             spdlog::debug("[sound] no sound made for clip \"{}\"", src.clip);
@@ -241,10 +308,10 @@ void Sound::play(AudioSource& src) {
         return;
     }
     stop(src);
-    int ch = Mix_PlayChannel(-1, it->second, src.loop ? -1 : 0);
+    int ch = Mix_PlayChannel(-1, chunk, src.loop ? -1 : 0);
     if (ch < 0) return;  // every channel busy: drop it rather than cut another
     Mix_Volume(ch, static_cast<int>(std::lround(clamp01(src.volume) * MIX_MAX_VOLUME)));
-    m.playing[&src] = {ch, it->second};
+    m.playing[&src] = {ch, chunk};
 }
 
 void Sound::stop(AudioSource& src) {

@@ -29,6 +29,11 @@ class Sound : public AudioSink {
     // Mono samples of a one-shot clip (the engine tone is made live, not stored).
     static std::vector<int16_t> synthesize(Clip clip, int rate = kRate);
 
+    // The garage's effect clips ("garage.turboUpgrade" ...), each a short figure of its own; an
+    // unknown name gives no samples.
+    static const std::vector<std::string>& garageClipNames();
+    static std::vector<int16_t> synthesizeGarage(const std::string& clipName, int rate = kRate);
+
     void play(AudioSource& src) override;
     void stop(AudioSource& src) override;
     void update(AudioSource& src) override;

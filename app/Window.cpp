@@ -119,6 +119,8 @@ SDL_Scancode scancodeFor(Key k) {
             return SDL_SCANCODE_I;
         case Key::B:
             return SDL_SCANCODE_B;
+        case Key::N:
+            return SDL_SCANCODE_N;
         case Key::Escape:
             return SDL_SCANCODE_ESCAPE;
         case Key::Enter:

@@ -9,7 +9,7 @@ bool keyFromName(const std::string& n, Key& out) {
         {"left", Key::Left},   {"a", Key::Left},        {"right", Key::Right}, {"d", Key::Right},
         {"space", Key::Space}, {"q", Key::Q},           {"e", Key::E},         {"i", Key::I},
         {"b", Key::B},         {"escape", Key::Escape}, {"enter", Key::Enter}, {"f1", Key::F1},
-        {"h", Key::H},
+        {"h", Key::H},         {"n", Key::N},
     };
     for (auto& e : table)
         if (n == e.name) {

@@ -5,10 +5,10 @@
 
 #include "engine/Math.hpp"
 
-enum class Key { Up, Down, Left, Right, Space, Q, E, I, B, Escape, Enter, F1, H, Count };
+enum class Key { Up, Down, Left, Right, Space, Q, E, I, B, N, Escape, Enter, F1, H, Count };
 
-// Parses the script names: up, down, left, right, space, q, e, i, b, escape, enter, h (also w, s,
-// a, d).
+// Parses the script names: up, down, left, right, space, q, e, i, b, escape, enter, h, n (also w,
+// s, a, d).
 bool keyFromName(const std::string& name, Key& out);
 
 struct Input {

@@ -143,25 +143,34 @@ void InputField::describe(Describe& d) {
 // ---------------------------------------------------------------- draw order and hit test
 
 namespace {
-int canvasOrder(const Object* o) {
-    int order = 0;
-    for (const Object* x = o; x; x = x->parent())
-        if (auto* c = x->get<Canvas>()) order = c->sortingOrder;
-    return order;
-}
+// An object draws at the sorting order of the outermost Canvas above it (or on it), 0 without one.
+// The order is handed down while the tree is walked, once per object: this list is asked for
+// every frame (key routing, drawing, clicks).
+struct Drawn {
+    int order;
+    Object* object;
+};
 
-void collect(Object* o, std::vector<Object*>& out) {
+void collect(Object* o, int order, bool underCanvas, std::vector<Drawn>& out) {
     if (!o->activeSelf() || o->pendingDestroy()) return;
-    if (o->isUi) out.push_back(o);
-    for (Object* c : o->children()) collect(c, out);
+    if (!underCanvas)
+        if (auto* c = o->get<Canvas>()) {
+            order = c->sortingOrder;
+            underCanvas = true;
+        }
+    if (o->isUi) out.push_back({order, o});
+    for (Object* c : o->children()) collect(c, order, underCanvas, out);
 }
 }  // namespace
 
 std::vector<Object*> uiDrawList(Runtime& rt) {
+    std::vector<Drawn> drawn;
+    for (Object* r : rt.roots()) collect(r, 0, false, drawn);
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Drawn& a, const Drawn& b) { return a.order < b.order; });
     std::vector<Object*> out;
-    for (Object* r : rt.roots()) collect(r, out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Object* a, Object* b) { return canvasOrder(a) < canvasOrder(b); });
+    out.reserve(drawn.size());
+    for (const Drawn& d : drawn) out.push_back(d.object);
     return out;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
-#include "game/garage/VehicleSelection.hpp"
+#include "game/customization/CustomizationContent.hpp"
 #include "game/play/CutsceneManager.hpp"
 #include "game/play/LevelScenes.hpp"
 #include "game/results/GetThisCar.hpp"
@@ -24,8 +24,8 @@
 #include "game/shell/UIManager.hpp"
 #include "game/shell/UnlockStatic.hpp"
 #include "game/ui/rotate.hpp"
-#include "game/customization/CustomizationContent.hpp"
 #include "scenes/CustomizationScreens.hpp"
+#include "scenes/GarageScreens.hpp"
 #include "scenes/ModeScreens.hpp"
 #include "scenes/ShellContent.hpp"
 #include "scenes/ShellScenes.hpp"
@@ -287,15 +287,11 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->shopBtn = shellButton(rt, "shopBtn", canvas, "SHOP", "UnlockStatic.openShopPanel",
                               {85, -310}, {160, 56})
                       ->object();
-    shellButton(rt, "backButton", canvas, "MENU", "LoadingPanel.LoadScene MainMenu", {-90, -310},
+    shellButton(rt, "backButton", canvas, "MENU", "VehicleSelection.exitBack", {-90, -310},
                 {160, 56}, kGrey);
     ui->playButton = shellButton(rt, "playButton", canvas, "PLAY", "VehicleSelection.play",
                                  {470, 300}, {260, 80}, kGreen)
                          ->object();
-    auto* selection = rt.create("VehicleSelection")->add<VehicleSelection>();
-    selection->playButton = ui->playButton;
-    selection->prices = content.vehicles.prices();
-    selection->vehiclesName = content.vehicles.names();
 
     // The garage screens' panels, laid out empty: each is filled by its own screen.
     ui->selectVehiclePanel = hiddenPanel(rt, "selectVehiclePanel", canvas, "");
@@ -410,8 +406,6 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
                 {200, 60});
     shellButton(rt, "closeDialouge", gtc->dialouge, "CLOSE", "GetThisCar.closeDialouge", {230, 210},
                 {200, 60}, kGrey);
-    shellButton(rt, "getThisCarButton", canvas, "GET THIS CAR", "GetThisCar.openDialouge",
-                {-470, 300}, {260, 70});
 
     // Coins panel with the free-coins video.
     ui->shopPanel = popup(rt, "shopPanel", canvas, "COINS");
@@ -450,10 +444,13 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     rt.create("purchaseCutsceneCamera", purchaseCutscene)->setActive(false);
     fader->purchaseCutscene = purchaseCutscene;
 
+    const GarageStage stage{canvas, turntable, garageCam, purchaseCutscene};
+    VehicleSelection* selection = buildGarageScreens(rt, ui, stage, content.garage);
     if (const auto* fittings = rt.service<CustomizationContent>()) {
         buildShowroom(rt, turntable, selection);
         buildCustomizationScreens(rt, ui, canvas, selection, *fittings);
     }
+    finishGarageScreens(rt, ui, stage, content.garage, selection);
 
     buildLoadingOverlay(rt);
     buildAudioManager(rt, "garageMusic");

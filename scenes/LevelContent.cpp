@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -240,11 +241,20 @@ void tutorialBoxes(const json& l, const std::string& w, std::vector<TutorialBoxD
 // ---- traffic rules: signs, zebra crossings, lights and traffic cars
 
 const std::set<std::string>& signTypes() {
-    static const std::set<std::string> types = {
-        "StopSign",      "YieldSign",      "SpeedLimitSign",      "SchoolSpeedLimit",
-        "CurveAdvisorySpeed", "NoParkingSign", "DonotBlock",     "DonotEnterSign",
-        "DonotPassSign", "DoubleLine",     "BikePathOnly",        "Uturn",
-        "ReverseParkingChecker", "IndicatorChecker"};
+    static const std::set<std::string> types = {"StopSign",
+                                                "YieldSign",
+                                                "SpeedLimitSign",
+                                                "SchoolSpeedLimit",
+                                                "CurveAdvisorySpeed",
+                                                "NoParkingSign",
+                                                "DonotBlock",
+                                                "DonotEnterSign",
+                                                "DonotPassSign",
+                                                "DoubleLine",
+                                                "BikePathOnly",
+                                                "Uturn",
+                                                "ReverseParkingChecker",
+                                                "IndicatorChecker"};
     return types;
 }
 
@@ -258,7 +268,8 @@ std::string nameOf(const json& j, const std::string& where) {
 std::vector<Vec3> path(const json& j, const std::string& where, size_t atLeast) {
     if (!j.is_array()) throw Bad{where, "expected an array of points"};
     std::vector<Vec3> out;
-    for (size_t i = 0; i < j.size(); ++i) out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < j.size(); ++i)
+        out.push_back(vec(j[i], where + "[" + std::to_string(i) + "]"));
     if (out.size() < atLeast)
         throw Bad{where, "needs at least " + std::to_string(atLeast) + " points"};
     return out;
@@ -284,13 +295,15 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
                 if (!people[p].is_object()) throw Bad{wp, "expected an object"};
                 knownKeys(people[p], wp, {"path", "speed"});
                 PersonDef pd;
-                if (!people[p].contains("path")) throw Bad{wp, "missing path (where the person walks)"};
+                if (!people[p].contains("path"))
+                    throw Bad{wp, "missing path (where the person walks)"};
                 pd.path = path(people[p]["path"], wp + ".path", 2);
                 if (people[p].contains("speed")) pd.speed = num(people[p]["speed"], wp + ".speed");
                 if (pd.speed <= 0) throw Bad{wp + ".speed", "must be above 0"};
                 cd.people.push_back(std::move(pd));
             }
-            if (!crossingNames.insert(cd.name).second) throw Bad{wc, "a second crossing of that name"};
+            if (!crossingNames.insert(cd.name).second)
+                throw Bad{wc, "a second crossing of that name"};
             def.crossings.push_back(std::move(cd));
         }
     }
@@ -301,13 +314,16 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             std::string ws = w + ".signs[" + std::to_string(i) + "]";
             const json& sj = list[i];
             if (!sj.is_object()) throw Bad{ws, "expected an object"};
-            knownKeys(sj, ws, {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
+            knownKeys(
+                sj, ws,
+                {"type", "name", "pos", "yaw", "size", "limit", "zebra", "turn", "spot", "post"});
             SignDef sd;
             sd.name = nameOf(sj, ws);
             ws += " (\"" + sd.name + "\")";
             if (!sj.contains("type")) throw Bad{ws, "missing type (which checker)"};
             sd.type = text(sj["type"], ws + ".type");
-            if (!signTypes().count(sd.type)) throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
+            if (!signTypes().count(sd.type))
+                throw Bad{ws + ".type", "unknown sign \"" + sd.type + "\""};
             sd.at = place(sj, ws);
             if (sj.contains("size")) sd.size = size2(sj["size"], ws + ".size");
             if (sj.contains("limit")) {
@@ -327,14 +343,16 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             if (sd.type == "IndicatorChecker") {
                 std::string turn = sj.contains("turn") ? text(sj["turn"], ws + ".turn") : "";
                 if (turn != "LeftTurn" && turn != "RightTurn")
-                    throw Bad{ws + ".turn", "an indicator checkpoint needs turn LeftTurn or RightTurn"};
+                    throw Bad{ws + ".turn",
+                              "an indicator checkpoint needs turn LeftTurn or RightTurn"};
                 sd.leftTurn = turn == "LeftTurn";
             } else if (sj.contains("turn")) {
                 throw Bad{ws + ".turn", "only indicator checkpoints have a turn"};
             }
             if (sd.type == "ReverseParkingChecker") {
                 if (!sj.contains("spot") || !sj["spot"].is_number_integer())
-                    throw Bad{ws + ".spot", "a reverse guard needs the index of the spot it guards"};
+                    throw Bad{ws + ".spot",
+                              "a reverse guard needs the index of the spot it guards"};
                 sd.spot = sj["spot"].get<int>();
                 if (sd.spot < 0 || sd.spot >= static_cast<int>(def.spots.size()))
                     throw Bad{ws + ".spot", "unknown spot " + std::to_string(sd.spot)};
@@ -369,7 +387,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
                 knownKeys(ph[p], wp, {"light", "seconds"});
                 static const std::vector<std::string> lamps = {"red", "yellow", "green"};
                 LightPhaseDef pd;
-                std::string lamp = ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
+                std::string lamp =
+                    ph[p].contains("light") ? text(ph[p]["light"], wp + ".light") : "";
                 auto it = std::find(lamps.begin(), lamps.end(), lamp);
                 if (it == lamps.end()) throw Bad{wp + ".light", "expected red, yellow or green"};
                 pd.light = static_cast<int>(it - lamps.begin());
@@ -387,7 +406,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             std::string wt = w + ".traffic[" + std::to_string(i) + "]";
             const json& tj = list[i];
             if (!tj.is_object()) throw Bad{wt, "expected an object"};
-            knownKeys(tj, wt, {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
+            knownKeys(tj, wt,
+                      {"name", "kind", "path", "speed", "loop", "aiOn", "aiOff", "size", "color"});
             TrafficDef td;
             td.name = nameOf(tj, wt);
             wt += " (\"" + td.name + "\")";
@@ -401,7 +421,8 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
             if (tj.contains("loop")) td.loop = flag(tj["loop"], wt + ".loop");
             for (const char* key : {"aiOn", "aiOff"}) {
                 if (!tj.contains(key)) continue;
-                if (!tj[key].is_number_integer()) throw Bad{wt + "." + key, "expected a point index"};
+                if (!tj[key].is_number_integer())
+                    throw Bad{wt + "." + key, "expected a point index"};
                 int p = tj[key].get<int>();
                 if (p < 0 || p >= static_cast<int>(td.path.size()))
                     throw Bad{wt + "." + key, "no path point " + std::to_string(p)};
@@ -414,14 +435,102 @@ void ruleParts(const json& l, const std::string& w, LevelDef& def) {
     }
 }
 
+std::vector<RoutePoint> routePoints(const json& route, const std::string& w) {
+    if (!route.is_array()) throw Bad{w, "expected an array"};
+    std::vector<RoutePoint> out;
+    for (size_t r = 0; r < route.size(); ++r) {
+        std::string wr = w + "[" + std::to_string(r) + "]";
+        const json& rj = route[r];
+        if (!rj.is_object()) throw Bad{wr, "expected an object"};
+        knownKeys(rj, wr,
+                  {"pos", "speed", "reverse", "stop", "indicator", "waitGreen", "waitClear"});
+        RoutePoint rp;
+        if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
+        rp.pos = vec(rj["pos"], wr + ".pos");
+        if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
+        if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
+            throw Bad{wr + ".speed", "must be above 0 and at most " +
+                                         std::to_string(static_cast<int>(kMaxRouteSpeed)) +
+                                         " km/h"};
+        if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
+        if (rj.contains("stop")) {
+            rp.stopSeconds = num(rj["stop"], wr + ".stop");
+            if (rp.stopSeconds <= 0 || rp.stopSeconds > 30)
+                throw Bad{wr + ".stop", "seconds to hold, above 0 and at most 30"};
+        }
+        if (rj.contains("indicator")) {
+            std::string i = text(rj["indicator"], wr + ".indicator");
+            rp.indicator = i == "off" ? 0 : i == "right" ? 1 : i == "left" ? 2 : -2;
+            if (rp.indicator == -2)
+                throw Bad{wr + ".indicator", "unknown indicator \"" + i + "\" (left, right, off)"};
+        }
+        if (rj.contains("waitGreen")) rp.waitGreen = text(rj["waitGreen"], wr + ".waitGreen");
+        if (rj.contains("waitClear")) rp.waitClear = text(rj["waitClear"], wr + ".waitClear");
+        out.push_back(std::move(rp));
+    }
+    return out;
+}
+
+// Which level of a mode the entry is, its light, and the surfaces it is driven on.
+void surfaces(const json& l, const std::string& w, LevelDef& def) {
+    if (l.contains("mode") != l.contains("index"))
+        throw Bad{w, "mode and index go together (which level of which mode this is)"};
+    if (l.contains("mode")) {
+        if (!l["mode"].is_number_integer() || (l["mode"] != 1 && l["mode"] != 2))
+            throw Bad{w + ".mode", "expected 1 (Average) or 2 (Expert)"};
+        def.mode = l["mode"].get<int>();
+        if (!l["index"].is_number_integer() || l["index"] < 0 || l["index"] > 24)
+            throw Bad{w + ".index", "expected a level index from 0 to 24"};
+        def.index = l["index"].get<int>();
+    }
+    if (l.contains("timeOfDay")) {
+        def.timeOfDay = text(l["timeOfDay"], w + ".timeOfDay");
+        if (def.timeOfDay != "day" && def.timeOfDay != "dusk" && def.timeOfDay != "night")
+            throw Bad{w + ".timeOfDay",
+                      "unknown time of day \"" + def.timeOfDay + "\" (day, dusk or night)"};
+    }
+    if (l.contains("roads")) {
+        const json& list = arrayAt(l, "roads", w + ".roads");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wr = w + ".roads[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wr, "expected an object"};
+            knownKeys(list[i], wr, {"kind", "pos", "yaw", "size"});
+            RoadDef rd;
+            rd.at = place(list[i], wr);
+            if (list[i].contains("kind")) rd.kind = text(list[i]["kind"], wr + ".kind");
+            if (rd.kind != "asphalt" && rd.kind != "deck" && rd.kind != "ramp")
+                throw Bad{wr + ".kind",
+                          "unknown surface \"" + rd.kind + "\" (asphalt, deck or ramp)"};
+            if (list[i].contains("size")) rd.size = size2(list[i]["size"], wr + ".size");
+            def.roads.push_back(rd);
+        }
+    }
+    if (l.contains("marks")) {
+        const json& list = arrayAt(l, "marks", w + ".marks");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wm = w + ".marks[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{wm, "expected an object"};
+            knownKeys(list[i], wm, {"pos", "yaw", "size", "color"});
+            MarkDef md;
+            md.at = place(list[i], wm);
+            if (list[i].contains("size")) md.size = size2(list[i]["size"], wm + ".size");
+            if (list[i].contains("color")) md.color = color(list[i]["color"], wm + ".color");
+            def.marks.push_back(md);
+        }
+    }
+}
+
 LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
-              {"name", "start", "spots", "neon", "academy", "checkpoints", "props", "angleBoxes",
-               "route", "startPrompt", "tutorials", "controlsTutorial", "signs", "crossings",
-               "lights", "traffic", "surfaces", "markings", "decorations"});
+              {"name",      "start",      "spots",  "neon",        "academy",   "checkpoints",
+               "props",     "angleBoxes", "route",  "startPrompt", "tutorials", "controlsTutorial",
+               "signs",     "crossings",  "lights", "traffic",     "mode",      "index",
+               "timeOfDay", "roads",      "marks",  "lifts",       "platforms", "carelessRoute",
+               "breaks",    "surfaces",   "markings", "decorations"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
+    surfaces(l, w, def);
     if (!l.contains("start")) throw Bad{w, "missing start"};
     def.start = place(l["start"], w + ".start");
     if (l.contains("spots")) {
@@ -483,6 +592,38 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
             def.props.push_back(pd);
         }
     }
+    if (l.contains("lifts")) {
+        const json& lifts = arrayAt(l, "lifts", w + ".lifts");
+        for (size_t i = 0; i < lifts.size(); ++i) {
+            std::string wl = w + ".lifts[" + std::to_string(i) + "]";
+            if (!lifts[i].is_object()) throw Bad{wl, "expected an object"};
+            knownKeys(lifts[i], wl, {"pos", "yaw", "size", "up"});
+            LiftDef ld;
+            ld.at = place(lifts[i], wl);
+            if (lifts[i].contains("size")) ld.size = size2(lifts[i]["size"], wl + ".size");
+            if (lifts[i].contains("up")) ld.up = flag(lifts[i]["up"], wl + ".up");
+            def.lifts.push_back(ld);
+        }
+    }
+    if (l.contains("platforms")) {
+        const json& plats = arrayAt(l, "platforms", w + ".platforms");
+        for (size_t i = 0; i < plats.size(); ++i) {
+            std::string wq = w + ".platforms[" + std::to_string(i) + "]";
+            if (!plats[i].is_object()) throw Bad{wq, "expected an object"};
+            knownKeys(plats[i], wq, {"pos", "yaw", "radius", "turn", "seconds"});
+            PlatformDef pd;
+            pd.at = place(plats[i], wq);
+            if (plats[i].contains("radius")) pd.radius = num(plats[i]["radius"], wq + ".radius");
+            if (plats[i].contains("turn")) pd.turn = num(plats[i]["turn"], wq + ".turn");
+            if (plats[i].contains("seconds"))
+                pd.seconds = num(plats[i]["seconds"], wq + ".seconds");
+            if (!(pd.radius >= 1.5f && pd.radius <= 12))
+                throw Bad{wq + ".radius", "must lie in 1.5..12 m"};
+            if (!(pd.seconds > 0 && pd.seconds <= 30))
+                throw Bad{wq + ".seconds", "must lie in 0..30 s"};
+            def.platforms.push_back(pd);
+        }
+    }
     if (l.contains("angleBoxes")) {
         const json& boxes = arrayAt(l, "angleBoxes", w + ".angleBoxes");
         for (size_t b = 0; b < boxes.size(); ++b) {
@@ -498,22 +639,41 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     }
     if (!l.contains("route"))
         throw Bad{w, "missing route (the way a careful driver completes the level)"};
-    const json& route = arrayAt(l, "route", w + ".route");
-    for (size_t r = 0; r < route.size(); ++r) {
-        std::string wr = w + ".route[" + std::to_string(r) + "]";
-        const json& rj = route[r];
-        if (!rj.is_object()) throw Bad{wr, "expected an object"};
-        knownKeys(rj, wr, {"pos", "speed", "reverse"});
-        RoutePoint rp;
-        if (!rj.contains("pos")) throw Bad{wr, "missing pos"};
-        rp.pos = vec(rj["pos"], wr + ".pos");
-        if (rj.contains("speed")) rp.speedKmh = num(rj["speed"], wr + ".speed");
-        if (rp.speedKmh <= 0 || rp.speedKmh > kMaxRouteSpeed)
-            throw Bad{wr + ".speed", "must be above 0 and at most " +
-                                         std::to_string(static_cast<int>(kMaxRouteSpeed)) +
-                                         " km/h"};
-        if (rj.contains("reverse")) rp.reverse = flag(rj["reverse"], wr + ".reverse");
-        def.route.push_back(rp);
+    def.route = routePoints(l["route"], w + ".route");
+    if (l.contains("carelessRoute")) {
+        def.carelessRoute = routePoints(l["carelessRoute"], w + ".carelessRoute");
+        if (!l.contains("breaks"))
+            throw Bad{w, "a careless route needs \"breaks\": the checker it breaks"};
+    }
+    if (l.contains("breaks")) {
+        if (!l.contains("carelessRoute")) throw Bad{w + ".breaks", "only with a carelessRoute"};
+        def.carelessBreaks = text(l["breaks"], w + ".breaks");
+    }
+    if (l.contains("surfaces")) {
+        const json& list = arrayAt(l, "surfaces", w + ".surfaces");
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string ws = w + ".surfaces[" + std::to_string(i) + "]";
+            if (!list[i].is_object()) throw Bad{ws, "expected an object"};
+            knownKeys(list[i], ws, {"kind", "pos", "yaw", "size", "color", "over", "points"});
+            SurfaceDef sd;
+            if (list[i].contains("points")) {
+                // A convex outline on the ground: no pos, yaw or size of its own.
+                const json& pts = list[i]["points"];
+                if (!pts.is_array() || pts.size() < 3)
+                    throw Bad{ws + ".points", "expected at least three points"};
+                for (size_t k = 0; k < pts.size(); ++k)
+                    sd.points.push_back(vec(pts[k], ws + ".points[" + std::to_string(k) + "]"));
+            } else {
+                sd.at = place(list[i], ws);
+            }
+            if (list[i].contains("kind")) sd.kind = text(list[i]["kind"], ws + ".kind");
+            // A kind the game cannot draw is kept (and reported with the level's look).
+            if (list[i].contains("size")) sd.size = size2(list[i]["size"], ws + ".size");
+            sd.ownColor = list[i].contains("color");
+            if (sd.ownColor) sd.color = color(list[i]["color"], ws + ".color");
+            if (list[i].contains("over") && flag(list[i]["over"], ws + ".over")) sd.order = 2;
+            def.surfaces.push_back(sd);
+        }
     }
     if (l.contains("startPrompt")) startPrompt(l["startPrompt"], w + ".startPrompt", def.prompt);
     if (l.contains("tutorials")) tutorialBoxes(l, w + ".tutorials", def.tutorials);
@@ -521,6 +681,94 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
         def.controlsTutorial = flag(l["controlsTutorial"], w + ".controlsTutorial");
     ruleParts(l, w, def);
     return def;
+}
+
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr,
+                bool toGoal = true);
+void keepsRules(const LevelDef& def, const std::string& wr);
+// How a checker's volume may be crossed by a careful driver.
+enum class Crossing { Never, Along, TailFirst, Any };
+Crossing crossingOf(const std::string& type) {
+    if (type == "DonotEnterSign" || type == "DonotPassSign" || type == "DoubleLine" ||
+        type == "BikePathOnly")
+        return Crossing::Never;
+    if (type == "ReverseParkingChecker") return Crossing::TailFirst;
+    if (type == "NoParkingSign" || type == "DonotBlock" || type == "Uturn") return Crossing::Any;
+    return Crossing::Along;  // stop, yield, speed and indicator checks face the traffic they judge
+}
+
+// The route keeps to the level's surfaces (where it has any), every checker stands on the road it
+// guards, and the route meets each checker the way the rule wants. `line` is the start point
+// followed by the way points.
+void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<Vec3>& line) {
+    const std::string wr = w + ".route";
+    auto onSurface = [&](Vec3 p) {
+        for (const RoadDef& r : def.roads)
+            if (insideBox({r.at.pos, r.at.yaw, r.size * 0.5f}, p)) return true;
+        for (const SpotDef& s : def.spots)
+            if (insideBox({s.at.pos, s.at.yaw, s.size * 0.5f}, p)) return true;
+        for (const TargetDef* t : {&def.neon, &def.academy})
+            if (t->present && insideBox({t->at.pos, t->at.yaw, t->size * 0.5f}, p)) return true;
+        return false;
+    };
+    std::vector<bool> crossed(def.signs.size(), false);
+    // A reverse guard goes with its bay: once the route has parked there the bay is done and
+    // hidden, so driving out through the guard is no longer judged.
+    auto guardDone = [&](const SignDef& sd, size_t leg) {
+        if (sd.spot < 0) return false;
+        const SpotDef& bay = def.spots[sd.spot];
+        for (size_t j = 1; j < leg; ++j)
+            if (insideBox({bay.at.pos, bay.at.yaw, {kBayMiddle, kBayMiddle}}, line[j])) return true;
+        return false;
+    };
+    for (size_t i = 1; i < line.size(); ++i) {
+        const std::string wp = wr + "[" + std::to_string(i - 1) + "]";
+        const bool tailFirst = def.route[i - 1].reverse;
+        Vec3 d = line[i] - line[i - 1];
+        const float travel = std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+        float len = Vec3::distance(line[i - 1], line[i]);
+        int steps = std::max(1, static_cast<int>(len / 0.25f));
+        for (int k = 0; k <= steps; ++k) {
+            Vec3 q = Vec3::lerp(line[i - 1], line[i], static_cast<float>(k) / steps);
+            if (!def.roads.empty() && !onSurface(q))
+                throw Bad{wp, "leaves the road near (" + std::to_string(static_cast<int>(q.x)) +
+                                  ", " + std::to_string(static_cast<int>(q.z)) + ")"};
+            for (size_t s = 0; s < def.signs.size(); ++s) {
+                const SignDef& sd = def.signs[s];
+                if (!insideBox({sd.at.pos, sd.at.yaw, sd.size * 0.5f}, q)) continue;
+                if (guardDone(sd, i)) continue;
+                crossed[s] = true;
+                const std::string what =
+                    "signs[" + std::to_string(s) + "] (\"" + sd.name + "\", " + sd.type + ")";
+                switch (crossingOf(sd.type)) {
+                    case Crossing::Never:
+                        throw Bad{wp, "drives into " + what + ": its rule forbids entering"};
+                    case Crossing::TailFirst:
+                        if (!tailFirst)
+                            throw Bad{wp, "crosses " + what +
+                                              " the wrong way: the bay it guards is entered in "
+                                              "reverse"};
+                        break;
+                    case Crossing::Along:
+                        if (std::fabs(std::remainder(travel - sd.at.yaw, 360.0f)) > 90.0f)
+                            throw Bad{wp, "crosses " + what +
+                                              " the wrong way: against the traffic it faces"};
+                        break;
+                    case Crossing::Any:
+                        break;
+                }
+            }
+        }
+    }
+    for (size_t s = 0; s < def.signs.size(); ++s) {
+        const SignDef& sd = def.signs[s];
+        const std::string ws = w + ".signs[" + std::to_string(s) + "] (\"" + sd.name + "\")";
+        if (!def.roads.empty() && !onSurface(sd.at.pos))
+            throw Bad{ws, "stands off the road it guards"};
+        const Crossing c = crossingOf(sd.type);
+        if (def.roads.empty() && !crossed[s] && (c == Crossing::Along || c == Crossing::TailFirst))
+            throw Bad{ws, "is off the road it guards: the route never crosses its volume"};
+    }
 }
 
 // Everything has to be on the ground, and the route has to be drivable.
@@ -544,13 +792,43 @@ void check(const LevelDef& def, const std::string& w) {
     for (size_t s = 0; s < def.signs.size(); ++s)
         onGround({def.signs[s].at.pos, def.signs[s].at.yaw, def.signs[s].size * 0.5f},
                  w + ".signs[" + std::to_string(s) + "]");
+    for (size_t r = 0; r < def.roads.size(); ++r)
+        onGround({def.roads[r].at.pos, def.roads[r].at.yaw, def.roads[r].size * 0.5f},
+                 w + ".roads[" + std::to_string(r) + "]");
     for (const TrafficDef& t : def.traffic)
         for (size_t p = 0; p < t.path.size(); ++p)
             onGround({t.path[p], 0, {0.5f, 0.5f}},
                      w + ".traffic (\"" + t.name + "\").path[" + std::to_string(p) + "]");
 
-    const auto& route = def.route;
-    const std::string wr = w + ".route";
+    checkRoute(def, def.route, w + ".route");
+    if (!def.carelessRoute.empty()) {
+        // It need not finish: it is driven until the rule has been broken.
+        checkRoute(def, def.carelessRoute, w + ".carelessRoute", false);
+        bool there = false;
+        for (const SignDef& sd : def.signs) there = there || sd.type == def.carelessBreaks;
+        if (!there)
+            throw Bad{w + ".breaks", "the level has no \"" + def.carelessBreaks + "\" to break"};
+    }
+    for (const auto* r : {&def.route, &def.carelessRoute})
+        for (size_t i = 0; i < r->size(); ++i) {
+            const RoutePoint& rp = (*r)[i];
+            std::string wp =
+                w + (r == &def.route ? ".route[" : ".carelessRoute[") + std::to_string(i) + "]";
+            if (!rp.waitGreen.empty() &&
+                std::none_of(def.lights.begin(), def.lights.end(),
+                             [&](const LightDef& ld) { return ld.name == rp.waitGreen; }))
+                throw Bad{wp + ".waitGreen", "unknown light \"" + rp.waitGreen + "\""};
+            if (!rp.waitClear.empty() &&
+                std::none_of(def.crossings.begin(), def.crossings.end(),
+                             [&](const CrossingDef& cd) { return cd.name == rp.waitClear; }))
+                throw Bad{wp + ".waitClear", "unknown crossing \"" + rp.waitClear + "\""};
+        }
+}
+
+// The route has to be drivable: on the ground, clear of obstacles, through the gates in order and
+// into every bay the way the bay asks.
+void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const std::string& wr,
+                bool toGoal) {
     if (route.size() < 2) throw Bad{wr, "needs at least two way points"};
     std::vector<Vec3> line;
     line.push_back(def.start.pos);
@@ -578,6 +856,9 @@ void check(const LevelDef& def, const std::string& w) {
             }
         }
     }
+    // The main route alone is held to the road and the signs' ways; a careless one is not.
+    if (!toGoal) return;
+    roadsAndSigns(def, wr.substr(0, wr.size() - std::string(".route").size()), line);
     // Gates in order, then the goal.
     size_t leg = 1;
     for (size_t c = 0; c < def.checkpoints.size(); ++c) {
@@ -625,11 +906,91 @@ void check(const LevelDef& def, const std::string& w) {
                          : def.academy.present ? &def.academy
                                                : nullptr;
     if (t) reaches(t->at, false, t->bay, def.neon.present ? "neon" : "academy", at);
+    // Driving on past the goal would leave the car standing outside it when the route is done.
+    const PlaceDef& last = t ? t->at : def.spots.back().at;
+    if (!insideBox({last.pos, last.yaw, {kBayMiddle, kBayMiddle}}, line.back()))
+        throw Bad{wr + "[" + std::to_string(route.size() - 1) + "]",
+                  "ends outside its goal (" +
+                      std::string(t ? (def.neon.present ? "neon" : "academy")
+                                    : ("spots[" + std::to_string(def.spots.size() - 1) + "]")) +
+                      "): the last way point must be the goal's middle"};
+}
+
+// The recorded route must win the level by the rules, so a level whose data asks the impossible
+// is caught here rather than by a player. Points along the legs are walked in steps; a car is
+// about 2 m wide and 4.5 m long, so markers keep that much room.
+void keepsRules(const LevelDef& def, const std::string& wr) {
+    constexpr float kHalfWidth = 1.0f, kHalfLength = 2.3f;
+    const auto& route = def.route;
+    std::vector<Vec3> line{def.start.pos};
+    for (const RoutePoint& rp : route) line.push_back(rp.pos);
+    auto boxOf = [](const SignDef& s) { return Box{s.at.pos, s.at.yaw, s.size * 0.5f}; };
+    auto where = [&](size_t leg) { return wr + "[" + std::to_string(leg) + "]"; };
+    for (const SignDef& s : def.signs) {
+        int indicator = 0;
+        const Box b = boxOf(s);
+        const std::string what = s.type + " \"" + s.name + "\"";
+        // A stop is also kept by a point inside reached at walking pace: the checker asks for 10
+        // or less.
+        bool held = false, inside = false, entered = false, crawls = false;
+        int indicatorAtEntry = -1;
+        for (size_t i = 1; i < line.size(); ++i) {
+            const RoutePoint& rp = route[i - 1];
+            const float len = Vec3::distance(line[i - 1], line[i]);
+            const int steps = std::max(1, static_cast<int>(len / 0.25f));
+            bool legIn = false;
+            for (int k = 0; k <= steps; ++k) {
+                Vec3 q = Vec3::lerp(line[i - 1], line[i], static_cast<float>(k) / steps);
+                const bool in = insideBox(b, q);
+                legIn = legIn || in;
+                if (in && !inside && !entered) {
+                    entered = true;
+                    indicatorAtEntry = indicator;
+                }
+                inside = in;
+                const bool marker = s.type == "DonotEnterSign" || s.type == "DonotPassSign" ||
+                                    s.type == "DoubleLine" || s.type == "BikePathOnly";
+                if (marker && distanceToBox(b, q) < kHalfWidth)
+                    throw Bad{where(i - 1), "drives over " + what + ": keep 1 m clear"};
+            }
+            if (legIn) {
+                const float v = rp.speedKmh;
+                float top = 1e9f;
+                if (s.type == "SpeedLimitSign") top = (s.limit > 0 ? s.limit : 80) / 1.3f;
+                if (s.type == "SchoolSpeedLimit") top = s.limit > 0 ? s.limit : 20;
+                if (s.type == "CurveAdvisorySpeed") top = (s.limit > 0 ? s.limit : 40) / 2;
+                if (v > top)
+                    throw Bad{where(i - 1), "drives " + std::to_string(static_cast<int>(v)) +
+                                                " km/h through " + what + " (at most " +
+                                                std::to_string(static_cast<int>(top)) + ")"};
+            }
+            // The point ending this leg: held on inside the sign's volume?
+            const bool holds = rp.stopSeconds > 0 || !rp.waitGreen.empty() || !rp.waitClear.empty();
+            if (holds && insideBox(b, line[i], 0)) held = true;
+            if (rp.speedKmh <= 9.0f && insideBox(b, line[i], 0)) crawls = true;
+            if ((s.type == "NoParkingSign" || s.type == "DonotBlock") && holds &&
+                insideBox(b, line[i], kHalfLength))
+                throw Bad{where(i - 1), "holds still in " + what};
+            if (rp.indicator >= 0) {
+                indicator = rp.indicator;
+                // Signalling while inside still counts: the checkpoint watches all the way.
+                if (insideBox(b, line[i]) && entered) indicatorAtEntry = indicator;
+            }
+        }
+        if (!entered) continue;
+        if (s.type == "StopSign" && crawls) held = true;
+        if ((s.type == "StopSign" || s.type == "YieldSign") && !held)
+            throw Bad{wr, "passes " + what + " without a \"stop\" point inside it"};
+        if (s.type == "IndicatorChecker" && indicatorAtEntry != (s.leftTurn ? 2 : 1))
+            throw Bad{wr, std::string("enters ") + what + " without the " +
+                              (s.leftTurn ? "left" : "right") + " indicator on"};
+    }
 }
 // ---- the level's look: a bad entry costs only itself
 
-const std::set<std::string> kSurfaceKinds = {"asphalt", "road",   "pavement",
-                                             "grass",   "gravel", "concrete"};
+// Plain shapes in their own colour, then grounds drawn with their grain.
+const std::set<std::string> kSurfaceKinds = {"box",   "circle", "line",   "asphalt", "road",
+                                             "pavement", "grass", "gravel", "concrete"};
 const std::set<std::string> kMarkingKinds = {"line",  "dashed", "double", "stop", "zebra",
                                              "arrow", "hatch",  "bay",    "text", "kerb"};
 
@@ -689,23 +1050,10 @@ void dressing(const json& l, const std::string& w, LevelDef& def,
             warnings.push_back(we + ".kind: unknown kind \"" + k + "\"; drawn as a placeholder");
         return k;
     };
-    each("surfaces", [&](const json& j, const std::string& we) {
-        knownKeys(j, we, {"kind", "pos", "yaw", "size", "points"});
-        SurfaceDef d;
-        d.kind = kindOf(j, we, &kSurfaceKinds);
-        if (j.contains("points")) {
-            const json& pts = j["points"];
-            if (!pts.is_array() || pts.size() < 3)
-                throw Bad{we + ".points", "expected at least three points"};
-            for (size_t k = 0; k < pts.size(); ++k)
-                d.points.push_back(vec(pts[k], we + ".points[" + std::to_string(k) + "]"));
-        } else {
-            d.at = place(j, we);
-            if (!j.contains("size")) throw Bad{we, "missing size (or points)"};
-            d.size = size2(j["size"], we + ".size");
-        }
-        def.surfaces.push_back(std::move(d));
-    });
+    for (size_t i = 0; i < def.surfaces.size(); ++i)
+        if (!kSurfaceKinds.count(def.surfaces[i].kind))
+            warnings.push_back(w + ".surfaces[" + std::to_string(i) + "].kind: unknown kind \"" +
+                               def.surfaces[i].kind + "\"; drawn as a placeholder");
     each("markings", [&](const json& j, const std::string& we) {
         knownKeys(j, we, {"kind", "pos", "yaw", "size", "from", "to", "width", "color", "label"});
         MarkingDef d;
@@ -769,6 +1117,18 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
                 w += " (\"" + levels[i]["name"].get<std::string>() + "\")";
             LevelDef def = level(levels[i], w, bay);
             check(def, w);
+            // A route that would break a rule still drives; the level's author is told.
+            try {
+                keepsRules(def, w + ".route");
+            } catch (const Bad& b) {
+                out.warnings.push_back(path + ": " + b.where + ": " + b.what);
+                spdlog::warn("[content] {}", out.warnings.back());
+            }
+            for (const LevelDef& other : out.levels)
+                if (def.mode >= 0 && other.mode == def.mode && other.index == def.index)
+                    throw Bad{w + ".index", "a second level " + std::to_string(def.index) +
+                                                " of mode " + std::to_string(def.mode) + " (\"" +
+                                                other.name + "\" is one)"};
             std::vector<std::string> warnings;
             dressing(levels[i], w, def, warnings);
             for (std::string& line : warnings) {

@@ -65,10 +65,45 @@ struct AngleBoxDef {
     float angle = 120.0f;
 };
 
+// A car lift: raises (up) or lowers the car that first rolls onto it.
+struct LiftDef {
+    PlaceDef at;
+    Vec2 size{3.4f, 6.2f};
+    bool up = true;
+};
+
+// A turntable that carries the car that first rolls onto it round by `turn` degrees.
+struct PlatformDef {
+    PlaceDef at;
+    float radius = 3.5f;
+    float turn = 360.0f;
+    float seconds = 6.0f;
+};
+
+// A way point of a recorded route. Beyond where to go and how fast, a point can ask the driver
+// to keep the road's rules there: hold still for a while (a stop sign), switch the indicator, or
+// hold before it until a light shows green or a zebra crossing is clear of people.
 struct RoutePoint {
     Vec3 pos;
     float speedKmh = 10;
     bool reverse = false;
+    float stopSeconds = 0;  // held at 0 km/h on the point before going on
+    int indicator = -1;     // -1 leave it, else the vehicle's state: 0 off, 1 right, 2 left
+    std::string waitGreen;  // a light of the level
+    std::string waitClear;  // a crossing of the level
+};
+
+// A non-solid piece of the ground picture: a road, a verge, a yard, a tree's crown.
+// A ground of its own kind (asphalt, road, pavement, grass, gravel, concrete: drawn with its
+// grain, wear, slabs or kerb) or a plain shape in its colour (box, circle, line).
+struct SurfaceDef {
+    std::string kind = "box";
+    PlaceDef at;
+    Vec2 size{1, 1};
+    Color color{0.3f, 0.3f, 0.3f, 1};
+    bool ownColor = false;     // the level gave the colour; else a ground's own
+    int order = 0;             // drawn over the ground (0), over the markings (2)
+    std::vector<Vec3> points;  // a convex outline instead of pos, yaw and size
 };
 
 // How the drive starts: the prompt ("none", "engineThenSeatBelt", "onlySeatBelt",
@@ -138,16 +173,23 @@ struct TrafficDef {
     Color color{0.3f, 0.3f, 0.8f, 1};
 };
 
-// The level's look, which the game never checks against: the ground it is painted on, the lines
-// on it and what stands around it. A kind the game cannot draw is kept and shown as a placeholder.
-struct SurfaceDef {
-    std::string kind = "asphalt";  // asphalt, road, pavement, grass, gravel, concrete
-    PlaceDef at;                   // a rectangle: centre and turn ...
-    Vec2 size{10, 10};
-    std::vector<Vec3>
-        points;  // ... or a convex outline on the ground (then at and size are unused)
+// A drivable surface: the lanes and decks of a car park, a ramp between floors. When a level has
+// any, its route must keep to them.
+struct RoadDef {
+    std::string kind = "asphalt";  // asphalt, deck, ramp
+    PlaceDef at;
+    Vec2 size{6, 20};
 };
 
+// A painted line on a surface: bay edges, lane arrows' stems, the kerb of a parallel bay.
+struct MarkDef {
+    PlaceDef at;
+    Vec2 size{0.15f, 5.0f};
+    Color color{0.95f, 0.95f, 0.95f, 1};
+};
+
+// The level's look, which the game never checks against: the lines painted on the ground and
+// what stands around it. A kind the game cannot draw is kept and shown as a placeholder.
 struct MarkingDef {
     std::string kind = "line";  // line, dashed, double, stop, zebra, arrow, hatch, bay, text
     PlaceDef at;                // centre; yaw runs along the line (from/to give both)
@@ -168,6 +210,11 @@ bool decorationSize(const std::string& kind, Vec2* size);
 
 struct LevelDef {
     std::string name;
+    // Which level of the Average (1) or Expert (2) mode this is, by the mode's 0-based level
+    // index; -1 when the file's levels are dealt out in order.
+    int mode = -1;
+    int index = -1;
+    std::string timeOfDay = "day";  // day, dusk, night
     PlaceDef start;
     std::vector<SpotDef> spots;
     TargetDef neon;
@@ -175,7 +222,14 @@ struct LevelDef {
     std::vector<CheckpointDef> checkpoints;
     std::vector<PropDef> props;
     std::vector<AngleBoxDef> angleBoxes;
+    std::vector<LiftDef> lifts;
+    std::vector<PlatformDef> platforms;
     std::vector<RoutePoint> route;
+    // A second route that breaks exactly one rule on purpose, named by its checker type, so the
+    // rule report can be seen saying so. Only its geometry is checked.
+    std::vector<RoutePoint> carelessRoute;
+    std::string carelessBreaks;
+    std::vector<SurfaceDef> surfaces;
     StartPromptDef prompt;
     std::vector<TutorialBoxDef> tutorials;
     bool controlsTutorial = false;  // the level teaches the controls (once per installation)
@@ -183,7 +237,8 @@ struct LevelDef {
     std::vector<CrossingDef> crossings;
     std::vector<LightDef> lights;
     std::vector<TrafficDef> traffic;
-    std::vector<SurfaceDef> surfaces;
+    std::vector<RoadDef> roads;
+    std::vector<MarkDef> marks;
     std::vector<MarkingDef> markings;
     std::vector<DecorationDef> decorations;
 };
@@ -191,8 +246,8 @@ struct LevelDef {
 struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
-    // Problems with a level's look (file, entry, what): the entry is drawn as a placeholder or
-    // left out, and the level plays as it would without it.
+    // Routes that would break a rule of their level, and problems with a level's look (an entry
+    // drawn as a placeholder or left out): logged, the level still loads.
     std::vector<std::string> warnings;
 };
 

@@ -24,10 +24,15 @@ void buildLevelDressing(Runtime& rt, Object* parent, const LevelDef& l) {
     Object* root = rt.create("dressing", parent);
     for (size_t i = 0; i < l.surfaces.size(); ++i) {
         const SurfaceDef& d = l.surfaces[i];
-        Object* o = worldShape(rt, "surface" + std::to_string(i), root, d.at.pos, d.at.yaw,
-                               Shape::Kind::Box, d.size, groundColour(d.kind), 0);
+        const bool plain = d.kind == "box" || d.kind == "circle" || d.kind == "line";
+        const Shape::Kind k = d.kind == "circle" ? Shape::Kind::Circle
+                              : d.kind == "line" ? Shape::Kind::Line
+                                                 : Shape::Kind::Box;
+        Color c = plain || d.ownColor ? d.color : groundColour(d.kind);
+        Object* o = worldShape(rt, "surface" + std::to_string(i), root, d.at.pos, d.at.yaw, k,
+                               d.size, c, d.order);
         auto* s = o->get<Shape>();
-        s->look = "surface." + d.kind;
+        if (!plain) s->look = "surface." + d.kind;
         if (!d.points.empty()) {
             // The outline is kept about its own middle, so the view can skip it when it is off.
             Vec3 mid{0, 0, 0};

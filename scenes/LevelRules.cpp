@@ -363,6 +363,10 @@ void buildRulePanel(Runtime& rt, Object* canvas) {
     }
 }
 
+void buildSignPicture(Runtime& rt, Object* post, const SignDef& s) {
+    drawSign(rt, post, s);
+}
+
 void buildLevelRules(Runtime& rt, Object* mission, const LevelDef& l, Object* goal) {
     if (l.signs.empty() && l.crossings.empty() && l.lights.empty() && l.traffic.empty()) return;
     Object* rules = rt.create("TrafficRules", mission);

@@ -8,5 +8,7 @@ class Runtime;
 class Object;
 
 void buildRulePanel(Runtime& rt, Object* canvas);
+// The picture of a sign as the road shows it, on `post` (no checker; the lesson demonstrations).
+void buildSignPicture(Runtime& rt, Object* post, const SignDef& s);
 // goal: the level's goal object (its spot sequence is where reverse guards go).
 void buildLevelRules(Runtime& rt, Object* mission, const LevelDef& l, Object* goal);

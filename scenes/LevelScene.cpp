@@ -14,6 +14,7 @@
 #include "game/play/ArrowTilling.hpp"
 #include "game/play/CamAnimationClassicParking.hpp"
 #include "game/play/CamLerp.hpp"
+#include "game/play/CarLift.hpp"
 #include "game/play/CheckpointChecker.hpp"
 #include "game/play/ClassicParkingSpot.hpp"
 #include "game/play/DrivingAcademyParkingSpot.hpp"
@@ -28,6 +29,7 @@
 #include "game/play/NeonFinish.hpp"
 #include "game/play/Parking.hpp"
 #include "game/play/ParkingCutsceneManager.hpp"
+#include "game/play/RotatingPlatform.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
 #include "game/ui/ModalPanel.hpp"
@@ -272,10 +274,29 @@ void buildProp(Runtime& rt, Object* parent, const PropDef& pd, size_t index) {
         o->add<HitAi>()->hitType = pd.voice.empty() ? HitSoundType::CarPeople : voiceOf(pd.voice);
 }
 
+// Lanes, decks and ramps under everything else of the level, and the lines painted on them.
+void buildSurfaces(Runtime& rt, Object* mission, const LevelDef& l) {
+    for (size_t r = 0; r < l.roads.size(); ++r) {
+        const RoadDef& rd = l.roads[r];
+        Color c = rd.kind == "ramp"   ? Color{0.47f, 0.47f, 0.5f, 1}
+                  : rd.kind == "deck" ? Color{0.38f, 0.39f, 0.42f, 1}
+                                      : Color{0.27f, 0.28f, 0.3f, 1};
+        Object* o = shapeObject(rt, "road" + std::to_string(r), mission, rd.at, Shape::Kind::Box,
+                                rd.size, c, 0);
+        if (rd.kind == "ramp")
+            shapeObject(rt, "rampArrow", o, {}, Shape::Kind::Arrow, {1.4f, rd.size.y * 0.5f},
+                        {1, 1, 1, 0.35f}, 1);
+    }
+    for (size_t k = 0; k < l.marks.size(); ++k)
+        shapeObject(rt, "mark" + std::to_string(k), mission, l.marks[k].at, Shape::Kind::Box,
+                    l.marks[k].size, l.marks[k].color, 1);
+}
+
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
     Object* m = rt.create(name, world);
     m->setActive(false);
     buildLevelDressing(rt, m, l);
+    buildSurfaces(rt, m, l);
     Object* goal = nullptr;
     if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
     if (l.neon.present) goal = buildNeon(rt, m, l.neon);
@@ -296,8 +317,48 @@ Object* buildMission(Runtime& rt, const std::string& name, Object* world, const 
         boxTrigger(box, l.angleBoxes[b].size);
         box->add<AngleBox>()->angleValue = l.angleBoxes[b].angle;
     }
+    for (size_t i = 0; i < l.lifts.size(); ++i) {
+        const LiftDef& ld = l.lifts[i];
+        Object* lift = shapeObject(rt, "carLift" + std::to_string(i), m, ld.at, Shape::Kind::Box,
+                                   ld.size, {0.75f, 0.6f, 0.15f, 1}, 1);
+        lift->get<Shape>()->label = "LIFT";
+        boxTrigger(lift, ld.size);
+        auto* cl = lift->add<CarLift>();
+        cl->liftUp = ld.up;
+        cl->liftDown = !ld.up;
+    }
+    for (size_t i = 0; i < l.platforms.size(); ++i) {
+        const PlatformDef& pd = l.platforms[i];
+        Object* plat =
+            shapeObject(rt, "rotatingPlatform" + std::to_string(i), m, pd.at, Shape::Kind::Circle,
+                        {pd.radius * 2, pd.radius * 2}, {0.45f, 0.45f, 0.55f, 1}, 1);
+        auto* sphere = plat->add<CircleCollider>();
+        sphere->radius = pd.radius * 0.5f;  // the car is well on before the turn starts
+        sphere->isTrigger = true;
+        plat->add<Animator>();
+        auto* rp = plat->add<RotatingPlatform>();
+        rp->turnDegrees = pd.turn;
+        rp->seconds = pd.seconds;
+    }
     auto* route = m->add<LevelRoute>();
-    for (const RoutePoint& rp : l.route) route->points.push_back({rp.pos, rp.speedKmh, rp.reverse});
+    auto points = [&l](const std::vector<RoutePoint>& from) {
+        std::vector<LevelRoute::Point> out;
+        for (const RoutePoint& rp : from) {
+            LevelRoute::Point p{rp.pos,       rp.speedKmh,  rp.reverse,  rp.stopSeconds,
+                                rp.indicator, rp.waitGreen, rp.waitClear};
+            for (const CrossingDef& cd : l.crossings)
+                if (cd.name == rp.waitClear) {
+                    p.clearAt = cd.at.pos;
+                    p.clearYaw = cd.at.yaw;
+                    p.clearSize = cd.size;
+                }
+            out.push_back(std::move(p));
+        }
+        return out;
+    };
+    route->points = points(l.route);
+    route->carelessPoints = points(l.carelessRoute);
+    route->carelessBreaks = l.carelessBreaks;
     return m;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Object.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
+#include "game/editor/SelfCreativeEntry.hpp"
 #include "game/modes/LevelRowWindow.hpp"
 #include "game/modes/Mission.hpp"
 #include "game/modes/MissionList.hpp"
@@ -24,6 +25,7 @@
 #include "game/shell/UIManager.hpp"
 #include "game/ui/ScaleUI.hpp"
 #include "scenes/LevelContent.hpp"
+#include "scenes/SceneList.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -276,7 +278,8 @@ void buildList(Runtime& rt, MissionList* list, const char* type, Object* parent,
 }
 
 MissionList* schoolList(Runtime& rt, Object* panelObj, MissionList* list, const char* type,
-                        int count, const std::string& prefix, bool garageBack) {
+                        int count, const std::string& prefix, bool garageBack,
+                        ModeRules::SchoolList kind) {
     buildList(rt, list, type, panelObj, count, prefix);
     Object* drive = uiButton(rt, prefix + "Drive", panelObj, "DRIVE", std::string(type) + ".Drive",
                              box({260, 190}, {200, 56}, kGreen))
@@ -289,10 +292,10 @@ MissionList* schoolList(Runtime& rt, Object* panelObj, MissionList* list, const 
                  std::string(type) + ".backVehicleSelection", box({0, 190}, {200, 56}, kGrey));
     list->driveButton = drive;
     list->backButton = back;
-    // The lists hand over to the garage's loading screen; the level they lead to is the Beginner
-    // course, the one the level run reads for this screen's mode.
-    drive->get<Button>()->addListener([] {
-        if (auto* lp = LoadingPanel::instance()) lp->LoadScene("Beginner");
+    // The lists hand over to the garage's loading screen, which plays the level chosen in them.
+    drive->get<Button>()->addListener([kind] {
+        const std::string scene = ModeRules::schoolDriveScene(Runtime::get().prefs(), kind);
+        if (auto* lp = LoadingPanel::instance()) lp->LoadScene(scene);
     });
     return list;
 }
@@ -342,23 +345,12 @@ void buildFourModes(Runtime& rt, UIManager* ui, Object* rows, Object* lessonList
         rows->setActive(false);
         lessonList->setActive(true);
     });
-    // Until the level editor is in the game, its entry's loading screen gives way again.
+    // The self-creative entry opens the level editor behind the garage's loading screen.
     // The garage lays its loading screen out after these panels: look it up at the tap.
     ms->modeButtons[2]->get<Button>()->addListener([] {
         UIManager* u = UIManager::instance();
-        Object* loading = u ? u->loadingPanel : nullptr;
-        if (!loading || !ModeSelection::entryOpen(2)) return;
-        Runtime& r = Runtime::get();
-        if (r.hasScene("SelfCreative")) {
-            if (auto* lp = LoadingPanel::instance()) lp->LoadScene("SelfCreative");
-            return;
-        }
-        spdlog::info("[modes] the level editor is not in this build");
-        uint64_t id = loading->id();
-        if (auto* lp = LoadingPanel::instance())
-            r.scheduler.invoke(lp, "hideGarageLoading", 1.5f, [id] {
-                if (Object* o = Runtime::get().byId(id)) o->setActive(false);
-            });
+        if (!u || !u->loadingPanel || !ModeSelection::entryOpen(2)) return;
+        openSelfCreative();
     });
     uiButton(rt, "modeSelectionBack", p, "BACK", "ModeSelection.back",
              box({0, 205}, {200, 56}, kGrey));
@@ -407,12 +399,14 @@ void buildModeScreens(Runtime& rt, UIManager* ui) {
     Object* lessonList = panel(rt, "lessonModeList", ui->lessonPanel,
                                box({0, 0}, {900, 520}, {0.1f, 0.12f, 0.16f, 1}, false));
     label(rt, "lessonTitle", lessonList, "LESSONS", {0, -220}, {600, 50}, 34);
-    schoolList(rt, lessonList, lessonList->add<LessonMode>(), "LessonMode", 30, "lessonLevel",
-               true);
+    // One button per lesson.
+    using SL = ModeRules::SchoolList;
+    schoolList(rt, lessonList, lessonList->add<LessonMode>(), "LessonMode",
+               lessonCount() > 0 ? lessonCount() : 1, "lessonLevel", true, SL::Lesson);
     schoolList(rt, ui->parkingLevelsPanel, ui->parkingLevelsPanel->add<ParkingMode>(),
-               "ParkingMode", 30, "parkingLevel", false);
+               "ParkingMode", 30, "parkingLevel", false, SL::Parking);
     schoolList(rt, ui->licensePanel, ui->licensePanel->add<LicenseMode>(), "LicenseMode", 20,
-               "licenseLevel", false);
+               "licenseLevel", false, SL::License);
     buildFourModes(rt, ui, rows, lessonList);
     // The three modes of the mode screen lead to the level rows.
     for (int m = 0; m < 3; ++m)

@@ -16,8 +16,11 @@ bool registerAllScenes(Runtime& rt, const std::string& contentDir, std::string* 
     if (!loadLevelFile(contentDir + "/levels/rules_course.json", rulesCourse, error)) return false;
     registerRulesCourseScene(rt, rulesCourse);
     if (!registerModeLevelScenes(rt, contentDir, error)) return false;
+    if (!registerLessonScene(rt, contentDir, error)) return false;
+    if (!registerDayScene(rt, contentDir, lessonCount(), error)) return false;
     if (!registerGameOverScene(rt, contentDir, error)) return false;
     if (!registerShellScenes(rt, contentDir, error)) return false;
+    if (!registerSelfCreativeScene(rt, contentDir, error)) return false;
 
     // Screens not laid out yet fall back to a titled panel; keep this last.
     registerPlaceholderScenes(rt);

@@ -95,6 +95,11 @@ bool loadShellContent(const std::string& contentDir, ShellContent& out, std::str
     if (!loadDailyRewards(contentDir + "/daily_rewards.json", c, error)) return false;
     if (!loadProfileContent(contentDir + "/profile.json", c, error)) return false;
     if (!loadVehicleCatalog(contentDir + "/vehicles.json", &c.vehicles, error)) return false;
+    std::string why;
+    if (!loadGarageCatalogue(contentDir, c.garage, why)) {
+        if (error) *error = why;
+        return false;
+    }
     out = std::move(c);
     return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Content of the menu screens: the daily-reward prize days, the profile's avatars, flags and
-// country names, and the garage's vehicle list. Read and checked at load; a problem names the file, the entry and what is wrong.
+// country names, and the garage's vehicle list. Read and checked at load; a problem names the file,
+// the entry and what is wrong.
 #include <string>
 #include <vector>
 
+#include "game/garage/GarageCatalogue.hpp"
 #include "game/garage/VehicleCatalog.hpp"
 
 struct ShellContent {
@@ -12,6 +14,7 @@ struct ShellContent {
     std::vector<std::string> countryNames;  // per flag id
     std::vector<std::string> flagSprites;   // per flag id
     VehicleCatalog vehicles;                // the garage's list: names and prices
+    GarageCatalogue garage;                 // with base stats and upgrade prices
 };
 
 // The profile dialog browses avatar ids 0 to 4, so the content must give at least five.

@@ -14,6 +14,8 @@
 #include "engine/Widgets.hpp"
 #include "game/customization/CustomizationContent.hpp"
 #include "game/editor/CustomizeLevel.hpp"
+#include "game/garage/GarageCatalogue.hpp"
+#include "game/garage/UpgradeTuning.hpp"
 #include "game/garage/VehicleCatalog.hpp"
 #include "game/play/TriggeringManager.hpp"
 #include "scenes/CustomizationScreens.hpp"
@@ -229,13 +231,22 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::s
         if (error) *error = why;
         return false;
     }
+    // The bought upgrade levels ride on every vehicle a level spawns.
+    UpgradeEffects fx;
+    if (!loadUpgradeEffects(contentDir + "/upgrades.json", fx, why)) {
+        spdlog::error("[vehicles] {}", why);
+        if (error) *error = why;
+        return false;
+    }
     for (const VehicleModel& s : catalog.models) fittings->stockColors.push_back(s.color);
     // The templates keep the fittings alive as long as the runtime that holds them.
     rt.setService<CustomizationContent>(fittings.get());
     for (const VehicleModel& s : catalog.models)
         rt.registerTemplate("VPC_Cars/Car_" + std::to_string(s.index),
-                            [s, fittings](Runtime& r, Object* parent) {
-                                return buildVehicle(r, s, parent);
+                            [s, fittings, fx](Runtime& r, Object* parent) {
+                                Object* car = buildVehicle(r, s, parent);
+                                applyUpgrades(r, *car, s.index, fx);
+                                return car;
                             });
     return true;
 }

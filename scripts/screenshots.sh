@@ -45,3 +45,30 @@ shot guide-left-turn "profile fresh" "boot Beginner" "wait 1" \
 shot guide-stop-driving "profile fresh" "pref float selectedLevel0 7" "boot Beginner" "wait 0.3" \
     "click Vehicle.ignitionButton" "key up down" "wait 2" "key up up" "wait 0.5"
 shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.levelComplete" "wait 2"
+shot lesson-stop "profile fresh" "pref float selectedLevel 0" "boot Lesson" "wait 9.5"
+shot lesson-practice "profile fresh" "pref float selectedLevel 0" "boot Day" "wait 1" \
+    "call GamePlayManager.pressContinue" "place 0 -18 0" "wait 0.5"
+# The level editor: its three tabs, a finished build seen from the closing viewpoint, the drive.
+shot editor-start-tab "profile fresh" "boot SelfCreative" "wait 1" "click startPointButton3" "wait 4"
+shot editor-hurdle-tab "profile fresh" "boot SelfCreative" "wait 1" "click startEquip" \
+    "click propButton2" "wait 3"
+shot editor-road-tab "profile fresh" "pref float SelfCreativeMission 1" "boot SelfCreative" "wait 1" \
+    "click startEquip" "click propButton3" "click propsEquip" "wait 1" "click roadButton1" "wait 4"
+shot editor-finished-build "profile fresh" "pref float SelfCreativeMission 2" "boot SelfCreative" \
+    "wait 1" "click startPointButton1" "click startEquip" "click propButton2" "click propsEquip" \
+    "wait 1" "click roadButton4" "wait 1" "click roadButton2" "wait 1" "click roadButton3" "wait 1" \
+    "click roadButton1" "wait 1" "click roadButton0" "wait 1" "click roadButton6" "wait 2.9"
+shot editor-driving "profile fresh" "boot SelfCreative" "wait 1" "click startPointButton2" \
+    "click startEquip" "click propButton0" "click propsEquip" "wait 1" "click roadButton3" "wait 1" \
+    "click roadButton2" "wait 1" "click roadButton6" "wait 7" "click Vehicle.ignitionButton" \
+    "key up down" "wait 2.5"
+shot garage "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
+    "wait 1.5" "call VehicleSelection.rightClick" "wait 1.5"
+shot garage-upgrade "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" \
+    "pref int Cutscene 1" "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" \
+    "frames 2" "click playCutscene" "wait 1.5" "click openUpgrades" "wait 1" \
+    "click footerUpgradeImage3" "wait 0.2" "click upgradeButton" "wait 2"
+shot garage-buy "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" \
+    "click playCutscene" "wait 1.5" "call VehicleSelection.rightClick" "click buyButton" "wait 2.5"

@@ -366,40 +366,54 @@ void RemoteValues::autoInterstitial() {
 
 #define X(stem, cls)                                          \
     void RemoteValues::stem##_AppOpen_Ad() {                  \
+        notePlacement(#stem "_AppOpen_Ad");                   \
         showAppOpen(LoadRemoteValues.AppOpen.stem##_AppOpen); \
     }
 PARKLINE_APPOPEN_PLACEMENTS(X)
 #undef X
 #define X(stem, cls)                                       \
     void RemoteValues::Show_##stem##_Banner_Ad() {         \
+        notePlacement("Show_" #stem "_Banner_Ad");         \
         showBanner(LoadRemoteValues.Banner.stem##_Banner); \
     }                                                      \
     void RemoteValues::Hide_##stem##_Banner_Ad() {         \
+        notePlacement("Hide_" #stem "_Banner_Ad");         \
         hideBanner(LoadRemoteValues.Banner.stem##_Banner); \
     }
 PARKLINE_BANNER_PLACEMENTS(X)
 #undef X
 #define X(stem, cls)                                                   \
     void RemoteValues::Show_##stem##_SquareBanner_Ad() {               \
+        notePlacement("Show_" #stem "_SquareBanner_Ad");               \
         showSquare(LoadRemoteValues.SquareBanner.stem##_SquareBanner); \
     }                                                                  \
     void RemoteValues::Hide_##stem##_SquareBanner_Ad() {               \
+        notePlacement("Hide_" #stem "_SquareBanner_Ad");               \
         hideSquare(LoadRemoteValues.SquareBanner.stem##_SquareBanner); \
     }
 PARKLINE_SQUARE_PLACEMENTS(X)
 #undef X
 #define X(stem, cls, op)                                                     \
     void RemoteValues::op##_Interstitial_Ad() {                              \
+        notePlacement(#op "_Interstitial_Ad");                               \
         showInterstitial(LoadRemoteValues.Interstitial.stem##_Interstitial); \
     }
 PARKLINE_INTERSTITIAL_PLACEMENTS(X)
 #undef X
 #define X(stem, cls)                                                                  \
     void RemoteValues::stem##_Rewarded_Ad(Reward onReward) {                          \
+        notePlacement(#stem "_Rewarded_Ad");                                          \
         showRewarded(LoadRemoteValues.Rewarded.stem##_Rewarded, std::move(onReward)); \
     }
 PARKLINE_REWARDED_PLACEMENTS(X)
 #undef X
+
+void RemoteValues::notePlacement(const char* name) {
+    // A long session keeps only the recent moments; scripts look at the last few screens.
+    if (placementCalls.size() >= kPlacementLogSize)
+        placementCalls.erase(placementCalls.begin(), placementCalls.begin() + kPlacementLogSize / 2);
+    placementCalls.emplace_back(name);
+}
 
 void RemoteValues::ShowAppOpenAd() {
     if (auto* a = networkA()) a->ShowAppOpenAd();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "game/ads/GoogleAdMobController.hpp"
@@ -53,6 +54,10 @@ class RemoteValues : public Component {
     bool admobAdShow = true;
     float currentTime = 0;
     float currentTimeAutoAd = 0;
+
+    // Every ad moment the screens asked for, oldest first (scripts: `expect placement NAME`).
+    static constexpr size_t kPlacementLogSize = 512;
+    std::vector<std::string> placementCalls;
 
     void awake() override;
     void start() override;
@@ -136,6 +141,7 @@ class RemoteValues : public Component {
     static std::string numberText(float value);
 
   private:
+    void notePlacement(const char* name);
     bool lowMemory() const;
     GoogleAdMobController* networkA() const;
     MaxMediationController* networkB() const;

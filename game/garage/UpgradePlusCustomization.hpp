@@ -1,22 +1,43 @@
 #pragma once
-// The garage's stat bars. Only the base stats other screens read are here so far; the garage
-// fills in the bars and the screen buttons.
+// The vehicle-selection screen's stat bars (base stats with the bought levels, counting up as they
+// fill) and its two buttons that open the upgrade and the customization screens.
 #include <vector>
 
 #include "engine/Component.hpp"
+#include "game/garage/GarageCatalogue.hpp"
 
-// Base stats of one vehicle, fractions of a full bar.
-struct CarSpecs {
-    float turbo = 0, suspension = 0, brake = 0, engine = 0, nitro = 0;
-};
+class Image;
+class Text;
 
 class UpgradePlusCustomization : public Component {
     PL_COMPONENT(UpgradePlusCustomization)
   public:
     static UpgradePlusCustomization* instance();
+    static constexpr float kStatsDelay = 0.2f;
+    static constexpr float kBarSeconds = 1.0f;
 
+    Image* turboFillBar = nullptr;
+    Image* brakeFillBar = nullptr;
+    Image* engineFillBar = nullptr;
+    Image* suspensionFillBar = nullptr;
+    Text* turboPercentageTxt = nullptr;
+    Text* brakePercentageTxt = nullptr;
+    Text* enginePercentageTxt = nullptr;
+    Text* suspensionPercentageTxt = nullptr;
     std::vector<CarSpecs> carSpecs;  // by vehicle index
 
+    // the upgrade share of each bar
+    float turbo = 0, brake = 0, engine = 0, suspension = 0;
+
     void awake() override;
+    void onEnable() override;
+    void update() override;
     void onDestroy() override;
+    void describe(Describe& d) override;
+
+    void stats();
+    void upgrade();
+    void customize();
+    void Back();
+    void callFlyAnimate();
 };

@@ -8,6 +8,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "game/play/LevelScenes.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/shell/UIManager.hpp"
 
@@ -84,6 +85,19 @@ std::string starsText(int stars) {
     std::string s;
     for (int i = 0; i < stars; ++i) s += "\u2605";
     return s;
+}
+
+std::string schoolDriveScene(Prefs& prefs, SchoolList list) {
+    if (list == SchoolList::Lesson) return "Lesson";
+    float stored = prefs.getFloat(PrefKeys::selectedLevel);
+    int level = stored >= 0 ? static_cast<int>(stored) : 0;  // also a NaN
+    if (!(stored >= 0)) {
+        spdlog::warn("[modes] stored \"{}\" = {} is below 0; the first level plays",
+                     PrefKeys::selectedLevel, stored);
+        prefs.setFloat(PrefKeys::selectedLevel, 0);
+    }
+    prefs.setInt(PrefKeys::Mode, 1);
+    return sceneForLevel(1, level);
 }
 
 void setGarageFarClip(float distance) {

@@ -48,6 +48,14 @@ int levelStars(const Prefs& prefs, int mode, int level);
 void recordWin(Prefs& prefs, int mode, int level);
 std::string starsText(int stars);  // one star sign per star, empty for none
 
+// Where a driving-school list's Drive leads, for the level the list stored under "selectedLevel".
+// The lesson list plays that lesson's intro ("Lesson"). The parking and license lists play that
+// level of the Average mode, the mode whose level index is the same key: "Mode" is stored as the
+// integer 1 so the level run reads it there (the four-mode screen leaves a float behind, which
+// the run would read as Beginner). A level beyond the mode's 25 is a finished mode: "MainMenu".
+enum class SchoolList { Lesson, Parking, License };
+std::string schoolDriveScene(Prefs& prefs, SchoolList list);
+
 // The garage's camera draws the garage only while its far view is deep enough: the level panels
 // shrink it to 1 so the garage is not drawn behind them, and the way back sets it to 100.
 void setGarageFarClip(float distance);

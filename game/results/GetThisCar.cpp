@@ -8,6 +8,7 @@
 #include "engine/Widgets.hpp"
 #include "game/ads/RemoteValues.hpp"
 #include "game/garage/UpgradePlusCustomization.hpp"
+#include "game/garage/UpgradeRules.hpp"
 #include "game/garage/VehicleSelection.hpp"
 #include "game/results/CarUnlockWork.hpp"
 #include "game/results/Format.hpp"
@@ -33,7 +34,7 @@ void makeInteractable(Object* o) {
         if (auto* b = o->get<Button>()) b->interactable = true;
 }
 void showPercent(Text* t, const Image* bar) {
-    if (t && bar) t->text = std::to_string(static_cast<int>(bar->fillAmount * 100.0f)) + " %";
+    if (t && bar) t->text = UpgradeRules::percentText(bar->fillAmount);
 }
 }  // namespace
 
@@ -98,13 +99,7 @@ void GetThisCar::stats() {
     CarSpecs spec;
     if (up && carIndex >= 0 && carIndex < static_cast<int>(up->carSpecs.size()))
         spec = up->carSpecs[carIndex];
-    auto level = [this](const char* suffix) {
-        return static_cast<float>(prefs().getInt(K::upgradeKey(carIndex, suffix)));
-    };
-    float turbo = (1.0f - spec.turbo) / 9.0f * level(K::CurrentTurboLevel);
-    float brake = (1.0f - spec.brake) / 9.0f * level(K::CurrentBrakeLevel);
-    float engine = (1.0f - spec.engine) / 9.0f * level(K::CurrentEngineLevel);
-    float suspension = (1.0f - spec.suspension) / 9.0f * level(K::CurrentSuspensionLevel);
+    const UpgradeRules::Bars bars = UpgradeRules::barTargets(prefs(), carIndex, spec);
     TweenSpec t;
     t.duration = 1.0f;
     auto fill = [&](const char* name, Image* bar, float to) {
@@ -112,10 +107,10 @@ void GetThisCar::stats() {
         rt().tweens.cancel(this, name);
         rt().tweens.fillTo(this, name, bar, clamp01(to), t);
     };
-    fill("turboFillBar", turboFillBar, turbo + spec.suspension);
-    fill("brakeFillBar", brakeFillBar, brake + spec.turbo);
-    fill("engineFillBar", engineFillBar, engine + spec.brake);
-    fill("suspensionFillBar", suspensionFillBar, suspension + spec.suspension);
+    fill("turboFillBar", turboFillBar, bars.turbo);
+    fill("brakeFillBar", brakeFillBar, bars.brake);
+    fill("engineFillBar", engineFillBar, bars.engine);
+    fill("suspensionFillBar", suspensionFillBar, bars.suspension);
 }
 
 void GetThisCar::update() {

@@ -8,6 +8,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
 #include "game/ads/RemoteValues.hpp"
+#include "game/editor/SelfCreativeEntry.hpp"
 #include "game/play/LevelScenes.hpp"
 #include "game/results/Format.hpp"
 #include "game/results/LevelProgress.hpp"
@@ -467,6 +468,7 @@ void Win_Lose_Canvas::waitForNextBTnClick() {
 void Win_Lose_Canvas::OpenLoading() {
     hideVehicleDisplay();
     const auto* keys = PrefKeys::modeKeys(modeValues);
+    if (modeValues == kSelfCreativeModeNumber) return loadThroughPanel(kSelfCreativeScene);
     if (!keys) return;
     if (prefs().getFloat(keys->levelIndex) < 25.0f)
         loadParkingLevel();
@@ -478,6 +480,8 @@ void Win_Lose_Canvas::loadParkingLevel() {
     if (const auto* keys = PrefKeys::modeKeys(modeValues))
         level = static_cast<int>(prefs().getFloat(keys->levelIndex));
     show(starsFX, false);
+    // The self-made level has no level index: playing on means building one again.
+    if (modeValues == kSelfCreativeModeNumber) return loadThroughPanel(kSelfCreativeScene);
     // Modes without their own levels use the column of the Average and Expert modes.
     int mode = PrefKeys::modeKeys(modeValues) ? modeValues : 1;
     std::string scene = sceneForLevel(mode, level);

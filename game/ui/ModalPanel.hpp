@@ -13,6 +13,15 @@ class ModalPanel : public Component {
     Object* confirmButton = nullptr;
 
     void describe(Describe& d) override;
+    void onEnable() override { ++shown_; }
+    void onDisable() override { --shown_; }
+
+    // How many panels hold the screen now: the key routing asks every frame, and almost always
+    // the answer is none.
+    static int shownCount() { return shown_; }
+
+  private:
+    static inline int shown_ = 0;
 };
 
 // Marks panel as modal (once) and names its close and confirm buttons; a null one keeps what was

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/Describe.hpp"
 #include "engine/Runtime.hpp"
+#include "game/garage/VehicleSelectionAudioManager.hpp"
 
 TEST(SoundTest, SceneClipNamesFindTheirGeneratedSounds) {
     struct Case {
@@ -88,4 +94,28 @@ TEST(SoundTest, OnTheDummyDevicePlayingAndStoppingIsSafe) {
         rt.audio.setSink(nullptr);
     }
     SUCCEED();
+}
+
+TEST(SoundTest, EveryGarageActionHasItsOwnSound) {
+    Runtime rt;
+    Object* o = rt.create("VehicleSelectionAudioManager");
+    auto* audio = o->add<VehicleSelectionAudioManager>();
+    audio->useGarageClips();
+    const auto& known = Sound::garageClipNames();
+    std::set<std::string> clips;
+    std::set<std::vector<int16_t>> sounds;
+    Describe d = describeOf(*audio);
+    for (const Describe::Field& f : d.fields) {
+        if (f.kind != Describe::Kind::String) continue;
+        const std::string& clip = *static_cast<std::string*>(f.ptr);
+        SCOPED_TRACE(f.name + " = " + clip);
+        EXPECT_NE(std::find(known.begin(), known.end(), clip), known.end());
+        std::vector<int16_t> pcm = Sound::synthesizeGarage(clip);
+        EXPECT_GT(pcm.size(), 1000u);
+        clips.insert(clip);
+        sounds.insert(pcm);
+    }
+    EXPECT_EQ(clips.size(), 20u);
+    EXPECT_EQ(sounds.size(), 20u) << "no two actions sound alike";
+    EXPECT_TRUE(Sound::synthesizeGarage("garage.nothing").empty());
 }

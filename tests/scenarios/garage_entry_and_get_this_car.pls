@@ -50,9 +50,15 @@ expect pref int Vehicle1 1
 expect pref int SelectedVehicleIndex 1
 expect pref float GetThisCar1 1
 
-# The dialog itself: opened from the garage's button, it shows the shown vehicle and its videos.
-click getThisCarButton
+# The dialog itself: opened from a locked vehicle's offer button, it shows that vehicle.
+wait 0.5
+call VehicleSelection.rightClick
+expect VehicleSelection.activeObjectIdx 2
+click getItNow
 expect GetThisCar.dialouge.active true
+expect GetThisCar.carIndex 2
+expect GetThisCar.carNameTxt.text Sedan
+expect GetThisCar.carPrice.text 3000
 expect GetThisCar.isDialougeOpen true
 click closeDialouge
 expect GetThisCar.dialouge.active false

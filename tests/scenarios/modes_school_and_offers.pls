@@ -40,10 +40,9 @@ expect ParkingMode.lerp false
 call ParkingMode.back
 expect object.modeSelectionPanel.active true
 # Self-creative opens on five Expert levels though it keeps its locked look.
+# (it opens the level editor behind the loading screen: editor_entry_from_modes.pls)
 click modeButton2
 expect object.loadingPanel.active true
-wait 1.6
-expect object.loadingPanel.active false
 # Video grant while "Mode" holds 2.0: no message, the entry is unlocked.
 call ModeSelection.afterWatchVideoModeComplete
 expect pref float ModeUnlock2 1

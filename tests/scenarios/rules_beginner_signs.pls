@@ -8,7 +8,8 @@ call GamePlayManager.pressContinue
 autopilot 60
 wait 0.5
 expect scene GameOver
-expect pref int RulesFollowed 2
+# The two signs and the ignition the level asks for.
+expect pref int RulesFollowed 3
 expect RuleReport.total 2
 expect RuleReport.title.text "TRAFFIC RULES: 2 kept, 0 broken"
 
@@ -21,6 +22,6 @@ autopilot 60
 wait 0.5
 expect scene GameOver
 expect RuleReport.total 1
-# The autopilot rolls through the stop gate without stopping: broken, and nothing counted.
-expect RuleReport.title.text "TRAFFIC RULES: 0 kept, 1 broken"
+# The autopilot stops at the gate and lets the crossing clear: kept, and a stop is not counted.
+expect RuleReport.title.text "TRAFFIC RULES: 1 kept, 0 broken"
 expect pref int RulesFollowed 0

@@ -78,13 +78,13 @@ TEST(LevelDressing, ABadEntryCostsOnlyItselfAndIsNamed) {
         // Entries that cannot be placed are left out, the rest stay.
         {R"("decorations": [{"kind": "tree"}, {"kind": "bush", "pos": [2, 2]}])",
          "decorations[0]: missing pos", 0, 0, 1},
-        {R"("surfaces": [{"kind": "grass", "pos": [0, 0], "size": [-4, 4]}])",
-         "surfaces[0].size: sizes must be positive", 0, 0, 0},
+        {R"("decorations": [{"kind": "bench", "pos": [0, 0], "size": [-1, 2]}])",
+         "decorations[0].size: sizes must be positive", 0, 0, 0},
         {R"("markings": [{"kind": "line", "from": [0, 0]}, "stripe"])",
          "markings[0]: needs both from and to", 0, 0, 0},
         {R"("markings": [{"kind": "line", "from": [0, 0], "to": [0, 4], "colour": [1, 1, 0]}])",
          "markings[0]: unknown field \"colour\"", 0, 0, 0},
-        {R"("surfaces": {"kind": "grass"})", "surfaces: expected an array", 0, 0, 0},
+        {R"("markings": {"kind": "line"})", "markings: expected an array", 0, 0, 0},
     };
     for (const Case& c : cases) {
         LevelFile f;
@@ -98,5 +98,18 @@ TEST(LevelDressing, ABadEntryCostsOnlyItselfAndIsNamed) {
         EXPECT_EQ(f.levels[0].surfaces.size(), c.surfaces) << c.look;
         EXPECT_EQ(f.levels[0].markings.size(), c.markings) << c.look;
         EXPECT_EQ(f.levels[0].decorations.size(), c.decorations) << c.look;
+    }
+}
+
+TEST(LevelDressing, AGroundThatCannotBePlacedStopsTheFileWithItsEntry) {
+    // Grounds share their key with the plain shapes other levels are drawn with, which have
+    // always been checked as strictly as the rest of the level.
+    for (const char* look : {R"("surfaces": [{"kind": "grass", "pos": [0, 0], "size": [-4, 4]}])",
+                             R"("surfaces": [{"kind": "road", "points": [[0, 0], [1, 1]]}])"}) {
+        LevelFile f;
+        std::string err;
+        EXPECT_FALSE(parseLevelText(withLook(look), "levels/t.json", f, &err)) << look;
+        EXPECT_NE(err.find("levels/t.json: levels[0] (\"Test\").surfaces[0]"), std::string::npos)
+            << err;
     }
 }

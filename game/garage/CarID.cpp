@@ -1,0 +1,7 @@
+#include "game/garage/CarID.hpp"
+
+#include "engine/Describe.hpp"
+
+void CarID::describe(Describe& d) {
+    d.field("carID", carID);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A turntable in a level: the player's car that rolls onto it is carried round once (its body
+// still, turning with the platform), then handed back. It acts once.
+#include "engine/Component.hpp"
+
+class Animator;
+
+class RotatingPlatform : public Component {
+    PL_COMPONENT(RotatingPlatform)
+  public:
+    static constexpr const char* kState = "Rotate";
+
+    float turnDegrees = 360.0f;
+    float seconds = 6.0f;
+    Animator* anim = nullptr;  // unset: the one on this object
+    bool carried = false;
+
+    void awake() override;
+    void onTriggerEnter(Collider& other) override;
+    void RotaionComplete();
+    void describe(Describe& d) override;
+
+  private:
+    uint64_t carId_ = 0;
+    uint64_t carParentId_ = 0;  // where the car hung before the ride
+};
