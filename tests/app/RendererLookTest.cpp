@@ -10,6 +10,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
+#include "game/play/TriggeringManager.hpp"
 #include "scenes/VehicleTemplates.hpp"
 #include "tests/FreshTempDir.hpp"
 
@@ -113,6 +114,30 @@ TEST(RendererLook, FrontWheelsTurnWithTheSteeringAndIndicatorsBlinkOnTheirSide) 
     Diff left = diff(straight, shot.draw());
     ASSERT_GT(left.count, 50);
     EXPECT_LT(left.maxX, 320) << "the left lamps are on the left of a car seen from above";
+}
+
+TEST(RendererLook, EveryHitTheRunCountsLeavesAMarkOnTheBodyAndNothingElse) {
+    CarShot shot(2);
+    ASSERT_TRUE(shot.out.ok());
+    // The vehicle brings its own counter of hits, or the level does.
+    auto* tm = TriggeringManager::instance();
+    if (!tm) tm = shot.rt.create("TriggeringManager")->add<TriggeringManager>();
+    ASSERT_EQ(tm, TriggeringManager::instance());
+    Picture clean = shot.draw();
+    tm->carHealth = TriggeringManager::kFullHealth - 1;
+    Picture once = shot.draw();
+    tm->carHealth = TriggeringManager::kFullHealth - 3;
+    Picture thrice = shot.draw();
+    Diff one = diff(clean, once), three = diff(clean, thrice);
+    ASSERT_GT(one.count, 20);
+    EXPECT_GT(three.count, one.count) << "more hits, more marks";
+    // Inside the body's outline: 0.9 m either side of the middle, 2.3 m ahead and behind.
+    for (const Diff& d : {one, three}) {
+        EXPECT_GE(d.minX, 320 - 36);
+        EXPECT_LE(d.maxX, 320 + 36);
+        EXPECT_GE(d.minY, 360 - 92);
+        EXPECT_LE(d.maxY, 360 + 92);
+    }
 }
 
 TEST(RendererLook, EveryVehicleOfTheGarageHasItsOwnDrawing) {
