@@ -268,15 +268,13 @@ void arrowMark(LookPen& pen, const LookFrame& f, float hx, float hz, Color c, in
         pen.poly(mapped(f, {{-hx, hz - head}, {hx, hz - head}, {0, hz}}), c);
         return;
     }
-    // A turn: up the shaft, then the head points to the side.
-    float sx = static_cast<float>(turn);
-    paintBox(pen, f, -shaft, -hz, shaft, hz - head * 0.9f, c);
-    float y = hz - head * 0.9f;
-    float x0 = std::min(0.0f, sx * hx * 0.6f), x1 = std::max(0.0f, sx * hx * 0.6f);
-    paintBox(pen, f, x0 - shaft * (sx < 0 ? 0 : 1), y - shaft, x1 + shaft * (sx < 0 ? 1 : 0),
-             y + shaft, c);
-    float tip = sx * hx * 1.2f, back = sx * hx * 0.55f;
-    pen.poly(mapped(f, {{back, y - head * 0.5f}, {tip, y}, {back, y + head * 0.5f}}), c);
+    // A turn: up the shaft, round the bend, and the head points to the side.
+    float sx = static_cast<float>(turn), t = hx * 0.14f;
+    float y = hz * 0.25f;
+    paintBox(pen, f, -t, -hz, t, y + t, c);
+    float bendEnd = sx * hx * 0.45f;
+    paintBox(pen, f, std::min(-t * sx, bendEnd), y - t, std::max(-t * sx, bendEnd), y + t, c);
+    pen.poly(mapped(f, {{bendEnd, y - hz * 0.32f}, {sx * hx, y}, {bendEnd, y + hz * 0.32f}}), c);
 }
 
 bool drawMarking(LookPen& pen, const Shape& s, const LookFrame& f, const std::string& kind) {
