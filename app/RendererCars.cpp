@@ -6,6 +6,7 @@
 #include "engine/Object.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
+#include "game/customization/CarPart.hpp"
 #include "game/play/TriggeringManager.hpp"
 
 namespace {
@@ -78,12 +79,13 @@ void quad(LookPen& pen, const LookFrame& f, Vec2 a, Vec2 b, Vec2 c, Vec2 d, Colo
 }
 
 // A tyre turned by deg (positive to the right) about its middle.
-void tyre(LookPen& pen, const LookFrame& f, Vec2 at, float w, float l, float deg) {
+void tyre(LookPen& pen, const LookFrame& f, Vec2 at, float w, float l, float deg,
+          const CarLook& c) {
     float a = deg * kPi / 180.0f;
     Vec2 d{std::sin(a) * l, std::cos(a) * l}, n{std::cos(a) * w, -std::sin(a) * w};
     quad(pen, f, at - d - n, at - d + n, at + d + n, at + d - n, {0.07f, 0.07f, 0.08f, 1});
-    Vec2 d2 = d * 0.45f, n2 = n * 0.5f;
-    quad(pen, f, at - d2 - n2, at - d2 + n2, at + d2 + n2, at + d2 - n2, {0.32f, 0.32f, 0.34f, 1});
+    Vec2 d2 = d * c.rimShare, n2 = n * std::min(0.9f, c.rimShare + 0.1f);
+    quad(pen, f, at - d2 - n2, at - d2 + n2, at + d2 + n2, at + d2 - n2, c.rim);
 }
 
 uint32_t mixBits(uint32_t h) {
@@ -119,10 +121,10 @@ void drawCarUnderBody(LookPen& pen, const LookFrame& f, float hw, float hl, cons
     // The tyres stand a little proud of the body, so they show from above and turn with the
     // steering at the front.
     float tw = std::min(0.14f, hw * 0.14f), tl = std::min(0.34f, hl * 0.16f);
-    float x = hw - tw * 0.25f;
+    float x = hw - tw * 0.1f;
     for (float side : {-1.0f, 1.0f}) {
-        tyre(pen, f, {side * x, hl * p.axleFront}, tw, tl, c.steerDeg);
-        tyre(pen, f, {side * x, hl * p.axleRear}, tw, tl, 0);
+        tyre(pen, f, {side * x, hl * p.axleFront}, tw, tl, c.steerDeg, c);
+        tyre(pen, f, {side * x, hl * p.axleRear}, tw, tl, 0, c);
     }
 }
 
@@ -283,6 +285,17 @@ bool vehicleLook(const Shape& s, CarLook* out) {
     if (auto* tm = TriggeringManager::instance())
         c.dents = static_cast<int>(std::lround(TriggeringManager::kFullHealth - tm->carHealth));
     c.seed = static_cast<uint32_t>(v->vehicleIndex) * 7919u + 3u;
+    // A fitted set of wheels shows in its hubs; a bigger rim fills more of the tyre.
+    std::vector<CarPart*> parts;
+    car.getAllInChildren<CarPart>(parts, false);
+    for (CarPart* p : parts)
+        if (p->kind == PartKind::Wheel) {
+            c.rim = p->color;
+            c.rim.a = 1;
+            const std::string& st = p->style;
+            c.rimShare = st == "stock" ? 0.45f : st == "spoke" || st == "deep" ? 0.8f : 0.68f;
+            break;
+        }
     *out = c;
     return true;
 }

@@ -15,8 +15,10 @@ struct CarLook {
     Color body{0.6f, 0.6f, 0.62f, 1};
     float steerDeg = 0;  // front wheels, positive right
     bool brake = false, reversing = false, leftBlink = false, rightBlink = false;
-    int dents = 0;      // hits taken this run
-    uint32_t seed = 0;  // where the dents fall
+    Color rim{0.32f, 0.32f, 0.34f, 1};  // the wheels' hubs: a fitted set's colour
+    float rimShare = 0.45f;             // how much of the tyre the hub covers, by the set's style
+    int dents = 0;                      // hits taken this run
+    uint32_t seed = 0;                  // where the dents fall
 };
 
 // The number of body plans, one per garage vehicle.

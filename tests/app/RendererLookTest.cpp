@@ -10,6 +10,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
+#include "game/customization/WheelManager.hpp"
 #include "game/play/TriggeringManager.hpp"
 #include "scenes/VehicleTemplates.hpp"
 #include "tests/FreshTempDir.hpp"
@@ -138,6 +139,28 @@ TEST(RendererLook, EveryHitTheRunCountsLeavesAMarkOnTheBodyAndNothingElse) {
         EXPECT_GE(d.minY, 360 - 92);
         EXPECT_LE(d.maxY, 360 + 92);
     }
+}
+
+TEST(RendererLook, AFittedSetOfWheelsShowsInTheWheelsAlone) {
+    CarShot shot(2);
+    ASSERT_TRUE(shot.out.ok());
+    auto* wheels = shot.car->get<WheelManager>();
+    ASSERT_NE(wheels, nullptr);
+    wheels->changeWheel(0);
+    shot.rt.frame(0.1f);
+    shot.v->brakeLights->setActive(false);
+    Picture stock = shot.draw();
+    wheels->changeWheel(3);
+    shot.rt.frame(0.1f);
+    shot.v->brakeLights->setActive(false);
+    Picture fitted = shot.draw();
+    Diff d = diff(stock, fitted);
+    ASSERT_GT(d.count, 20);
+    // Only at the sides, where the tyres stand out of the body (0.9 m = 36 pixels each way).
+    for (int y = 0; y < stock.h; ++y)
+        for (int x = 320 - 28; x <= 320 + 28; ++x)
+            ASSERT_TRUE(stock.at(x, y) == fitted.at(x, y))
+                << "changed inside the body at " << x << "," << y;
 }
 
 TEST(RendererLook, EveryVehicleOfTheGarageHasItsOwnDrawing) {
