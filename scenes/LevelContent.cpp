@@ -1055,7 +1055,8 @@ void dressing(const json& l, const std::string& w, LevelDef& def,
             warnings.push_back(w + ".surfaces[" + std::to_string(i) + "].kind: unknown kind \"" +
                                def.surfaces[i].kind + "\"; drawn as a placeholder");
     each("markings", [&](const json& j, const std::string& we) {
-        knownKeys(j, we, {"kind", "pos", "yaw", "size", "from", "to", "width", "color", "label"});
+        knownKeys(j, we,
+                  {"kind", "pos", "yaw", "size", "from", "to", "width", "color", "label", "count"});
         MarkingDef d;
         d.kind = kindOf(j, we, &kMarkingKinds);
         if (d.kind == "zebra" || d.kind == "hatch") d.size = {3, 6};
@@ -1066,13 +1067,29 @@ void dressing(const json& l, const std::string& w, LevelDef& def,
         placeOrLine(j, we, d.at, d.size);
         if (j.contains("color")) d.color = color(j["color"], we + ".color");
         if (j.contains("label")) d.label = text(j["label"], we + ".label");
+        if (j.contains("count")) {
+            if (!j["count"].is_number_integer() || j["count"].get<int>() < 1 ||
+                j["count"].get<int>() > 200)
+                throw Bad{we + ".count", "expected a whole number from 1 to 200"};
+            d.count = j["count"].get<int>();
+        }
         def.markings.push_back(std::move(d));
     });
     each("decorations", [&](const json& j, const std::string& we) {
-        knownKeys(j, we, {"kind", "pos", "yaw", "size", "color"});
+        knownKeys(j, we, {"kind", "pos", "yaw", "size", "color", "from", "to", "every"});
         DecorationDef d;
         d.kind = kindOf(j, we, nullptr);
-        d.at = place(j, we);
+        if (j.contains("from") || j.contains("to") || j.contains("every")) {
+            if (!j.contains("from") || !j.contains("to") || !j.contains("every"))
+                throw Bad{we, "a row needs from, to and every"};
+            d.at.pos = vec(j["from"], we + ".from");
+            d.to = vec(j["to"], we + ".to");
+            d.every = num(j["every"], we + ".every");
+            if (d.every < 0.5f) throw Bad{we + ".every", "must be at least 0.5 m"};
+            if (j.contains("yaw")) d.at.yaw = num(j["yaw"], we + ".yaw");
+        } else {
+            d.at = place(j, we);
+        }
         if (j.contains("size")) d.size = size2(j["size"], we + ".size");
         if (j.contains("color")) d.color = color(j["color"], we + ".color");
         if (d.size.x <= 0 && !decorationSize(d.kind, &d.size)) d.size = {1, 1};

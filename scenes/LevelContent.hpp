@@ -196,6 +196,7 @@ struct MarkingDef {
     Vec2 size{0.12f, 3};        // width across, length along
     Color color{0.95f, 0.95f, 0.92f, 1};
     std::string label;  // text markings ("BUS", "SLOW") and bay numbers
+    int count = 1;      // repeated side by side along its x: a row of bays
 };
 
 struct DecorationDef {
@@ -203,6 +204,10 @@ struct DecorationDef {
     PlaceDef at;
     Vec2 size{0, 0};          // 0: the kind's usual size
     Color color{0, 0, 0, 0};  // alpha 0: the kind's own colours
+    // A row: `at` to `to`, one every `every` metres (0: just the one at `at`). Trees, bushes
+    // and beds in a row differ a little in place and size, as planted things do.
+    Vec3 to;
+    float every = 0;
 };
 
 // The sizes a decoration has when the level gives none (metres), and whether the kind is known.

@@ -113,3 +113,26 @@ TEST(LevelDressing, AGroundThatCannotBePlacedStopsTheFileWithItsEntry) {
             << err;
     }
 }
+
+TEST(LevelDressing, RowsAndRepeatsAreReadAndCheckedLikeSingleEntries) {
+    LevelFile f;
+    std::string err;
+    ASSERT_TRUE(parseLevelText(withLook(R"(
+        "markings": [{"kind": "bay", "pos": [0, 0], "count": 4}],
+        "decorations": [{"kind": "tree", "from": [0, 20], "to": [20, 20], "every": 5}])"),
+                               "t.json", f, &err))
+        << err;
+    EXPECT_EQ(f.levels[0].markings[0].count, 4);
+    EXPECT_FLOAT_EQ(f.levels[0].decorations[0].every, 5);
+    EXPECT_EQ(f.levels[0].decorations[0].to, (Vec3{20, 0, 20}));
+    for (const char* bad : {R"("markings": [{"kind": "bay", "pos": [0, 0], "count": 0}])",
+                            R"("markings": [{"kind": "bay", "pos": [0, 0], "count": 2.5}])",
+                            R"("decorations": [{"kind": "tree", "from": [0, 0], "to": [9, 0]}])",
+                            R"("decorations": [{"kind": "tree", "from": [0, 0], "to": [9, 0],
+                                                "every": 0}])"}) {
+        LevelFile g;
+        ASSERT_TRUE(parseLevelText(withLook(bad), "t.json", g, &err)) << bad;
+        EXPECT_EQ(g.warnings.size(), 1u) << bad;
+        EXPECT_TRUE(g.levels[0].markings.empty() && g.levels[0].decorations.empty()) << bad;
+    }
+}
