@@ -183,12 +183,12 @@ struct ArtEntry {
     uint64_t lastUsed = 0;
 };
 
-// Drawings are made at a few sizes only: each step is a quarter octave, so a camera flying in
+// Drawings are made at a few sizes only: each step is an eighth of an octave, so a camera flying in
 // makes a handful of textures, not one per frame.
 int artPixels(float px) {
     px = std::clamp(px, 8.0f, 1024.0f);
-    int k = static_cast<int>(std::ceil(std::log2(px) * 4.0f));
-    return static_cast<int>(std::lround(std::pow(2.0, k / 4.0)));
+    int k = static_cast<int>(std::ceil(std::log2(px) * 8.0f));
+    return static_cast<int>(std::lround(std::pow(2.0, k / 8.0)));
 }
 
 #ifdef PARKLINE_CONTENT_DIR
@@ -429,6 +429,10 @@ struct Renderer::Impl {
                   Color c) override {
             ::band(m.target(), outer, inner, c, true);
         }
+        void strip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+                   Color c) override {
+            ::band(m.target(), outer, inner, c, false);
+        }
         void specks(const std::vector<Vec2>& centres, float size, Color c) override {
             if (centres.empty() || c.a <= 0.001f) return;
             std::vector<SDL_FRect> rects(centres.size());
@@ -445,6 +449,17 @@ struct Renderer::Impl {
             SDL_Texture* tex = m.artTexture(name, px, who);
             if (!tex) return false;
             SDL_Color col = toSdl(tint);
+            if (std::fabs(f.ex.length() * w - f.ez.length() * h) < 0.5f) {
+                // A round drawing (a crown, a bush) looks the same turned: an upright copy at
+                // its own pixel size is a plain blit, far cheaper than mapping it on triangles.
+                int size = artPixels(px);
+                SDL_FRect dst{std::round(f.o.x - size * 0.5f), std::round(f.o.y - size * 0.5f),
+                              static_cast<float>(size), static_cast<float>(size)};
+                SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(tex, col.a);
+                SDL_RenderCopyF(m.r, tex, nullptr, &dst);
+                return true;
+            }
             float hw = w * 0.5f, hh = h * 0.5f;
             // Up in the drawing is the object's forward.
             Vec2 a = f.at(-hw, hh), b = f.at(hw, hh), c = f.at(hw, -hh), d = f.at(-hw, -hh);
@@ -455,6 +470,10 @@ struct Renderer::Impl {
             const int idx[6] = {0, 1, 2, 0, 2, 3};
             SDL_RenderGeometry(m.r, tex, v, 4, idx, 6);
             return true;
+        }
+        bool hasArt(const std::string& name, const LookFrame& f, float w, float h) override {
+            float px = std::max(f.ex.length() * w, f.ez.length() * h);
+            return px < 1 || m.artTexture(name, px, who) != nullptr;
         }
         void label(const std::string& s, Vec2 centre, float w, int px, Color c) override {
             m.drawText(s, {centre.x - w * 0.5f, centre.y - px, w, px * 2.0f}, px, c, HAlign::Center,

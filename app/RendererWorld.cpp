@@ -501,7 +501,8 @@ bool drawArt(LookPen& pen, const LookFrame& f, const std::string& name, float hx
     for (int k = 0; k < 10; ++k)
         ring[k] = {std::cos(2 * kPi * k / 10) * hx * 0.85f,
                    std::sin(2 * kPi * k / 10) * hz * 0.85f};
-    lookShadow(pen, f, ring, height);
+    if (!pen.hasArt(name, f, hx * 2, hz * 2)) return false;  // no shadow under a stand-in
+    lookShadow(pen, f, ring, height, 1);
     return pen.art(name, f, hx * 2, hz * 2, tint);
 }
 
@@ -591,21 +592,42 @@ void lookDisc(LookPen& pen, const LookFrame& f, float cx, float cz, float rx, fl
     pen.poly(pts, c);
 }
 
-void lookShadow(LookPen& pen, const LookFrame& f, const std::vector<Vec2>& outline, float height) {
-    // Two layers, the wider one fainter: a soft edge for the price of two fills.
-    Vec2 mid{0, 0};
-    for (Vec2 p : outline) mid = mid + p;
-    mid = mid * (1.0f / static_cast<float>(outline.size()));
-    for (int layer = 0; layer < 2; ++layer) {
-        float grow = layer == 0 ? 0.18f : 0.0f;
-        float reach = height * (layer == 0 ? 0.55f : 0.4f);
-        std::vector<Vec2> pts(outline.size());
-        for (size_t i = 0; i < outline.size(); ++i) {
-            Vec2 d = outline[i] - mid;
-            float len = std::max(d.length(), 0.001f);
-            pts[i] = f.at(outline[i] + d * (grow / len)) + f.sun * reach;
+void lookShadow(LookPen& pen, const LookFrame& f, const std::vector<Vec2>& outline, float height,
+                int layers) {
+    const size_t n = outline.size();
+    if (n < 3 || height <= 0) return;
+    std::vector<Vec2> o(n);
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) o[i] = f.at(outline[i]);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = o[i], b = o[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    // The edges that face the sun's way, as one run round the outline.
+    const Vec2 d = f.sun;
+    std::vector<bool> front(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 e = o[(i + 1) % n] - o[i];
+        Vec2 out = area > 0 ? Vec2{e.y, -e.x} : Vec2{-e.y, e.x};
+        front[i] = out.x * d.x + out.y * d.y > 0;
+    }
+    size_t start = n;
+    for (size_t i = 0; i < n; ++i)
+        if (front[i] && !front[(i + n - 1) % n]) {
+            start = i;
+            break;
         }
-        pen.poly(pts, {0.02f, 0.03f, 0.02f, layer == 0 ? 0.12f : 0.16f});
+    if (start == n) return;  // no sun, or a sliver
+    std::vector<Vec2> chain{o[start]};
+    for (size_t k = 0, i = start; k < n && front[i]; ++k, i = (i + 1) % n)
+        chain.push_back(o[(i + 1) % n]);
+    // Two layers, the longer one fainter: a soft edge for the price of two rims.
+    for (int layer = layers > 1 ? 0 : 1; layer < 2; ++layer) {
+        float reach = height * (layer == 0 ? 0.55f : 0.45f);
+        std::vector<Vec2> far(chain.size());
+        for (size_t i = 0; i < chain.size(); ++i) far[i] = chain[i] + d * reach;
+        float a = layers > 1 ? (layer == 0 ? 0.13f : 0.17f) : 0.24f;
+        pen.strip(far, chain, {0.02f, 0.03f, 0.02f, a});
     }
 }
 

@@ -26,11 +26,15 @@ class LookPen {
     virtual void poly(const std::vector<Vec2>& pts, Color c) = 0;  // convex, output pixels
     // A closed band between two outlines of the same point count.
     virtual void band(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c) = 0;
+    // An open band between two polylines of the same point count.
+    virtual void strip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c) = 0;
     // Square specks of `size` output pixels, one call for all of them.
     virtual void specks(const std::vector<Vec2>& centres, float size, Color c) = 0;
     // A drawing from content/art (by name, without ".svg") filling a w x h metre box centred on
     // f's origin. False when the drawing cannot be had; the caller then shows a placeholder.
     virtual bool art(const std::string& name, const LookFrame& f, float w, float h, Color tint) = 0;
+    // Whether that drawing can be had at that size (it is read and made on first asking).
+    virtual bool hasArt(const std::string& name, const LookFrame& f, float w, float h) = 0;
     virtual void label(const std::string& s, Vec2 centre, float w, int px, Color c) = 0;
     // Reported once per distinct text, for looks that cannot be drawn.
     virtual void problem(const std::string& what) = 0;
@@ -40,8 +44,12 @@ class LookPen {
 void lookRect(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, float z1, Color c);
 void lookDisc(LookPen& pen, const LookFrame& f, float cx, float cz, float rx, float rz, Color c,
               int n = 20);
-// A soft shadow of a convex outline (frame metres) of something `height` metres tall.
-void lookShadow(LookPen& pen, const LookFrame& f, const std::vector<Vec2>& outline, float height);
+// A soft shadow of a convex outline (frame metres) of something `height` metres tall: the ground
+// its sides sweep through in the sun's direction, which is what a block throws, and costs the
+// rasteriser the shadow's rim rather than its whole area.
+// One layer is a harder edge, for the many small things (trees, bushes) where it does not show.
+void lookShadow(LookPen& pen, const LookFrame& f, const std::vector<Vec2>& outline, float height,
+                int layers = 2);
 
 // Draws shape s by its look. Returns false when the look is unknown: a placeholder was drawn.
 bool drawWorldLook(LookPen& pen, const Shape& s, const LookFrame& f);
