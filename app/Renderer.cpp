@@ -13,10 +13,12 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "app/RendererAids.hpp"
 #include "app/RendererCarParts.hpp"
 #include "app/RendererCars.hpp"
 #include "app/RendererGuides.hpp"
 #include "app/RendererSprites.hpp"
+#include "app/RendererUi.hpp"
 #include "app/RendererWorld.hpp"
 #include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
@@ -236,6 +238,7 @@ struct Renderer::Impl {
     std::set<std::string> problems;
     TyreMarks tyreMarks;
     double now = 0;
+    WorldView view;  // the last world view drawn, for what is drawn over the world
 
     ~Impl() {
         for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
@@ -483,25 +486,19 @@ struct Renderer::Impl {
     };
 
     void drawWorld(Runtime& rt, Camera& cam) {
-        Object& co = cam.obj();
-        Vec3 cp = co.position();
-        // A tilted camera (the chase view) looks at the ground ahead of itself: centre the view
-        // on that point, so the car sits mid-screen instead of the road behind it.
-        Vec3 look = co.forward();
-        bool tilted = look.y < -0.05f && cp.y > 0;
-        if (tilted) {
-            float t = cp.y / -look.y;
-            cp = {cp.x + look.x * t, 0, cp.z + look.z * t};
-        }
-        float yaw = cam.followYaw ? co.rotation().yawDegrees() * kPi / 180.0f : 0.0f;
+        // A tilted camera (the chase view) looks at the ground ahead of itself: the view centres
+        // on that point a little below the middle, so the car sits in the clear part of the
+        // screen with the road ahead (where the spot is) above it.
+        const GroundProjection proj = groundProjection(cam);
+        Vec3 cp = proj.look;
+        bool tilted = proj.tilted;
+        float yaw = proj.yawRad;
         float cs = std::cos(yaw), sn = std::sin(yaw);
         float ppm = lb.scale * kRefH / std::max(cam.height, 0.01f);
-        // A chase view puts that point a little below the middle: the driver needs the road ahead
-        // (where the spot is) more than the road behind, and the pedals and dashboard still clear
-        // the car.
-        float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? 0.6f : 0.5f);
+        float cx = lb.outW * 0.5f, cy = lb.outH * (tilted ? kTiltedViewCentre : 0.5f);
         float farY = std::max(cy, lb.outH - cy);
         float viewRadius = std::sqrt(cx * cx + farY * farY);
+        view = {{cp.x, cp.z}, cs, sn, ppm, {cx, cy}};
         auto toOut = [&](float wx, float wz) {
             float dx = wx - cp.x, dz = wz - cp.z;
             float u = dx * cs - dz * sn, v = dx * sn + dz * cs;
@@ -761,16 +758,21 @@ struct Renderer::Impl {
 
             auto* im = o->get<Image>();
             if (im && im->enabled()) {
-                Color c = withAlpha(im->color, alpha);
+                Color base = withAlpha(im->color, alpha), c = base;
+                UiPlate plate;
+                plate.scale = lb.scale;
                 if (button) {
-                    if (!button->canBePressed())
+                    plate.kind = UiPlate::Kind::Button;
+                    plate.disabled = !button->canBePressed();
+                    plate.hovered = button == hovered;
+                    plate.pressed = plate.hovered && rt.input.mouseDown && !plate.disabled;
+                    // Drawn pictures dim for the state; plates show it in their own way.
+                    if (plate.disabled)
                         c = withAlpha(scaled(c, 0.78f), 0.5f);
-                    else if (button == hovered)
-                        c = scaled(c, rt.input.mouseDown ? 0.78f : 0.92f);
+                    else if (plate.hovered)
+                        c = scaled(c, plate.pressed ? 0.78f : 0.92f);
                 }
-                bool drawnLook = drawImage(*im, *o, f, c);
-                if (button && !drawnLook)
-                    frameRect(f, withAlpha(scaled(c, 0.6f), 0.8f), std::max(1.0f, lb.scale * 2));
+                drawImage(*im, *o, f, c, &plate, base);
             }
             if (auto* sb = o->get<Scrollbar>(); sb && sb->enabled())
                 drawScrollbar(*sb, f, !im, alpha);
@@ -801,8 +803,11 @@ struct Renderer::Impl {
         return p;
     }
 
+    // A picture with a drawn look of its own (a sprite) in colour c; a plain image as the plate
+    // it stands for, in its undimmed colour `base` (plates show a button's state themselves).
     // Returns true when the picture had a drawn look of its own.
-    bool drawImage(Image& im, Object& o, const SDL_FRect& f, Color c) {
+    bool drawImage(Image& im, Object& o, const SDL_FRect& f, Color c, const UiPlate* plate,
+                   Color base) {
         float fill = clamp01(im.fillAmount);
         switch (im.fillMethod) {
             case Image::FillMethod::None: {
@@ -813,9 +818,17 @@ struct Renderer::Impl {
                                          o.rect.scale.x < 0))
                         return true;
                     if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
+                    if (im.sprite == "star" || im.sprite == "starOff") {
+                        paintStar(painter(), f.x, f.y, f.w, f.h, c, im.sprite == "star");
+                        return true;
+                    }
                 }
-                rect(f, c);
-                break;
+                // Screen-filling shades and hairlines stay plain; everything else is a plate.
+                if (!plate || f.w >= lb.outW - 1 || f.h >= lb.outH - 1 || f.w < 8 || f.h < 8)
+                    rect(f, c);
+                else
+                    paintPlate(painter(), f.x, f.y, f.w, f.h, base, *plate);
+                return false;
             }
             case Image::FillMethod::Horizontal: {
                 rect(f, withAlpha(c, 0.25f));  // the empty part of the bar
@@ -941,7 +954,13 @@ void Renderer::draw(Runtime& rt) {
     if (m.fixedClear) bg = toSdl(m.clear);
     SDL_SetRenderDrawColor(m.r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(m.r);
-    if (cam) m.drawWorld(rt, *cam);
+    if (cam) {
+        m.drawWorld(rt, *cam);
+        DrawReport* keep = m.report;  // the aids' figures are not the game's texts
+        m.report = nullptr;
+        drawParkingAids(rt, m.painter(), m.view, m.lb.scale, {m.lb.offsetX, m.lb.offsetY});
+        m.report = keep;
+    }
     m.drawUi(rt);
     m.sweepCache();
     m.sweepArt();

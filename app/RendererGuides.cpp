@@ -185,11 +185,6 @@ void drawDonotPass(const Pen& g) {
     car(g, 0.25f, kBlack);
 }
 
-void drawSpeedLimit80(const Pen& g) {
-    prohibitionDisc(g);
-    g.words("80", 0, 0.02f, 1.3f, 0.9f, 0.75f, kBlack);
-}
-
 void drawLaneSplitting(const Pen& g) {
     warningDiamond(g);
     g.line(0, 0.55f, 0, 0.05f, 0.16f, kBlack);
@@ -308,47 +303,141 @@ void drawTrafficSignal(const Pen& g) {
     g.disc(0, 0.33f, 0.13f, kGreen);
 }
 
+// The signs only the rule notification shows, drawn as the course's own plates look.
+
+void drawDoubleLine(const Pen& g) {
+    // The road seen from above: two solid centre lines that may not be crossed.
+    g.rect(-0.8f, -1, 0.8f, 1, {0.3f, 0.31f, 0.33f, 1});
+    g.rect(-0.8f, -1, -0.7f, 1, kWhite);
+    g.rect(0.7f, -1, 0.8f, 1, kWhite);
+    g.rect(-0.2f, -1, -0.07f, 1, kYellow);
+    g.rect(0.07f, -1, 0.2f, 1, kYellow);
+}
+
+void speedLimit(const Pen& g, const char* number) {
+    prohibitionDisc(g);
+    g.words(number, 0, 0.02f, 1.3f, 0.9f, 0.75f, kBlack);
+}
+void drawSpeedLimit40(const Pen& g) {
+    speedLimit(g, "40");
+}
+void drawSpeedLimit80(const Pen& g) {
+    speedLimit(g, "80");
+}
+
+void drawCurveAdvisory(const Pen& g) {
+    // The bend warning over its advised-speed plate.
+    g.poly({{0, -1}, {0.78f, -0.28f}, {0, 0.44f}, {-0.78f, -0.28f}}, kBlack);
+    g.poly({{0, -0.9f}, {0.68f, -0.28f}, {0, 0.34f}, {-0.68f, -0.28f}}, kYellow);
+    g.line(-0.14f, 0.08f, -0.14f, -0.28f, 0.14f, kBlack);
+    g.disc(-0.14f, -0.28f, 0.07f, kBlack);
+    g.line(-0.14f, -0.28f, 0.1f, -0.5f, 0.14f, kBlack);
+    g.head(0.28f, -0.64f, kPi * 0.3f, 0.2f, kBlack);
+    g.rect(-0.5f, 0.52f, 0.5f, 1, kBlack);
+    g.rect(-0.44f, 0.58f, 0.44f, 0.94f, kYellow);
+    g.words("40", 0, 0.76f, 0.8f, 0.36f, 0.34f, kBlack);
+}
+
+void drawDonotBlock(const Pen& g) {
+    g.rect(-1, -0.8f, 1, 0.8f, kBlack);
+    g.rect(-0.93f, -0.73f, 0.93f, 0.73f, kWhite);
+    // The hatched box of the junction between the two lines of words.
+    g.line(-0.35f, -0.1f, 0.35f, 0.1f, 0.06f, kYellow);
+    g.line(-0.35f, 0.1f, 0.35f, -0.1f, 0.06f, kYellow);
+    g.words("DO NOT", 0, -0.38f, 1.7f, 0.4f, 0.32f, kBlack);
+    g.words("BLOCK", 0, 0.38f, 1.7f, 0.4f, 0.32f, kBlack);
+}
+
+void drawUturn(const Pen& g) {
+    g.rect(-0.9f, -0.9f, 0.9f, 0.9f, kBlack);
+    g.rect(-0.83f, -0.83f, 0.83f, 0.83f, kWhite);
+    // Up the right, round the top, down the left: rounded joints keep the bend one stroke.
+    const float pts[][2] = {
+        {0.3f, 0.6f}, {0.3f, -0.2f}, {0.0f, -0.45f}, {-0.3f, -0.2f}, {-0.3f, 0.2f}};
+    for (int i = 0; i + 1 < 5; ++i) {
+        g.line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], 0.18f, kBlack);
+        if (i > 0) g.disc(pts[i][0], pts[i][1], 0.09f, kBlack);
+    }
+    g.head(-0.3f, 0.55f, kPi, 0.26f, kBlack);
+}
+
 using Painter = void (*)(const Pen&);
 
+// One painter per sign, keyed by the sign's name. The driving guides ask for "guide" + their
+// name, the rule notification for "sign" + its name; where the two lists spell a sign
+// differently, the notification's spelling points at the guide's painter.
 const std::map<std::string, Painter>& painters() {
     static const std::map<std::string, Painter> m = {
-        {"guideStop", drawStop},
-        {"guideYield", drawYield},
-        {"guideRightTurn", drawRightTurn},
-        {"guideLeftTurn", drawLeftTurn},
-        {"guideOneWay", drawOneWay},
-        {"guideOnlyDirection", drawOnlyDirection},
-        {"guideNoParking", drawNoParking},
-        {"guideDoNotEnter", drawDoNotEnter},
-        {"guideNoUTurn", drawNoUTurn},
-        {"guideNoTurn", drawNoTurn},
-        {"guideDonotPass", drawDonotPass},
-        {"guideSpeedLimit80", drawSpeedLimit80},
-        {"guideLaneSplitting", drawLaneSplitting},
-        {"guideRoadWorkAhead", drawRoadWorkAhead},
-        {"guideY_Junction", drawYJunction},
-        {"guideTwo_Way_Traffic", drawTwoWayTraffic},
-        {"guideIntersection", drawIntersection},
-        {"guidePedestrian", drawPedestrian},
-        {"guideBump", drawBump},
-        {"guideSchool_Speed_Limit_20", drawSchoolSpeedLimit},
-        {"guideBike_Path_Only", drawBikePathOnly},
-        {"guideChevron", drawChevron},
-        {"guideT_Section", drawTSection},
-        {"guidePass_Left_Right_Obstacle", drawPassLeftRight},
-        {"guideLan_Ends", drawLaneEnds},
-        {"guideTraffic_Signal", drawTrafficSignal},
+        {"Stop", drawStop},
+        {"Yield", drawYield},
+        {"RightTurn", drawRightTurn},
+        {"LeftTurn", drawLeftTurn},
+        {"OneWay", drawOneWay},
+        {"OnlyDirection", drawOnlyDirection},
+        {"NoParking", drawNoParking},
+        {"DoNotEnter", drawDoNotEnter},
+        {"NoUTurn", drawNoUTurn},
+        {"NoTurn", drawNoTurn},
+        {"DonotPass", drawDonotPass},
+        {"SpeedLimit80", drawSpeedLimit80},
+        {"LaneSplitting", drawLaneSplitting},
+        {"RoadWorkAhead", drawRoadWorkAhead},
+        {"Y_Junction", drawYJunction},
+        {"Two_Way_Traffic", drawTwoWayTraffic},
+        {"Intersection", drawIntersection},
+        {"Pedestrian", drawPedestrian},
+        {"Bump", drawBump},
+        {"School_Speed_Limit_20", drawSchoolSpeedLimit},
+        {"Bike_Path_Only", drawBikePathOnly},
+        {"Chevron", drawChevron},
+        {"T_Section", drawTSection},
+        {"Pass_Left_Right_Obstacle", drawPassLeftRight},
+        {"Lan_Ends", drawLaneEnds},
+        {"Traffic_Signal", drawTrafficSignal},
+        {"DoubleLine", drawDoubleLine},
+        {"SpeedLimit40", drawSpeedLimit40},
+        {"curveSpeedLimit", drawCurveAdvisory},
+        {"DonotBlockBox", drawDonotBlock},
+        {"Uturn", drawUturn},
     };
     return m;
 }
+
+const std::map<std::string, std::string>& notificationSpellings() {
+    static const std::map<std::string, std::string> m = {
+        {"DonotEnter", "DoNotEnter"},
+        {"SchoolSpeedLimit", "School_Speed_Limit_20"},
+        {"BikePathOnly", "Bike_Path_Only"},
+        {"TrafficSignal", "Traffic_Signal"},
+    };
+    return m;
+}
+
+Painter painterFor(const std::string& picture) {
+    std::string key;
+    if (picture.rfind("guide", 0) == 0) {
+        key = picture.substr(5);
+    } else if (picture.rfind("sign", 0) == 0) {
+        key = picture.substr(4);
+        auto alias = notificationSpellings().find(key);
+        if (alias != notificationSpellings().end()) key = alias->second;
+    } else {
+        return nullptr;
+    }
+    auto it = painters().find(key);
+    return it == painters().end() ? nullptr : it->second;
+}
 }  // namespace
+
+bool hasSignPicture(const std::string& name) {
+    return painterFor(name) != nullptr;
+}
 
 bool drawGuidePicture(const SpritePainter& p, const std::string& name, float x, float y, float w,
                       float h, Color tint, bool mirrored) {
-    if (name.rfind("guide", 0) != 0) return false;
-    auto it = painters().find(name);
-    if (it == painters().end()) return false;
+    Painter paint = painterFor(name);
+    if (!paint) return false;
     Pen g{p, x + w / 2, y + h / 2, w / 2, h / 2, mirrored ? -1.0f : 1.0f, tint};
-    it->second(g);
+    paint(g);
     return true;
 }

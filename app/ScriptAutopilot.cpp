@@ -96,6 +96,19 @@ class Autopilot {
     }
 
     static bool shown(Object* o) { return o && o->activeInHierarchy(); }
+
+    // Looked up by name once per drive: a search of the whole scene every frame cost more than
+    // the level's simulation.
+    Object* introFlight() {
+        if (!flightSought_) {
+            flightSought_ = true;
+            Object* f = rt_.find("animationCamera");
+            flightId_ = f ? f->id() : 0;
+        }
+        return flightId_ ? rt_.byId(flightId_) : nullptr;
+    }
+    bool flightSought_ = false;
+    uint64_t flightId_ = 0;
     static bool press(Object* o) {
         auto* b = o ? o->get<Button>() : nullptr;
         return b && b->click();
@@ -106,7 +119,7 @@ class Autopilot {
     // answer a turn guide with the indicator it asks for. False while the car must not move.
     bool meetLevel(Vehicle& v) {
         v.controls.release();
-        if (Object* flight = rt_.find("animationCamera"); shown(flight)) return false;
+        if (shown(introFlight())) return false;
         if (auto* tm = TutorialManager::instance()) {
             if (shown(tm->leftControlsTutorial) || shown(tm->rightControlsTutorial)) {
                 press(rt_.find("okGotIt"));
@@ -247,6 +260,8 @@ class Autopilot {
 
         // Aim: a point kLookahead along the route from the car, past the goal on the last leg's
         // line.
+        // A long vehicle looks further ahead, or it swings round every point it aims at.
+        reach_ = std::max(kLookahead, v.length * 0.5f);
         Vec3 aim = lookahead(p, end);
         Vec3 heading = reverse ? fwd * -1.0f : fwd;
         float alpha = wrapDeg(yawOf(aim - p) - yawOf(heading)) / kRadToDeg;
@@ -275,7 +290,7 @@ class Autopilot {
     }
 
     Vec3 lookahead(Vec3 p, size_t end) const {
-        float left = kLookahead;
+        float left = reach_;
         Vec3 from = p;
         for (size_t i = k_; i <= end; ++i) {
             float d = flatDistance(from, pt(i).pos);
@@ -311,6 +326,7 @@ class Autopilot {
     Vec3 legStart_{};
     bool hit_ = false;
     bool trace_ = false;
+    float reach_ = kLookahead;
     bool careless_ = false;
 };
 

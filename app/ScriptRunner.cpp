@@ -467,6 +467,19 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
             return (
                 *err = type + " has no operation \"" + opName + "\"" + nearest(opName, opNames(d)),
                 false);
+        // An operation offered with and without a sign: the number of arguments picks the form.
+        const size_t given = a.size() - 2;
+        for (const Describe::Op& o : d.ops) {
+            if (o.name != opName) continue;
+            const bool fits = o.arg == Describe::ArgKind::Several  ? o.params.size() == given
+                              : o.arg == Describe::ArgKind::None   ? given == 0
+                              : o.arg == Describe::ArgKind::String ? given >= 1
+                                                                   : given == 1;
+            if (fits) {
+                op = &o;
+                break;
+            }
+        }
         std::string cerr;
         if (!callOpArgs(*op, Args(a.begin() + 2, a.end()), &cerr))
             return (*err = type + "." + cerr, false);

@@ -139,7 +139,7 @@ Sound::Sound() : impl_(std::make_unique<Impl>()) {
     }
     Mix_AllocateChannels(16);
     Mix_ReserveChannels(1);
-    for (Clip c : {Clip::Click, Clip::Hit, Clip::Checkpoint, Clip::Win, Clip::Lose})
+    for (Clip c : {Clip::Click, Clip::Hit, Clip::Checkpoint, Clip::Win, Clip::Lose, Clip::Beep})
         m.chunks[c] = m.makeChunk(synthesize(c, kRate));
     for (const std::string& name : garageClipNames())
         m.garage[name] = m.makeChunk(synthesizeGarage(name, kRate));
@@ -179,6 +179,7 @@ Sound::Clip Sound::clipFor(const std::string& clipName) {
     if (has("checkpoint") || has("coin") || has("reward") || has("point")) return Clip::Checkpoint;
     if (has("hit") || has("crash") || has("collision") || has("bump") || has("impact"))
         return Clip::Hit;
+    if (has("beep") || has("sensor")) return Clip::Beep;
     return Clip::None;
 }
 
@@ -208,6 +209,10 @@ std::vector<int16_t> Sound::synthesize(Clip clip, int rate) {
                       {329.6f, 0.28f, 0.3f, 0.45f},
                       {261.6f, 0.56f, 0.7f, 0.45f},
                       {246.9f, 0.56f, 0.7f, 0.2f}});
+            break;
+        case Clip::Beep:
+            // Short and high, so a run of them reads as a rhythm, not a tone.
+            addNotes(f, rate, {{2093.0f, 0, 0.06f, 0.35f}});
             break;
         case Clip::Hit: {
             // A thump under a burst of noise, both dying fast.

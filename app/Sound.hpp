@@ -13,7 +13,7 @@ class Runtime;
 
 class Sound : public AudioSink {
   public:
-    enum class Clip { None, Click, Engine, Hit, Checkpoint, Win, Lose };
+    enum class Clip { None, Click, Engine, Hit, Checkpoint, Win, Lose, Beep };
     static constexpr int kRate = 44100;
 
     Sound();  // opens the audio device, or notes why it could not

@@ -86,7 +86,10 @@ void buildBlock(Runtime& rt, Object* level, Vec3 at, Object* car) {
     ++g_objects;
     traffic->add<BoxCollider>()->size = {1.8f, 4};
     traffic->add<Rigidbody>()->isKinematic = true;
-    traffic->add<Loop>()->centre = {0, 0, 0};
+    // Round its own block: the loop places by world position, as the mover does, so the centre is
+    // the block's place in the world (the level sits at the origin). A centre at the origin would
+    // pile every level's traffic onto one spot, where the pairs grow with the square of the cars.
+    traffic->add<Loop>()->centre = at;
 }
 
 Object* buildLevel(Runtime& rt, int blocks, Object* car, float x0) {
@@ -100,6 +103,7 @@ Object* buildLevel(Runtime& rt, int blocks, Object* car, float x0) {
 struct Result {
     int objects = 0, live = 0;
     double medianUs = 0;
+    double teardownUs = 0;  // the whole scene unloaded at once
 };
 
 // liveLevels x the base level in play, idleLevels more beside it switched off.
@@ -134,7 +138,10 @@ Result measure(int liveLevels, int idleLevels) {
         if (f >= 200) samples.push_back(cpuUs() - t0);
     }
     std::sort(samples.begin(), samples.end());
-    return {g_objects, live, samples[samples.size() / 2]};
+    double t0 = cpuUs();
+    rt.shutdown();
+    double teardown = cpuUs() - t0;
+    return {g_objects, live, samples[samples.size() / 2], teardown};
 }
 
 }  // namespace
@@ -147,20 +154,23 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "| level | objects (live) | frame, median | per 1000 live objects | cost vs 1x | "
-        "content vs 1x |\n|---|---|---|---|---|---|\n");
+        "content vs 1x | teardown | teardown vs 1x |\n|---|---|---|---|---|---|---|---|\n");
     Result base;
     for (int scale : {1, 4, 16}) {
         Result r = measure(scale, 0);
         if (scale == 1) base = r;
-        std::printf("| %2dx live | %d (%d) | %.1f µs | %.2f µs | %.2f | %.0f |\n", scale, r.objects,
-                    r.live, r.medianUs, r.medianUs * 1000 / r.live, r.medianUs / base.medianUs,
-                    static_cast<double>(r.live) / base.live);
+        std::printf("| %2dx live | %d (%d) | %.1f µs | %.2f µs | %.2f | %.0f | %.2f ms | %.1f |\n",
+                    scale, r.objects, r.live, r.medianUs, r.medianUs * 1000 / r.live,
+                    r.medianUs / base.medianUs, static_cast<double>(r.live) / base.live,
+                    r.teardownUs / 1000, r.teardownUs / base.teardownUs);
     }
     for (int idle : {3, 15}) {
         Result r = measure(1, idle);
-        std::printf("| 1x live + %dx inactive | %d (%d) | %.1f µs | %.2f µs | %.2f | 1 |\n", idle,
-                    r.objects, r.live, r.medianUs, r.medianUs * 1000 / r.live,
-                    r.medianUs / base.medianUs);
+        std::printf(
+            "| 1x live + %dx inactive | %d (%d) | %.1f µs | %.2f µs | %.2f | 1 | %.2f ms | %.1f "
+            "|\n",
+            idle, r.objects, r.live, r.medianUs, r.medianUs * 1000 / r.live,
+            r.medianUs / base.medianUs, r.teardownUs / 1000, r.teardownUs / base.teardownUs);
     }
     return 0;
 }

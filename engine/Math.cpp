@@ -18,16 +18,22 @@ Quat Quat::operator*(const Quat& o) const {
             w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
 }
 
+// q v q* for a unit quaternion, written out (v + 2w(u x v) + 2u x (u x v)): the world transforms,
+// the bay checks and the camera turn points through here many times a frame, and two full
+// quaternion products cost twice as much.
 Vec3 Quat::rotate(Vec3 v) const {
-    Quat p{0, v.x, v.y, v.z};
-    Quat inv{w, -x, -y, -z};
-    Quat r = (*this) * p * inv;
-    return {r.x, r.y, r.z};
+    const float tx = 2 * (y * v.z - z * v.y);
+    const float ty = 2 * (z * v.x - x * v.z);
+    const float tz = 2 * (x * v.y - y * v.x);
+    return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz),
+            v.z + w * tz + (x * ty - y * tx)};
 }
 
 float Quat::yawDegrees() const {
-    Vec3 f = rotate({0, 0, 1});
-    return std::atan2(f.x, f.z) / kDeg;
+    // The forward axis (0, 0, 1) turned by the quaternion, x and z only.
+    const float fx = 2 * (x * z + w * y);
+    const float fz = 1 - 2 * (x * x + y * y);
+    return std::atan2(fx, fz) / kDeg;
 }
 
 Vec3 Quat::eulerDegrees() const {
@@ -45,7 +51,10 @@ Vec3 Quat::eulerDegrees() const {
 
 Quat Quat::slerp(Quat a, Quat b, float t) {
     float d = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
-    if (d < 0) { b = {-b.w, -b.x, -b.y, -b.z}; d = -d; }
+    if (d < 0) {
+        b = {-b.w, -b.x, -b.y, -b.z};
+        d = -d;
+    }
     if (d > 0.9995f) {
         Quat r{a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
                a.z + (b.z - a.z) * t};

@@ -23,11 +23,13 @@ struct RectTransform {
 // Screen rectangle resolved through the parents, in reference pixels (y down).
 struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;
-    bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+    bool contains(float px, float py) const {
+        return px >= x && px <= x + w && py >= y && py <= y + h;
+    }
 };
 
 class Object {
-public:
+  public:
     explicit Object(std::string name);
     ~Object();
     Object(const Object&) = delete;
@@ -109,7 +111,7 @@ public:
     Component* getByTypeName(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Runtime;
     void attach(std::unique_ptr<Component> c);
     void propagateActivation(bool becameActive);
@@ -117,6 +119,7 @@ private:
     uint64_t id_ = 0;
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
+    bool tornDown_ = false;  // its onDestroy hooks have run; the memory goes with the batch
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -68,6 +68,15 @@ Vec2 lossyScaleXZ(const Object* o) {
 Collider* colliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider*>(f->GetUserData().pointer);
 }
+
+class FixtureQuery : public b2QueryCallback {
+  public:
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -77,6 +86,7 @@ struct Rigidbody::Internals {
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     bool inWorld_ = false;
+    size_t index_ = 0;  // place in the world's list of bodies while in the world
     // What was last applied to the Box2D body, to notice changes made by the game.
     bool builtKinematic_ = false;
     bool builtFreeze_ = false;
@@ -98,6 +108,7 @@ struct Collider::Internals {
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody above
     uint64_t seq_ = 0;              // registration order, keeps dispatch deterministic
+    size_t index_ = 0;              // place in the world's list of colliders while in the world
     // Shape as last built, to notice changes.
     float builtA_ = 0, builtB_ = 0, builtX_ = 0, builtZ_ = 0, builtAngle_ = 0;
     bool builtTrigger_ = false;
@@ -134,11 +145,13 @@ class PhysicsWorld final : public PhysicsSystem,
     ~PhysicsWorld() override {
         // Components may outlive the world during a runtime shutdown: cut their ties first.
         for (Rigidbody* rb : bodies_) {
+            if (!rb) continue;
             rb->in_->world_ = nullptr;
             rb->in_->body_ = nullptr;
             rb->in_->inWorld_ = false;
         }
         for (Collider* c : colliders_) {
+            if (!c) continue;
             c->in_->world_ = nullptr;
             c->in_->fixture_ = nullptr;
             c->in_->staticBody_ = nullptr;
@@ -159,6 +172,7 @@ class PhysicsWorld final : public PhysicsSystem,
 
     void addBody(Rigidbody* rb);
     void removeBody(Rigidbody* rb, bool destroying);
+    bool raycast(Vec3 from, Vec3 dir, float maxDistance, RayHit& hit, const Rigidbody* ignore);
     void addCollider(Collider* c);
     void removeCollider(Collider* c, bool destroying);
 
@@ -205,9 +219,18 @@ class PhysicsWorld final : public PhysicsSystem,
     void purgeCollider(Collider* c);
 
     b2World b2_;
+    // Both in registration order. Leaving one clears its entry (found by its index) and the step
+    // closes the gaps, so switching off or tearing down a whole level costs no search per object.
     std::vector<Rigidbody*> bodies_;
-    std::vector<Collider*> colliders_;  // registration order
-    std::vector<Overlap> overlaps_;     // trigger pairs overlapping after the last step
+    std::vector<Collider*> colliders_;
+    bool gaps_ = false;
+    void closeGaps();
+    std::vector<Overlap> overlaps_;  // trigger pairs overlapping after the last step
+    // Scratch kept between steps, so a step allocates nothing once the level has settled.
+    std::vector<Overlap> nextOverlaps_;
+    std::vector<uint64_t> keysBefore_, keysAfter_;
+    std::vector<Component*> receivers_;
+    FixtureQuery query_;
     std::vector<Event> events_;
     std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
     std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
@@ -226,6 +249,7 @@ void PhysicsWorld::addBody(Rigidbody* rb) {
     ++topology_;
     rb->in_->world_ = this;
     rb->in_->inWorld_ = true;
+    rb->in_->index_ = bodies_.size();
     bodies_.push_back(rb);
 }
 
@@ -237,7 +261,10 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
     }
     if (!rb->in_->inWorld_ && !rb->in_->body_) return;
     ++topology_;
-    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+    if (rb->in_->inWorld_ && rb->in_->index_ < bodies_.size() && bodies_[rb->in_->index_] == rb) {
+        bodies_[rb->in_->index_] = nullptr;
+        gaps_ = true;
+    }
     rb->in_->inWorld_ = false;
     if (rb->in_->body_) {
         // Keep the motion, so a body switched off and on again carries on.
@@ -246,8 +273,9 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
         rb->in_->pendingAngular_ = angleToYaw(rb->in_->body_->GetAngularVelocity());
         // Its fixtures go with it; their colliders are rebuilt (static, or on another body) at the
         // next step. Box2D reports the ended touches through EndContact right here.
-        for (Collider* c : colliders_)
-            if (c->in_->owner_ == rb) {
+        // Every collider it owns is a fixture of it.
+        for (b2Fixture* f = rb->in_->body_->GetFixtureList(); f; f = f->GetNext())
+            if (Collider* c = colliderOf(f); c && c->in_->owner_ == rb) {
                 c->in_->fixture_ = nullptr;
                 c->in_->owner_ = nullptr;
             }
@@ -262,6 +290,7 @@ void PhysicsWorld::addCollider(Collider* c) {
     c->in_->world_ = this;
     c->in_->inWorld_ = true;
     c->in_->seq_ = nextSeq_++;
+    c->in_->index_ = colliders_.size();
     colliders_.push_back(c);
 }
 
@@ -283,7 +312,10 @@ void PhysicsWorld::destroyFixture(Collider* c) {
 
 void PhysicsWorld::removeCollider(Collider* c, bool destroying) {
     if (c->in_->inWorld_) {
-        colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+        if (c->in_->index_ < colliders_.size() && colliders_[c->in_->index_] == c) {
+            colliders_[c->in_->index_] = nullptr;
+            gaps_ = true;
+        }
         c->in_->inWorld_ = false;
         destroyFixture(c);  // collision exits arrive through EndContact
         // Trigger pairs end with an exit each (delivered only where the enter was).
@@ -334,14 +366,13 @@ void PhysicsWorld::forget(Object* o) {
     // record can hand a dead object to a callback.
     for (Event& e : events_)
         if (!e.dead && involves(e, o)) e.dead = true;
-    std::vector<Collider*> mine;
-    for (Collider* c : colliders_)
-        if (c->object() == o) mine.push_back(c);
-    for (Collider* c : mine) removeCollider(c, true);
-    std::vector<Rigidbody*> bodies;
-    for (Rigidbody* rb : bodies_)
-        if (rb->object() == o) bodies.push_back(rb);
-    for (Rigidbody* rb : bodies) removeBody(rb, true);
+    // Its own components only: a level torn down object by object stays linear in its size.
+    for (auto& comp : o->components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->in_->world_ == this)
+            removeCollider(c, true);
+    for (auto& comp : o->components())
+        if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->in_->world_ == this)
+            removeBody(rb, true);
     for (Event& e : events_)
         if (!e.dead && involves(e, o)) e.dead = true;
 }
@@ -609,56 +640,89 @@ void PhysicsWorld::pullTransforms() {
     }
 }
 
-namespace {
-class FixtureQuery : public b2QueryCallback {
-  public:
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
-}  // namespace
-
 void PhysicsWorld::findOverlaps() {
-    std::vector<Overlap> now;
-    FixtureQuery q;
-    for (Collider* t : colliders_) {
-        if (!t->isTrigger || !t->in_->fixture_) continue;
-        b2Fixture* tf = t->in_->fixture_;
-        b2Body* tb = tf->GetBody();
-        b2AABB box;
-        tf->GetShape()->ComputeAABB(&box, tb->GetTransform(), 0);
-        q.found.clear();
-        b2_.QueryAABB(&q, box);
-        for (b2Fixture* g : q.found) {
-            Collider* o = colliderOf(g);
-            if (!o || o == t || g->GetBody() == tb) continue;
-            // Two static colliders never report; one side must be a body.
-            if (!t->in_->owner_ && !o->in_->owner_) continue;
-            // Two triggers meet once, from the side registered first.
-            if (o->isTrigger && o->in_->seq_ < t->in_->seq_) continue;
-            if (!b2TestOverlap(tf->GetShape(), 0, g->GetShape(), 0, tb->GetTransform(),
-                               g->GetBody()->GetTransform()))
-                continue;
-            now.push_back({t, o});
+    // A pair reports only when one side belongs to a body, so the search starts from the bodies'
+    // shapes: walls, kerbs and volumes that stand still never look for each other, and a step
+    // costs a query per moving shape rather than one per trigger in the level.
+    std::vector<Overlap>& now = nextOverlaps_;
+    now.clear();
+    FixtureQuery& q = query_;
+    for (Rigidbody* rb : bodies_) {
+        b2Body* qb = rb->in_->body_;
+        if (!qb) continue;
+        for (b2Fixture* qf = qb->GetFixtureList(); qf; qf = qf->GetNext()) {
+            Collider* mine = colliderOf(qf);
+            if (!mine) continue;
+            b2AABB box;
+            qf->GetShape()->ComputeAABB(&box, qb->GetTransform(), 0);
+            q.found.clear();
+            b2_.QueryAABB(&q, box);
+            for (b2Fixture* g : q.found) {
+                Collider* o = colliderOf(g);
+                if (!o || o == mine || g->GetBody() == qb) continue;
+                if (!mine->isTrigger && !o->isTrigger) continue;
+                // Two bodies find each other twice: the one registered first speaks for both.
+                if (o->in_->owner_ && o->in_->seq_ < mine->in_->seq_) continue;
+                // The trigger leads; two triggers meet from the side registered first.
+                Collider* t = mine;
+                Collider* other = o;
+                if (!mine->isTrigger || (o->isTrigger && o->in_->seq_ < mine->in_->seq_))
+                    std::swap(t, other);
+                b2Fixture* tf = t->in_->fixture_;
+                b2Fixture* of = other->in_->fixture_;
+                if (!b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0,
+                                   tf->GetBody()->GetTransform(), of->GetBody()->GetTransform()))
+                    continue;
+                now.push_back({t, other});
+            }
         }
     }
-    std::unordered_set<uint64_t> before, after;
-    for (const Overlap& o : overlaps_) before.insert(pairKey(o.a, o.b));
+    // Registration order, trigger first: the same order whatever shape the broad phase's tree has.
+    auto order = [](const Overlap& x) { return (x.a->in_->seq_ << 32) | x.b->in_->seq_; };
+    std::sort(now.begin(), now.end(),
+              [&](const Overlap& x, const Overlap& y) { return order(x) < order(y); });
+
+    std::vector<uint64_t>& before = keysBefore_;
+    std::vector<uint64_t>& after = keysAfter_;
+    before.clear();
+    after.clear();
+    for (const Overlap& o : overlaps_) before.push_back(pairKey(o.a, o.b));
+    for (const Overlap& o : now) after.push_back(pairKey(o.a, o.b));
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
     for (const Overlap& o : now) {
-        uint64_t k = pairKey(o.a, o.b);
-        after.insert(k);
-        if (!before.count(k)) events_.push_back({Kind::TriggerEnter, o.a, o.b});
+        if (!std::binary_search(before.begin(), before.end(), pairKey(o.a, o.b)))
+            events_.push_back({Kind::TriggerEnter, o.a, o.b});
         events_.push_back({Kind::TriggerStay, o.a, o.b});
     }
     for (const Overlap& o : overlaps_)
-        if (!after.count(pairKey(o.a, o.b))) events_.push_back({Kind::TriggerExit, o.a, o.b});
+        if (!std::binary_search(after.begin(), after.end(), pairKey(o.a, o.b)))
+            events_.push_back({Kind::TriggerExit, o.a, o.b});
     overlaps_.swap(now);
+}
+
+void PhysicsWorld::closeGaps() {
+    if (!gaps_) return;
+    size_t keep = 0;
+    for (Rigidbody* rb : bodies_)
+        if (rb) {
+            rb->in_->index_ = keep;
+            bodies_[keep++] = rb;
+        }
+    bodies_.resize(keep);
+    keep = 0;
+    for (Collider* c : colliders_)
+        if (c) {
+            c->in_->index_ = keep;
+            colliders_[keep++] = c;
+        }
+    colliders_.resize(keep);
+    gaps_ = false;
 }
 
 void PhysicsWorld::step(float dt) {
     if (dt <= 0) return;
+    closeGaps();
     for (Rigidbody* rb : bodies_) ensureBody(rb);
     for (Collider* c : colliders_) syncCollider(c);
     for (Rigidbody* rb : bodies_) applyBodySettings(rb);
@@ -694,11 +758,19 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 
 void PhysicsWorld::deliver(size_t index, const Event& e, Collider* self, Collider* other,
                            bool flipped) {
-    std::vector<Component*> receivers;
+    // The receivers are copied first (a callback may add components); the copy goes on a buffer
+    // kept for the purpose, from the mark where this call began, and is cut back there after.
+    const size_t from = receivers_.size();
     Object* own = self->object();
-    for (auto& c : own->components()) receivers.push_back(c.get());
+    for (auto& c : own->components()) receivers_.push_back(c.get());
     if (self->in_->owner_ && self->in_->owner_->object() != own)
-        for (auto& c : self->in_->owner_->object()->components()) receivers.push_back(c.get());
+        for (auto& c : self->in_->owner_->object()->components()) receivers_.push_back(c.get());
+    const size_t to = receivers_.size();
+    struct CutBack {
+        std::vector<Component*>& v;
+        size_t at;
+        ~CutBack() { v.resize(at); }
+    } cut{receivers_, from};
     Collision col;
     if (e.kind == Kind::CollisionEnter || e.kind == Kind::CollisionExit) {
         col.collider = other;
@@ -707,7 +779,8 @@ void PhysicsWorld::deliver(size_t index, const Event& e, Collider* self, Collide
         col.contactCount = e.count;
         col.relativeVelocity = flipped ? -e.relVel : e.relVel;
     }
-    for (Component* r : receivers) {
+    for (size_t i = from; i < to; ++i) {
+        Component* r = receivers_[i];
         // A callback may have destroyed one of the two sides: stop handing them out.
         if (events_[index].dead) return;
         if (!r->isActiveAndEnabled()) continue;
@@ -881,4 +954,43 @@ void BoxCollider::describe(Describe& d) {
 void CircleCollider::describe(Describe& d) {
     describeCollider(d);
     d.field("radius", radius);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ray casts
+
+bool PhysicsWorld::raycast(Vec3 from, Vec3 dir, float maxDistance, RayHit& hit,
+                           const Rigidbody* ignore) {
+    Vec2 d{dir.x, dir.z};
+    float len = d.length();
+    if (len < 1e-6f || maxDistance <= 0 || stepping_) return false;
+    d = d * (1.0f / len);
+    struct Nearest final : b2RayCastCallback {
+        const b2Body* skip = nullptr;
+        b2Fixture* best = nullptr;
+        b2Vec2 point{};
+        float fraction = 1;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2&, float frac) override {
+            if (f->IsSensor() || f->GetBody() == skip || !colliderOf(f)) return -1;
+            best = f;
+            point = p;
+            fraction = frac;
+            return frac;  // only nearer hits from here on
+        }
+    } cb;
+    cb.skip = ignore && ignore->in_ ? ignore->in_->body_ : nullptr;
+    b2Vec2 a{from.x, from.z}, b{from.x + d.x * maxDistance, from.z + d.y * maxDistance};
+    b2_.RayCast(&cb, a, b);
+    if (!cb.best) return false;
+    hit.collider = colliderOf(cb.best);
+    hit.object = hit.collider->object();
+    hit.point = {cb.point.x, from.y, cb.point.y};
+    hit.distance = cb.fraction * maxDistance;
+    return true;
+}
+
+bool raycastGround(Vec3 from, Vec3 direction, float maxDistance, RayHit& hit,
+                   const Rigidbody* ignore) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w && w->raycast(from, direction, maxDistance, hit, ignore);
 }

@@ -121,3 +121,15 @@ class CircleCollider : public Collider {
     float radius = 0.5f;
     void describe(Describe& d) override;
 };
+
+// The nearest solid collider a ray along the ground meets. Triggers are seen through, and so is
+// every collider of `ignore` (the body the ray starts from). Colliders are where the last physics
+// step left them.
+struct RayHit {
+    Collider* collider = nullptr;
+    Object* object = nullptr;
+    Vec3 point{};
+    float distance = 0;  // metres from the ray's start
+};
+bool raycastGround(Vec3 from, Vec3 direction, float maxDistance, RayHit& hit,
+                   const Rigidbody* ignore = nullptr);

@@ -114,51 +114,76 @@ bool Runtime::destroyImmediate(Object* o) {
 }
 
 void Runtime::destroyNow(Object* o) {
-    if (objects_.find(o->id_) == objects_.end()) return;
-    // Tear down child first, then unlink and delete the whole subtree.
-    std::vector<Object*> order;
-    std::vector<Object*> stack{o};
-    while (!stack.empty()) {
-        Object* x = stack.back();
-        stack.pop_back();
-        order.push_back(x);
-        for (Object* c : x->children_) stack.push_back(c);
-    }
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Object* x = *it;
-        x->pendingDestroy_ = true;
-        for (auto& cp : x->components_) {
-            Component* c = cp.get();
-            if (c->destroyed_) continue;
-            if (c->live_) {
-                c->live_ = false;
-                c->onDisable();
+    destroyBatch({o->id_});
+}
+
+void Runtime::destroyBatch(const std::vector<uint64_t>& ids) {
+    // Hooks for each object in turn; the lists are compacted, the objects unlinked and the memory
+    // freed once for the whole batch, so a scene of n objects goes in one pass rather than n.
+    // Held by id, never by pointer: a hook may destroyImmediate an object further on.
+    std::vector<uint64_t> freed, order, parents;
+    std::vector<Object*> stack;
+    bool unlinkRoots = false;
+    for (uint64_t id : ids) {
+        Object* o = objectById(id);
+        if (!o || o->tornDown_) continue;
+        if (o->parent_)
+            parents.push_back(o->parent_->id_);
+        else
+            unlinkRoots = true;
+        // Child first.
+        order.clear();
+        stack.assign(1, o);
+        while (!stack.empty()) {
+            Object* x = stack.back();
+            stack.pop_back();
+            order.push_back(x->id_);
+            for (Object* c : x->children_) stack.push_back(c);
+        }
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            Object* x = objectById(*it);
+            if (!x) continue;
+            x->pendingDestroy_ = true;
+            x->tornDown_ = true;
+            for (auto& cp : x->components_) {
+                Component* c = cp.get();
+                if (c->destroyed_) continue;
+                if (c->live_) {
+                    c->live_ = false;
+                    c->onDisable();
+                }
             }
+            for (auto& cp : x->components_) {
+                Component* c = cp.get();
+                if (c->destroyed_) continue;
+                if (c->awoken_) c->onDestroy();
+                c->destroyed_ = true;
+                scheduler.cancelAll(c);
+                routines.stopAll(c);
+                tweens.cancelAll(c);
+                for (auto si = staticInstances_.begin(); si != staticInstances_.end();)
+                    si = (si->second == c) ? staticInstances_.erase(si) : std::next(si);
+            }
+            if (physics_) physics_->forget(x);
+            freed.push_back(*it);
         }
-        for (auto& cp : x->components_) {
-            Component* c = cp.get();
-            if (c->destroyed_) continue;
-            if (c->awoken_) c->onDestroy();
-            c->destroyed_ = true;
-            scheduler.cancelAll(c);
-            routines.stopAll(c);
-            tweens.cancelAll(c);
-            for (auto si = staticInstances_.begin(); si != staticInstances_.end();)
-                si = (si->second == c) ? staticInstances_.erase(si) : std::next(si);
-        }
-        if (physics_) physics_->forget(x);
     }
-    if (o->parent_) {
-        auto& sib = o->parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
-        o->parent_ = nullptr;
-    } else {
-        roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
-    }
+    // One pass over each list that lost entries.
+    auto gone = [](const Object* x) { return x->tornDown_; };
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (uint64_t pid : parents)
+        if (Object* p = objectById(pid)) std::erase_if(p->children_, gone);
+    if (unlinkRoots) std::erase_if(roots_, gone);
     componentsDirty_ = true;
     compactComponents();
     compactPhases();  // before the memory goes: no list may keep a freed component
-    for (Object* x : order) objects_.erase(x->id_);
+    for (uint64_t id : freed) objects_.erase(id);
+}
+
+Object* Runtime::objectById(uint64_t id) const {
+    auto it = objects_.find(id);
+    return it == objects_.end() ? nullptr : it->second.get();
 }
 
 void Runtime::compactComponents() {
@@ -175,13 +200,10 @@ void Runtime::compactComponents() {
 
 void Runtime::flushDestroyed() {
     while (!destroyQueue_.empty()) {
+        // An object may already be gone with an ancestor queued before it.
         auto q = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (uint64_t id : q) {
-            // The object may already be gone with an ancestor queued before it.
-            auto it = objects_.find(id);
-            if (it != objects_.end()) destroyNow(it->second.get());
-        }
+        destroyBatch(q);
     }
 }
 
@@ -465,9 +487,10 @@ void Runtime::loadSceneNow(const std::string& name) {
 
 void Runtime::unloadSceneObjects() {
     flushDestroyed();
-    auto roots = roots_;
-    for (Object* o : roots)
-        if (!o->dontDestroyOnLoad) destroyNow(o);
+    std::vector<uint64_t> ids;
+    for (Object* o : roots_)
+        if (!o->dontDestroyOnLoad) ids.push_back(o->id_);
+    destroyBatch(ids);
 }
 
 void Runtime::buildScene(const std::string& name) {
@@ -612,8 +635,9 @@ std::vector<std::string> Runtime::dumpPending() const {
 
 void Runtime::shutdown() {
     flushDestroyed();
-    auto roots = roots_;
-    for (Object* o : roots) destroyNow(o);
+    std::vector<uint64_t> ids;
+    for (Object* o : roots_) ids.push_back(o->id_);
+    destroyBatch(ids);
     scheduler.clear();
     routines.clear();
     tweens.clear();

@@ -159,6 +159,8 @@ class Runtime {
     void compactPhases();
     void fixedStep();
     void destroyNow(Object* o);
+    void destroyBatch(const std::vector<uint64_t>& ids);
+    Object* objectById(uint64_t id) const;  // pending destruction or not
     void flushDestroyed();
     void unloadSceneObjects();
     void buildScene(const std::string& name);

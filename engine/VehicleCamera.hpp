@@ -1,6 +1,7 @@
 #pragma once
 // The vehicle's chase camera, a component on its own object under the vehicle.
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 
 class Camera;
 
@@ -30,6 +31,23 @@ class VehicleCamera : public Component {
     float aimRate = 4.0f;  // metres a second the aim may move, so the view glides
     float aim = -3.0f;     // where it aims now
 
+    // Near the goal the view keeps the goal in the clear part of the screen with the car: it
+    // slides toward the goal and, when both would not fit, sees more ground. The level writes
+    // the goal every frame (a rectangle on the ground: centre, heading, size across and along).
+    bool frameGoal = false;
+    Vec3 goalCentre;
+    float goalYaw = 0;
+    Vec2 goalSize{0, 0};
+    // The clear part of the 1280 x 720 reference screen: below the level's title and counters,
+    // above and between the driving controls.
+    float clearLeft = 300, clearTop = 150, clearRight = 960, clearBottom = 560;
+    float frameFrom = 22.0f;  // metres between car and goal where the goal starts to pull the view
+    float frameFull = 12.0f;  // and from where it is framed fully
+    float maxSeen = 64.0f;    // metres of ground seen at most (the chase view sees 36)
+    float seen = 36.0f;       // metres seen now
+    // Measured after every placing, through the camera the player looks through.
+    bool carInClear = false, goalInClear = false;
+
     static VehicleCamera* active();
     void setMode(int mode) { cameraMode = mode; }
     void setThirdPerson() { cameraMode = ThirdPerson; }
@@ -46,5 +64,6 @@ class VehicleCamera : public Component {
 
   private:
     void place(float blend);
+    void measure();
     Camera* cam() const;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // The customization layouts: the fittings every vehicle carries (part models, paint, decal,
-// underglow), the garage's part panels with their tabs, the decal palette, and the garage's
-// stand of vehicles.
+// underglow), the garage's part panels and the decal palette.
 class Runtime;
 class Object;
 class UIManager;
@@ -13,9 +12,7 @@ struct CustomizationContent;
 void fitCustomization(Runtime& rt, Object* car, const VehicleModel& model,
                       const CustomizationContent& content);
 
-// The vehicles on the garage's stand, one shown, when the garage has not placed them itself.
-void buildShowroom(Runtime& rt, Object* stand, VehicleSelection* selection);
-
-// The customization screen's tabs and every part panel, the paint panel and the decal palette.
+// Every part panel, the paint panel and the decal palette; the garage's customization screen lays
+// the tabs that open the panels.
 void buildCustomizationScreens(Runtime& rt, UIManager* ui, Object* canvas,
                                VehicleSelection* selection, const CustomizationContent& content);

@@ -379,7 +379,7 @@ void buildGameOver(Runtime& rt, const EarningTable& table) {
 
     Object* win = uiFullscreen(rt, "winBG", canvas, {0.08f, 0.22f, 0.14f, 1});
     Text* winTitle =
-        uiText(rt, "winTitle", win, "LEVEL COMPLETE", at(kTop, {0, 70}, {800, 70}, kGold), 54);
+        uiText(rt, "winTitle", win, "LEVEL COMPLETE", at(kTop, {0, 100}, {800, 70}, kGold), 54);
     winTitle->object()->add<TextTyper>()->letterPause = 0.04f;
     // A burst of confetti for the win; it is spent after a few seconds and removes itself.
     Object* burst = rt.createUi("winBurst", win);
@@ -388,15 +388,16 @@ void buildGameOver(Runtime& rt, const EarningTable& table) {
     burst->add<TimedDestroyer>()->time = 3.0f;
     w->winBG = win;
     Object* lose = uiFullscreen(rt, "loseBG", canvas, {0.25f, 0.08f, 0.08f, 1});
-    uiText(rt, "loseTitle", lose, "LEVEL FAILED", at(kTop, {0, 70}, {800, 70}, kRed), 54);
+    uiText(rt, "loseTitle", lose, "LEVEL FAILED", at(kTop, {0, 100}, {800, 70}, kRed), 54);
     w->loseBG = lose;
     Object* stars = rt.createUi("starsFX", canvas);
     stars->add<ParticleEffect>()->color = kGold;
     w->starsFX = stars;
 
-    // One balance on the screen, labelled; the fail payout writes the same label.
+    // One balance on the screen, labelled; the fail payout writes the same label. It and the
+    // title sit below the banner strip.
     Object* coinBox =
-        uiPanel(rt, "coinCounter", canvas, at(kTopRight, {-150, 45}, {260, 64}, kPanel));
+        uiPanel(rt, "coinCounter", canvas, at(kTopRight, {-150, 94}, {260, 64}, kPanel));
     uiText(rt, "coinCounterLabel", coinBox, "BALANCE", at(kTop, {20, 12}, {160, 18}, kGold), 16);
     uiImage(rt, "coinIcon", coinBox, at(kLeft, {25, 0}, {30, 30}, kGold))->sprite = "coin";
     w->TotalEarningTopRightText =

@@ -206,15 +206,24 @@ PlayerProfileCustomizationScreen* buildProfileDialog(Runtime& rt, Object* canvas
     return pcs;
 }
 
+// The garage's panels fill the room between the top bar and the bottom row.
+constexpr Vec2 kGaragePanelSize{900, 496};
+constexpr float kGaragePanelDrop = 12;
+
+Object* garagePanel(Object* panel) {
+    panel->rect.anchoredPosition.y = kGaragePanelDrop;
+    return panel;
+}
+
 // The garage's screens, laid out empty for their own screens to fill.
 Object* hiddenPanel(Runtime& rt, const std::string& name, Object* canvas,
                     const std::string& title) {
-    return shellPanel(rt, name, canvas, title, {900, 520}, false, false);
+    return garagePanel(shellPanel(rt, name, canvas, title, kGaragePanelSize, false, false));
 }
 
 // The garage's pop-ups hold off the screen below them.
 Object* popup(Runtime& rt, const std::string& name, Object* canvas, const std::string& title) {
-    return shellPanel(rt, name, canvas, title, {900, 520});
+    return garagePanel(shellPanel(rt, name, canvas, title, kGaragePanelSize));
 }
 
 void buildGarage(Runtime& rt, const ShellContent& content) {
@@ -242,12 +251,13 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     ui->garageCam = garageCam;
     ui->carCameraRig = carRig;
 
-    // Top bar: profile, coins, settings, shop, back to the menu.
+    // Top bar: profile, coins, settings, shop, back to the menu; below the banner strip, above
+    // the panels.
     UiDef bar;
     bar.anchor = kTopLeft;
     bar.pivot = {0, 0};
-    bar.pos = {16, 12};
-    bar.size = {360, 80};
+    bar.pos = {16, 60};
+    bar.size = {360, 60};
     bar.color = {0, 0, 0, 0.5f};
     Object* profileBar = uiPanel(rt, "profileBar", canvas, bar);
     std::vector<Object*> barAvatars;
@@ -256,7 +266,7 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
         a.anchor = {0, 0.5f};
         a.pivot = {0, 0.5f};
         a.pos = {8, 0};
-        a.size = {64, 64};
+        a.size = {48, 48};
         a.active = i == 0;
         Object* av = uiPanel(rt, "avatarsProfileBar" + std::to_string(i), profileBar, a);
         av->get<Image>()->sprite = content.avatars[i];
@@ -265,10 +275,10 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     UiDef nameDef;
     nameDef.anchor = {0, 0.5f};
     nameDef.pivot = {0, 0.5f};
-    nameDef.pos = {84, -14};
-    nameDef.size = {200, 36};
+    nameDef.pos = {66, -12};
+    nameDef.size = {200, 30};
     Text* barName = uiText(rt, "avatarNameProfileBarTxt", profileBar, "", nameDef, 24);
-    nameDef.pos = {84, 18};
+    nameDef.pos = {66, 15};
     Text* playerNameTxt = uiText(rt, "PlayerNameTxt", profileBar, "", nameDef, 18);
     UiDef flagDef;
     flagDef.anchor = {1, 0.5f};
@@ -278,17 +288,17 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     Image* selectedFlag = uiImage(rt, "SelectedFlag", profileBar, flagDef);
     Image* selectedAvatar = barAvatars.empty() ? nullptr : barAvatars.front()->get<Image>();
     shellButton(rt, "profileButton", profileBar, "", "PlayerProfileCustomizationScreen.OpenProfile",
-                {0, 0}, {360, 80}, {0, 0, 0, 0});
+                {0, 0}, {360, 60}, {0, 0, 0, 0});
 
-    ui->earning = shellCoinBar(rt, canvas, "earning", 12);
+    ui->earning = shellCoinBar(rt, canvas, "earning", 62);
     ui->settingButton = shellButton(rt, "settingButton", canvas, "SETTINGS",
-                                    "SettingPanelManager.OpenSettingPanel", {270, -310}, {180, 56})
+                                    "SettingPanelManager.OpenSettingPanel", {270, -270}, {180, 52})
                             ->object();
     ui->shopBtn = shellButton(rt, "shopBtn", canvas, "SHOP", "UnlockStatic.openShopPanel",
-                              {85, -310}, {160, 56})
+                              {85, -270}, {160, 52})
                       ->object();
-    shellButton(rt, "backButton", canvas, "MENU", "VehicleSelection.exitBack", {-90, -310},
-                {160, 56}, kGrey);
+    shellButton(rt, "backButton", canvas, "MENU", "VehicleSelection.exitBack", {-90, -270},
+                {160, 52}, kGrey);
     ui->playButton = shellButton(rt, "playButton", canvas, "PLAY", "VehicleSelection.play",
                                  {470, 300}, {260, 80}, kGreen)
                          ->object();
@@ -321,26 +331,31 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
     shellButton(rt, "privacyLink", ui->privacyPolicyPanel, "READ POLICY",
                 "UnlockStatic.applyPrivacyPolicy", {0, 120}, {240, 60}, kGrey);
     ui->cutscenePanel = hiddenPanel(rt, "cutscenePanel", canvas, "WELCOME TO THE GARAGE");
-    // The garage-entry cutscene: a welcome over the garage that its play control closes.
+    // The garage-entry cutscene: a welcome over the garage below the top bar, dimmed and held off
+    // until its play control closes it, so no screen of the garage opens underneath it. The top
+    // bar (profile, shop, settings) stays in reach.
     Object* cutsceneObj = rt.create("CutsceneManager");
     auto* cutscene = cutsceneObj->add<CutsceneManager>();
+    UiDef dim;
+    dim.anchor = {0, 0};
+    dim.pivot = {0, 0};
+    dim.pos = {0, 124};
+    dim.size = {1280, 596};
+    dim.color = {0, 0, 0, 0.55f};
+    dim.active = false;
+    cutscene->cutsceneGarageEnter = uiPanel(rt, "cutsceneGarageEnter", canvas, dim);
     UiDef enter;
-    enter.anchor = kBottom;
-    enter.pivot = {0.5f, 1};
-    enter.pos = {0, -110};
-    enter.size = {560, 110};
-    enter.color = {0, 0, 0, 0.7f};
-    enter.active = false;
-    cutscene->cutsceneGarageEnter = uiPanel(rt, "cutsceneGarageEnter", canvas, enter);
+    enter.size = {560, 130};
+    enter.color = {0.08f, 0.1f, 0.14f, 0.95f};
+    Object* box = uiPanel(rt, "cutsceneGarageEnterBox", cutscene->cutsceneGarageEnter, enter);
     UiDef welcome;
     welcome.anchor = kTop;
     welcome.pivot = {0.5f, 0};
-    welcome.pos = {0, 8};
+    welcome.pos = {0, 12};
     welcome.size = {540, 36};
-    uiText(rt, "cutsceneGarageEnterText", cutscene->cutsceneGarageEnter, "WELCOME TO THE GARAGE",
-           welcome, 26);
-    shellButton(rt, "playCutscene", cutscene->cutsceneGarageEnter, "ENTER",
-                "CutsceneManager.playCutscene", {0, 20}, {200, 50}, kGreen);
+    uiText(rt, "cutsceneGarageEnterText", box, "WELCOME TO THE GARAGE", welcome, 26);
+    shellButton(rt, "playCutscene", box, "ENTER", "CutsceneManager.playCutscene", {0, 28},
+                {200, 50}, kGreen);
     cutscene->cutsceneCamera = rt.create("cutsceneCamera");
     buildModeScreens(rt, ui);
 
@@ -446,10 +461,8 @@ void buildGarage(Runtime& rt, const ShellContent& content) {
 
     const GarageStage stage{canvas, turntable, garageCam, purchaseCutscene};
     VehicleSelection* selection = buildGarageScreens(rt, ui, stage, content.garage);
-    if (const auto* fittings = rt.service<CustomizationContent>()) {
-        buildShowroom(rt, turntable, selection);
+    if (const auto* fittings = rt.service<CustomizationContent>())
         buildCustomizationScreens(rt, ui, canvas, selection, *fittings);
-    }
     finishGarageScreens(rt, ui, stage, content.garage, selection);
 
     buildLoadingOverlay(rt);

@@ -1,11 +1,15 @@
 #include "scenes/GarageScreens.hpp"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
+#include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
 #include "game/garage/BuyCutsceneManager.hpp"
 #include "game/garage/CameraManager.hpp"
@@ -84,7 +88,27 @@ Image* bar(Runtime& rt, const std::string& name, Object* parent, Vec2 pos, Vec2 
     return im;
 }
 
-// A plain stand when no showroom was placed: one shape per vehicle, named by its list index.
+// The stand: the vehicle templates the levels drive, each made a model that stays put.
+std::vector<Object*> templateStand(Runtime& rt, Object* turntable) {
+    std::vector<Object*> list;
+    for (int i = 0;; ++i) {
+        const std::string path = "VPC_Cars/Car_" + std::to_string(i);
+        if (!rt.hasTemplate(path)) break;
+        Object* car = rt.instantiate(path, turntable);
+        if (!car) break;
+        car->setActive(false);
+        if (auto* rb = car->get<Rigidbody>()) rb->isKinematic = true;
+        if (auto* veh = car->get<Vehicle>()) veh->setEnabled(false);
+        for (const char* part : {"VehicleCanvas", "VehicleCamera"})
+            if (Object* o = car->findChild(part)) o->setActive(false);
+        car->localPosition = {0, 0, 0};
+        list.push_back(car);
+    }
+    return list;
+}
+
+// A plain stand when there are no vehicle templates: one shape per vehicle, named by its list
+// index.
 std::vector<Object*> plainStand(Runtime& rt, Object* turntable, const GarageCatalogue& c) {
     std::vector<Object*> list;
     for (int i = 0; i < c.count(); ++i) {
@@ -126,19 +150,19 @@ VehicleSelection* buildSelection(Runtime& rt, UIManager* ui, const GarageCatalog
     vs->vehiclesName = c.names;
     vs->prices = c.prices;
     vs->playButton = ui->playButton;
-    plate(rt, "namePlate", group, {0, -250}, {520, 64});
+    plate(rt, "namePlate", group, {0, -205}, {520, 64});
     vs->vehiclesNameText = label(rt, "vehiclesNameText", group, c.names.empty() ? "" : c.names[0],
-                                 {0, -250}, {500, 60}, 40);
+                                 {0, -205}, {500, 60}, 40);
     vs->leftArrow = shellButton(rt, "leftArrow", group, "<", "VehicleSelection.leftClick",
                                 {-250, 0}, {70, 110}, kTab)
                         ->object();
     vs->rightArrow = shellButton(rt, "rightArrow", group, ">", "VehicleSelection.rightClick",
                                  {250, 0}, {70, 110}, kTab)
                          ->object();
-    vs->owned = plate(rt, "owned", group, {0, -195}, {160, 36}, kGreen);
+    vs->owned = plate(rt, "owned", group, {0, -150}, {160, 36}, kGreen);
     label(rt, "ownedText", vs->owned, "OWNED", {0, 0}, {160, 36}, 22);
     vs->lockImage =
-        plate(rt, "lockImage", group, {0, -195}, {160, 36}, {0.8f, 0.2f, 0.2f, 1}, false);
+        plate(rt, "lockImage", group, {0, -150}, {160, 36}, {0.8f, 0.2f, 0.2f, 1}, false);
     label(rt, "lockText", vs->lockImage, "LOCKED", {0, 0}, {160, 36}, 22);
     // The price sits with the buy button: what the button takes is what the label says.
     vs->buyButton = shellButton(rt, "buyButton", group, "", "VehicleSelection.Buy", {470, 300},
@@ -182,8 +206,11 @@ VehicleSelection* buildSelection(Runtime& rt, UIManager* ui, const GarageCatalog
         *fills[k] =
             bar(rt, std::string(fields[k]) + "FillBar", group, {-470, y + 24}, {260, 16}, kGreen);
     }
+    // The two ways on from the stat bars, one under the other at the right of the stand.
     shellButton(rt, "openUpgrades", group, "UPGRADE", "UpgradePlusCustomization.upgrade",
                 {470, -80}, {240, 64}, kBlue);
+    shellButton(rt, "customizeButton", group, "CUSTOMIZE", "UpgradePlusCustomization.customize",
+                {470, 0}, {240, 64}, kBlue);
     shellButton(rt, "exitButton", group, "EXIT", "VehicleSelection.Back", {-540, 300}, {160, 60},
                 kGrey);
 
@@ -234,16 +261,16 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
                                                 tab->object(), "1/5", {0, 20}, {200, 30}, 20));
     }
     Object* dlg =
-        plate(rt, "upgradeDialouge", panel, {330, -70}, {470, 380}, {0.08f, 0.1f, 0.13f, 1}, false);
+        plate(rt, "upgradeDialouge", panel, {330, -60}, {470, 350}, {0.08f, 0.1f, 0.13f, 1}, false);
     cu->upgradeDialouge = dlg;
     const char* icons[] = {"T", "S", "B", "E", "N"};
     for (int k = 0; k < kUpgradeCategories; ++k) {
-        Object* icon = plate(rt, "upgradeTypeImage" + std::to_string(k), dlg, {-170, -140},
+        Object* icon = plate(rt, "upgradeTypeImage" + std::to_string(k), dlg, {-170, -125},
                              {80, 80}, kBlue, false);
         label(rt, "icon", icon, icons[k], {0, 0}, {80, 80}, 44);
         cu->upgradeTypeImages.push_back(icon);
     }
-    cu->upgradeThingText = label(rt, "upgradeThingText", dlg, "", {40, -140}, {300, 50}, 36);
+    cu->upgradeThingText = label(rt, "upgradeThingText", dlg, "", {40, -125}, {300, 50}, 36);
     cu->fillUpgradeImage = bar(rt, "fillUpgradeImage", dlg, {0, -40}, {400, 30}, kGreen);
     cu->upgradeRatio = label(rt, "upgradeRatio", dlg, "", {0, 10}, {200, 40}, 30);
     Button* buy = shellButton(rt, "upgradeButton", dlg, "UPGRADE", "CarUpgradation.upgrade",
@@ -259,51 +286,57 @@ void buildUpgradeScreen(Runtime& rt, UIManager* ui) {
     coinMark->get<Image>()->sprite = "coin";
     coinMark->get<Image>()->raycastTarget = false;
     cu->upgradeAmount = label(rt, "upgradeAmount", buy->object(), "", {30, 20}, {160, 40}, 28);
-    shellButton(rt, "upgradeBack", panel, "BACK", "CarUpgradation.Back", {-520, -230}, {160, 60},
-                kGrey);
+    Button* back = shellButton(rt, "upgradeBack", panel, "BACK", "CarUpgradation.Back",
+                               {-520, -212}, {160, 60}, kGrey);
+    back->bind("UpgradePlusCustomization.callFlyAnimate");
 }
 
-// The customization screen's five framed tabs. When the customization layouts have placed their
-// screen, its tabs of those five kinds take the framings too; otherwise the garage lays its own.
+// The customization screen: a row of tabs under the top bar, its back first, then the five framed
+// tabs and a tab for each further part panel the customization layouts placed. The open panel
+// lies along the foot of the screen, so the car stays clear between the two.
 void fitCustomizeScreen(Runtime& rt, UIManager* ui) {
     Object* panel = ui->customizePanel;
     if (!panel) return;
-    auto* cc = panel->add<CarCustomization>();
-    const char* ops[] = {"FrontBumper", "RearBumper", "Spoiler", "carColor", "Wheel"};
-    const char* placed[] = {"tabFRONT", "tabREAR", "tabSPOILER", "tabPAINT", "tabWHEELS"};
-    bool all = true;
-    for (const char* name : placed) all = all && panel->findChild(name);
-    if (all) {
-        for (int k = 0; k < 5; ++k) {
-            Object* tab = panel->findChild(placed[k]);
-            tab->get<Button>()->bind(std::string("CarCustomization.") + ops[k]);
-            tab->get<Image>()->sprite = cc->unpressedState;
-            tab->get<Image>()->color = Color::white();
-            whiteCaption(tab);
-            cc->allButtons.push_back(tab);
-        }
-        if (Object* done = panel->findChild("customizeBack"))
-            done->get<Button>()->bind("CarCustomization.Back");
-        if (Object* open = ui->selectVehiclePanel->findChild("customizeButton"))
-            open->get<Button>()->bind("VehicleSelection.Select");
-        return;
-    }
     fullScreen(panel);
-    const char* titles[] = {"FRONT BUMPER", "REAR BUMPER", "SPOILER", "COLOUR", "WHEELS"};
-    for (int k = 0; k < 5; ++k) {
-        Button* tab = shellButton(rt, "customizeTab" + std::to_string(k), panel, titles[k],
-                                  std::string("CarCustomization.") + ops[k],
-                                  {-480.0f + 240.0f * k, 205}, {220, 70}, Color::white());
+    auto* cc = panel->add<CarCustomization>();
+    struct Tab {
+        const char* name;
+        const char* caption;
+        std::string op;
+        int slot;  // place in the row: the paint, open by default, comes first
+    };
+    std::vector<Tab> tabs = {{"tabFRONT", "FRONT", "CarCustomization.FrontBumper", 1},
+                             {"tabREAR", "REAR", "CarCustomization.RearBumper", 2},
+                             {"tabSPOILER", "SPOILER", "CarCustomization.Spoiler", 3},
+                             {"tabPAINT", "PAINT", "CarCustomization.carColor", 0},
+                             {"tabWHEELS", "WHEELS", "CarCustomization.Wheel", 4}};
+    const std::pair<const char*, const char*> others[] = {{"wingsPanel", "WINGS"},
+                                                          {"sidePanelPanel", "SIDES"},
+                                                          {"roofScoopPanel", "ROOF"},
+                                                          {"neonPanel", "NEON"}};
+    Object* canvas = panel->parent();
+    for (const auto& [panelName, caption] : others) {
+        Object* other = canvas ? canvas->findChild(panelName) : nullptr;
+        if (!other) continue;
+        const int k = static_cast<int>(cc->otherPanels.size());
+        tabs.push_back({nullptr, caption, "CarCustomization.OtherPart " + std::to_string(k),
+                        CarCustomization::WheelTab + 1 + k});
+        cc->otherPanels.push_back(other);
+    }
+    const float width = 116, pitch = 124, y = -222;     // just under the top bar
+    const float first = -(pitch * tabs.size()) * 0.5f;  // the back takes the first place
+    Button* back = shellButton(rt, "customizeBack", panel, "BACK", "CarCustomization.Back",
+                               {first, y}, {width, 44}, kGrey);
+    back->bind("UpgradePlusCustomization.callFlyAnimate");
+    for (size_t k = 0; k < tabs.size(); ++k) {
+        const std::string name = tabs[k].name ? tabs[k].name : std::string("tab") + tabs[k].caption;
+        Button* tab =
+            shellButton(rt, name, panel, tabs[k].caption, tabs[k].op,
+                        {first + pitch * (tabs[k].slot + 1), y}, {width, 44}, Color::white());
         tab->object()->get<Image>()->sprite = cc->unpressedState;
         whiteCaption(tab->object());
         cc->allButtons.push_back(tab->object());
     }
-    shellButton(rt, "customizeBack", panel, "BACK", "CarCustomization.Back", {-520, -230},
-                {160, 60}, kGrey);
-    if (Object* group =
-            ui->selectVehiclePanel->childCount() > 0 ? ui->selectVehiclePanel->child(0) : nullptr)
-        shellButton(rt, "customizeButton", group, "CUSTOMIZE", "VehicleSelection.Select", {470, 0},
-                    {240, 64}, kBlue);
 }
 
 void buildBuyShow(Runtime& rt, Object* purchaseCutscene) {
@@ -360,6 +393,7 @@ VehicleSelection* buildGarageScreens(Runtime& rt, UIManager* ui, const GarageSta
 void finishGarageScreens(Runtime& rt, UIManager* ui, const GarageStage& stage,
                          const GarageCatalogue& catalogue, VehicleSelection* selection) {
     if (!selection) return;
+    if (selection->vehicleList.empty()) selection->vehicleList = templateStand(rt, stage.turntable);
     if (selection->vehicleList.empty())
         selection->vehicleList = plainStand(rt, stage.turntable, catalogue);
     fitManagers(selection->vehicleList, catalogue);

@@ -344,11 +344,12 @@ void buildLessonScene(Runtime& rt, const std::vector<Lesson>& lessons) {
         {lesson ? lesson->path[0].x : 0, kCamHeight, lesson ? lesson->path[0].z : 0});
 
     Object* canvas = uiCanvas(rt, "LessonCanvas", 0);
-    UiDef top = def(kTop, {0.5f, 0}, {0, 12}, {760, 60}, {0, 0, 0, 0.55f});
+    // Below the banner strip, above the sign panel.
+    UiDef top = def(kTop, {0.5f, 0}, {0, 58}, {760, 48}, {0, 0, 0, 0.55f});
     Object* bar = uiPanel(rt, "lessonTitleBar", canvas, top);
     uiText(rt, "lessonTitle", bar,
            lesson ? "LESSON " + std::to_string(chosen + 1) + ": " + lesson->title : "LESSON",
-           def({0, 0}, {0, 0}, {}, top.size, Color::white()), 34);
+           def({0, 0}, {0, 0}, {}, top.size, Color::white()), 30);
 
     Object* info =
         uiPanel(rt, "signPanel", canvas,

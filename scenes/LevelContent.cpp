@@ -3,7 +3,9 @@
 #include "game/play/TutorialManager.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include <spdlog/spdlog.h>
@@ -709,6 +711,11 @@ void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<
             if (insideBox({s.at.pos, s.at.yaw, s.size * 0.5f}, p)) return true;
         for (const TargetDef* t : {&def.neon, &def.academy})
             if (t->present && insideBox({t->at.pos, t->at.yaw, t->size * 0.5f}, p)) return true;
+        // A car lift and a turntable carry the car: they are ground it may stand on.
+        for (const LiftDef& lf : def.lifts)
+            if (insideBox({lf.at.pos, lf.at.yaw, lf.size * 0.5f}, p)) return true;
+        for (const PlatformDef& pf : def.platforms)
+            if (Vec3::distance(pf.at.pos, p) <= pf.radius) return true;
         return false;
     };
     std::vector<bool> crossed(def.signs.size(), false);
@@ -914,6 +921,74 @@ void checkRoute(const LevelDef& def, const std::vector<RoutePoint>& route, const
                       std::string(t ? (def.neon.present ? "neon" : "academy")
                                     : ("spots[" + std::to_string(def.spots.size() - 1) + "]")) +
                       "): the last way point must be the goal's middle"};
+}
+
+// The four corners of a box on the ground.
+std::array<Vec3, 4> corners(const Box& b) {
+    float r = b.yaw * 3.14159265f / 180.0f;
+    Vec3 fwd{std::sin(r), 0, std::cos(r)}, right{std::cos(r), 0, -std::sin(r)};
+    std::array<Vec3, 4> c;
+    for (int i = 0; i < 4; ++i) {
+        float sx = (i & 1) ? 1.0f : -1.0f, sy = (i & 2) ? 1.0f : -1.0f;
+        c[i] = b.centre + right * (b.half.x * sx) + fwd * (b.half.y * sy);
+    }
+    return c;
+}
+
+// Two boxes on the ground overlap unless one of their four edge directions separates them.
+bool boxesOverlap(const Box& a, const Box& b) {
+    auto ca = corners(a), cb = corners(b);
+    for (const Box* axisBox : {&a, &b}) {
+        float r = axisBox->yaw * 3.14159265f / 180.0f;
+        const Vec2 axes[2] = {{std::cos(r), -std::sin(r)}, {std::sin(r), std::cos(r)}};
+        for (Vec2 ax : axes) {
+            auto span = [&](const std::array<Vec3, 4>& c) {
+                float lo = 1e9f, hi = -1e9f;
+                for (const Vec3& p : c) {
+                    float d = p.x * ax.x + p.z * ax.y;
+                    lo = std::min(lo, d), hi = std::max(hi, d);
+                }
+                return std::pair{lo, hi};
+            };
+            auto [alo, ahi] = span(ca);
+            auto [blo, bhi] = span(cb);
+            if (ahi <= blo || bhi <= alo) return false;
+        }
+    }
+    return true;
+}
+
+// Grows one bay for the vehicle and carries the route's stop and any prop in the way with it.
+void fitBay(PlaceDef& at, Vec2& size, Vec2 footprint, LevelDef& out) {
+    if (footprint.y <= size.y && footprint.x <= size.x) return;
+    const float length = std::max(size.y, footprint.y + kBayLengthMargin);
+    const float width = std::max(size.x, footprint.x + kBayWidthMargin);
+    // The entry line stays where the painted lines start; the far end moves inward.
+    const float grow = length - size.y;
+    const float r = at.yaw * 3.14159265f / 180.0f;
+    const Vec3 inward{std::sin(r) * grow * 0.5f, 0, std::cos(r) * grow * 0.5f};
+    const Box oldMiddle{at.pos, at.yaw, {kBayMiddle, kBayMiddle}};
+    for (auto* route : {&out.route, &out.carelessRoute})
+        for (RoutePoint& rp : *route)
+            if (insideBox(oldMiddle, rp.pos)) rp.pos = rp.pos + inward;
+    const Box oldBay{at.pos, at.yaw, size * 0.5f};
+    at.pos = at.pos + inward;
+    size = {width, length};
+    const Box grown{at.pos, at.yaw, size * 0.5f};
+    // A prop beside the bay steps aside by the widening, one beyond its far end back by the
+    // lengthening; one that stood in the painted bay already was meant to be there.
+    const Vec3 along = inward * 2.0f;
+    const Vec3 right{std::cos(r), 0, -std::sin(r)};
+    for (PropDef& pd : out.props) {
+        Box b{pd.at.pos, pd.at.yaw, pd.size * 0.5f};
+        if (!boxesOverlap(grown, b) || boxesOverlap(oldBay, b)) continue;
+        Vec2 off = local(oldBay, pd.at.pos);
+        if (std::fabs(off.x) > oldBay.half.x)
+            pd.at.pos =
+                pd.at.pos + right * ((off.x > 0 ? 1.0f : -1.0f) * (width * 0.5f - oldBay.half.x));
+        else
+            pd.at.pos = pd.at.pos + along;
+    }
 }
 
 // The recorded route must win the level by the rules, so a level whose data asks the impossible
@@ -1166,6 +1241,14 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
     return true;
 }
 
+LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint) {
+    LevelDef out = level;
+    for (SpotDef& sd : out.spots) fitBay(sd.at, sd.size, footprint, out);
+    if (out.neon.present) fitBay(out.neon.at, out.neon.size, footprint, out);
+    if (out.academy.present) fitBay(out.academy.at, out.academy.size, footprint, out);
+    return out;
+}
+
 bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) {
     std::string text, why;
     if (!json_reader::readText(path, &text, &why)) {
@@ -1173,5 +1256,20 @@ bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error) 
         if (error) *error = path + ": document: " + why;
         return false;
     }
-    return parseLevelText(text, path, out, error);
+    // Every boot registers the scenes again, and checking a level file (its routes against every
+    // sign and prop) costs far more than playing a level. A file whose text has not changed since
+    // it was last checked in this process is the same level file; only good files are kept.
+    struct Checked {
+        std::string text;
+        LevelFile file;
+    };
+    static std::map<std::string, Checked> checked;
+    auto it = checked.find(path);
+    if (it != checked.end() && it->second.text == text) {
+        out = it->second.file;
+        return true;
+    }
+    if (!parseLevelText(text, path, out, error)) return false;
+    checked[path] = Checked{std::move(text), out};
+    return true;
 }

@@ -256,6 +256,16 @@ struct LevelFile {
     std::vector<std::string> warnings;
 };
 
+// A bay grown for a long vehicle holds it with this much room, along it and across it (metres):
+// a bus bay of 12 by 3.5 m, which a 10.5 m bus can still enter a few degrees off straight.
+inline constexpr float kBayLengthMargin = 1.5f, kBayWidthMargin = 1.0f;
+
+// The level laid out for a vehicle of `footprint` (width across, length along, metres): a bay
+// that the vehicle would not fit grows to the vehicle plus the margins, from its entry line
+// inward, and the route's stop in its middle moves with the middle. A solid prop that the grown
+// bay would cover moves back by the growth. Bays the vehicle fits stay as they are.
+LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint);
+
 // Reads and validates a level file. On failure returns false and *error names the file, the entry
 // ("levels[3].spots[0].pos") and what is wrong.
 bool loadLevelFile(const std::string& path, LevelFile& out, std::string* error);

@@ -314,16 +314,28 @@ void buildRulePanel(Runtime& rt, Object* canvas) {
     panel->penaltyText =
         uiText(rt, "penaltyText", panel->penaltyPanel, "-0", {{0.5f, 0.5f}, {0, 0}, pen.size}, 34)
             ->object();
+    // The report card: a checker's message beside the picture of its sign, just above the verdict
+    // note so the two read as one notification.
+    UiDef card;
+    card.anchor = kTop;
+    card.pivot = {0.5f, 0};
+    card.pos = {0, 140};
+    card.size = {760, 52};
+    card.color = verdictColor(true);
+    card.active = false;
+    panel->reportCard = uiPanel(rt, "reportCard", o, card);
     UiDef img;
-    img.anchor = kTopLeft;
-    img.pivot = {0, 0};
-    img.pos = {290, 184};
-    img.size = {60, 60};
-    img.active = true;
-    panel->trafficSignImg = uiImage(rt, "trafficSignImg", o, img);
-    panel->trafficSignImg->color = {1, 1, 1, 0};
+    img.anchor = kLeft;
+    img.pivot = {0, 0.5f};
+    img.pos = {8, 0};
+    img.size = {46, 46};
+    panel->trafficSignImg = uiImage(rt, "trafficSignImg", panel->reportCard, img);
+    panel->trafficSignImg->raycastTarget = false;
     for (int s = 0; s <= 15; ++s)
         panel->signsSprites.push_back(std::string("sign") + signName(static_cast<TrafficSigns>(s)));
+    panel->reportText =
+        uiText(rt, "reportText", panel->reportCard, "", {{0.5f, 0.5f}, {27, 0}, {690, 52}}, 24)
+            ->object();
 
     // The verdict note, low in the middle where the eye goes between the road and the controls.
     UiDef toast;

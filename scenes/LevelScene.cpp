@@ -6,6 +6,7 @@
 #include "engine/Animator.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Physics.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
@@ -21,6 +22,7 @@
 #include "game/play/DrivingGameplayMission.hpp"
 #include "game/play/EnvHitSoundManager.hpp"
 #include "game/play/GamePlayManager.hpp"
+#include "game/play/GoalFraming.hpp"
 #include "game/play/HitAi.hpp"
 #include "game/play/HitReceive.hpp"
 #include "game/play/HurdleScript.hpp"
@@ -28,10 +30,12 @@
 #include "game/play/MissionArrowGoal.hpp"
 #include "game/play/NeonFinish.hpp"
 #include "game/play/Parking.hpp"
+#include "game/play/ParkingAids.hpp"
 #include "game/play/ParkingCutsceneManager.hpp"
 #include "game/play/RotatingPlatform.hpp"
 #include "game/play/checkpointAnimate.hpp"
 #include "game/shell/LoadingPanel.hpp"
+#include "game/shell/PrefKeys.hpp"
 #include "game/ui/ModalPanel.hpp"
 #include "scenes/LevelDressing.hpp"
 #include "scenes/LevelGuides.hpp"
@@ -40,6 +44,7 @@
 #include "scenes/PauseMenu.hpp"
 #include "scenes/ShellUi.hpp"
 #include "scenes/UiBuild.hpp"
+#include "scenes/VehicleTemplates.hpp"
 
 namespace {
 Object* shapeObject(Runtime& rt, const std::string& name, Object* parent, const PlaceDef& at,
@@ -373,6 +378,9 @@ void buildLevelServices(Runtime& rt, GamePlayManager* gpm, Object* canvas, Objec
     arrows->arrowTargetSmooth = 2.0f;
     shapeObject(rt, "waypointArrow", arrowObj, {}, Shape::Kind::Arrow, {1.2f, 2.4f}, kGuideYellow,
                 4);
+    // Near the bay the chase view keeps it on screen with the car, clear of the counters above
+    // and the driving controls below.
+    rt.create("GoalFraming")->add<GoalFraming>();
 
     Object* camObj = rt.create("camLerp");
     auto* camera = camObj->add<Camera>();
@@ -442,21 +450,21 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     UiDef lt;
     lt.anchor = kTop;
     lt.pivot = {0.5f, 0};
-    lt.pos = {0, 12};
+    lt.pos = {0, 62};  // the title and the pause button sit below the banner strip
     lt.size = {300, 50};
     gpm->levelText = uiText(rt, "levelText", parts.canvas, "LEVEL 1", lt, 34);
 
     UiDef pause;
     pause.anchor = kTopRight;
     pause.pivot = {1, 0};
-    pause.pos = {-16, 12};
-    pause.size = {70, 70};
+    pause.pos = {-16, 62};
+    pause.size = {64, 64};  // clear of a square banner's top edge too
     pause.color = {0.9f, 0.9f, 0.9f, 1};
     uiButton(rt, "pauseButton", parts.canvas, "II", "GamePlayManager.levelPause", pause);
 
     UiDef bar;
     bar.anchor = kTop;
-    bar.pos = {0, 90};
+    bar.pos = {0, 128};
     bar.size = {400, 24};
     bar.color = {0.1f, 0.1f, 0.1f, 0.8f};
     bar.active = false;
@@ -539,6 +547,10 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     camAnim->cam = cam;
 
     buildLevelServices(rt, gpm, parts.canvas, cam);
+    Object* aids = rt.create("ParkingAids");
+    auto* parkingAids = aids->add<ParkingAids>();
+    parkingAids->beepSource = rt.create("sensorBeep", aids)->add<AudioSource>();
+    parkingAids->beepSource->clip = "sensorBeep";
     if (Object* introObj = rt.find("ParkingCutsceneManager", true)) {
         auto* intro = introObj->get<ParkingCutsceneManager>();
         // A level that opens with the flight needs its moments: fade in, fade out, hand over.
@@ -552,8 +564,12 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     auto& missions = mode == 0   ? gpm->missionsBeginner
                      : mode == 1 ? gpm->missions
                                  : gpm->missionsExpert;
+    // The bays are painted for the vehicle this run drives (a vehicle tried during a level comes
+    // back through a new build of the scene).
+    Vec2 footprint{0, 0};
+    vehicleFootprint(rt.prefs().getInt(PrefKeys::SelectedVehicleIndex), &footprint);
     for (size_t i = 0; i < file.levels.size(); ++i) {
-        const LevelDef& l = file.levels[i];
+        const LevelDef l = fitBaysToVehicle(file.levels[i], footprint);
         Object* sp = rt.create("spawnPos" + std::to_string(i), parts.world);
         sp->localPosition = l.start.pos;
         sp->localRotation = Quat::yaw(l.start.yaw);

@@ -34,11 +34,11 @@ void buildMainMenu(Runtime& rt, const ShellContent& content) {
     UiDef title;
     title.anchor = kTop;
     title.pivot = {0.5f, 0};
-    title.pos = {0, 40};
-    title.size = {800, 90};
+    title.pos = {0, 60};  // below the banner strip
+    title.size = {800, 80};
     uiText(rt, "title", canvas, "PARKLINE", title, 72);
 
-    menu->earnTxt = shellCoinBar(rt, canvas, "earnTxt", 20);
+    menu->earnTxt = shellCoinBar(rt, canvas, "earnTxt", 62);
 
     shellButton(rt, "playButton", canvas, "PLAY", "MainMenu.NextBtnFun", {0, 40}, {320, 90},
                 kGreen);

@@ -64,18 +64,27 @@ void placeByIndex(GamePlayManager* gpm, const LevelFile& file, const std::vector
     }
 }
 
+// The garage's very first play comes here with the Beginner mode's index 0 (the player has not
+// chosen a mode yet). It gets the scene's first Average level, so that play starts a real level
+// at once; the result's next then goes on by the Beginner mode's own keys.
+void placeFirstPlay(GamePlayManager* gpm) {
+    gpm->spawnPosBeginner.assign(kLevelsPerMode, gpm->spawnPos.front());
+    gpm->missionsBeginner.assign(kLevelsPerMode, gpm->missions.front());
+}
+
 void buildModeScene(Runtime& rt, const LevelFile& file, const std::string& scene) {
     LevelSceneParts parts = buildLevelScene(rt, file, 1);
     GamePlayManager* gpm = parts.gpm;
     if (placedByIndex(file)) {
         const std::vector<Object*> spawns = gpm->spawnPos;
         placeByIndex(gpm, file, spawns, parts.missions);
-        return;
+    } else {
+        gpm->spawnPos = byLevelIndex(gpm->spawnPos, scene);
+        gpm->missions = byLevelIndex(gpm->missions, scene);
+        gpm->spawnPosExpert = gpm->spawnPos;
+        gpm->missionsExpert = gpm->missions;
     }
-    gpm->spawnPos = byLevelIndex(gpm->spawnPos, scene);
-    gpm->missions = byLevelIndex(gpm->missions, scene);
-    gpm->spawnPosExpert = gpm->spawnPos;
-    gpm->missionsExpert = gpm->missions;
+    placeFirstPlay(gpm);
 }
 
 // A file that places its levels must place every one of them, each at an index this scene holds;

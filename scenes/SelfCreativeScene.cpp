@@ -371,11 +371,14 @@ void buildEditorUi(Runtime& rt, SelfCreativeMode* mode, const EditorFile& f) {
         UiDef d;
         d.anchor = kTop;
         d.pivot = {0.5f, 0};
-        d.pos = {(i - 1) * 300.0f, 86};
-        d.size = {280, 56};
+        // Below the level's title, between the columns a square banner may take at either side.
+        d.pos = {(i - 1) * 227.0f, 118};
+        d.size = {216, 52};
         d.color = {0.25f, 0.28f, 0.34f, 1};
-        mode->creativeButtons.push_back(
-            uiButton(rt, "creativeButton" + std::to_string(i), ui, tabs[i], ops[i], d)->object());
+        Button* tab = uiButton(rt, "creativeButton" + std::to_string(i), ui, tabs[i], ops[i], d);
+        for (Object* c : tab->object()->children())
+            if (auto* label = c->get<Text>()) label->fontSize = 20;
+        mode->creativeButtons.push_back(tab->object());
     }
 
     // Starting point

@@ -131,7 +131,7 @@ Button* shellButton(Runtime& rt, const std::string& name, Object* parent, const 
 SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas) {
     Object* holder = rt.createUi("SettingPanelManager", canvas);
     auto* spm = holder->add<SettingPanelManager>();
-    spm->dialouge = shellPanel(rt, "dialouge", canvas, "SETTINGS", {760, 520});
+    spm->dialouge = shellPanel(rt, "dialouge", canvas, "SETTINGS", {760, 600});
     Object* dlg = spm->dialouge;
 
     // One preview per scheme, shown one at a time between the arrows.
@@ -171,10 +171,26 @@ SettingPanelManager* buildSettingsDialog(Runtime& rt, Object* canvas) {
     spm->flipOnBtn->setActive(false);
     spm->musicOff->setActive(false);
 
-    shellButton(rt, "SaveSettings", dlg, "SAVE", "SettingPanelManager.SaveSettings", {-130, 180},
+    spm->sensorsOnBtn = shellButton(rt, "sensorsOnBtn", dlg, "SENSORS: ON",
+                                    "SettingPanelManager.SensorsOFF", {-170, 110}, {280, 60})
+                            ->object();
+    spm->sensorsOffBtn =
+        shellButton(rt, "sensorsOffBtn", dlg, "SENSORS: OFF", "SettingPanelManager.SensorsON",
+                    {-170, 110}, {280, 60}, {0.6f, 0.6f, 0.6f, 1})
+            ->object();
+    spm->cameraChaseBtn = shellButton(rt, "cameraChaseBtn", dlg, "CAMERA: CHASE",
+                                      "SettingPanelManager.CameraTop", {170, 110}, {280, 60})
+                              ->object();
+    spm->cameraTopBtn = shellButton(rt, "cameraTopBtn", dlg, "CAMERA: TOP",
+                                    "SettingPanelManager.CameraChase", {170, 110}, {280, 60})
+                            ->object();
+    spm->sensorsOffBtn->setActive(false);
+    spm->cameraTopBtn->setActive(false);
+
+    shellButton(rt, "SaveSettings", dlg, "SAVE", "SettingPanelManager.SaveSettings", {-130, 220},
                 {220, 64}, {0.2f, 0.8f, 0.3f, 1});
     shellButton(rt, "CancelSettings", dlg, "CANCEL", "SettingPanelManager.CancelSettings",
-                {130, 180}, {220, 64}, {0.85f, 0.3f, 0.25f, 1});
+                {130, 220}, {220, 64}, {0.85f, 0.3f, 0.25f, 1});
     return spm;
 }
 

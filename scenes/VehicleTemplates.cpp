@@ -22,6 +22,11 @@
 #include "scenes/UiBuild.hpp"
 
 namespace {
+// Width and length by vehicle index, as the templates last registered build them.
+std::vector<std::pair<int, Vec2>>& footprints() {
+    static std::vector<std::pair<int, Vec2>> table;
+    return table;
+}
 
 // A picture on the driving interface, in reference pixels; anchor y is down (0 top, 1 bottom).
 Object* uiPicture(Runtime& rt, Object* parent, const std::string& name, Vec2 anchor, Vec2 pos,
@@ -241,6 +246,9 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::s
     for (const VehicleModel& s : catalog.models) fittings->stockColors.push_back(s.color);
     // The templates keep the fittings alive as long as the runtime that holds them.
     rt.setService<CustomizationContent>(fittings.get());
+    footprints().clear();
+    for (const VehicleModel& s : catalog.models)
+        footprints().push_back({s.index, {s.tuning.width, s.tuning.length}});
     for (const VehicleModel& s : catalog.models)
         rt.registerTemplate("VPC_Cars/Car_" + std::to_string(s.index),
                             [s, fittings, fx](Runtime& r, Object* parent) {
@@ -249,4 +257,13 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir, std::s
                                 return car;
                             });
     return true;
+}
+
+bool vehicleFootprint(int vehicleIndex, Vec2* out) {
+    for (const auto& [index, size] : footprints())
+        if (index == vehicleIndex) {
+            if (out) *out = size;
+            return true;
+        }
+    return false;
 }

@@ -3,6 +3,8 @@
 // content/vehicles.json.
 #include <string>
 
+#include "engine/Math.hpp"
+
 class Object;
 class Runtime;
 struct VehicleModel;
@@ -16,3 +18,7 @@ bool registerVehicleTemplates(Runtime& rt, const std::string& contentDir,
 // the colliders tagged "Car" and "ReverseCollider", the sound holder tagged "allAudioSource", the
 // chase camera, the camera path "camLerpPostion", and the driving interface.
 Object* buildVehicle(Runtime& rt, const VehicleModel& model, Object* parent = nullptr);
+
+// The footprint (width across, length along, metres) of the vehicle the templates build for
+// vehicleIndex, from the list registered last; false for an index the list does not hold.
+bool vehicleFootprint(int vehicleIndex, Vec2* out);

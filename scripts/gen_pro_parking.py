@@ -94,14 +94,38 @@ def kerb_bay(bz, length, marks):
         marks.append({"pos": [KERB_X, z], "yaw": 90, "size": [0.15, 2.6], "color": WHITE})
 
 
-def kerb_route(bz, rear_gap=9):
-    """Along the kerb lane, then a shallow slant into the bay and straight along it."""
-    return [{"pos": [KERB_LANE, bz - rear_gap - 7], "speed": 10},
-            {"pos": [KERB_LANE, bz - rear_gap], "speed": 6},
-            {"pos": [KERB_X, bz - 3], "speed": 4}, {"pos": [KERB_X, bz], "speed": 3}]
+PASS_X = KERB_X - 2.6   # alongside the parked cars, a door's width from them
+
+
+def parallel_cars(bz, length, k):
+    """A parked car either side of a kerbside gap, a bumper's width from its lines."""
+    off = length / 2 + CAR[1] / 2 + 0.3
+    return [car(KERB_X, bz - off, 0, k), car(KERB_X, bz + off, 0, k + 3)]
+
+
+def parallel_guard(name, bz, length, spot):
+    """Over the back of a kerbside bay: only a tail coming straight back reaches it."""
+    back = bz - length / 2
+    return {"type": "ReverseParkingChecker", "name": name,
+            "pos": [KERB_X, (back + bz - 1.9) / 2], "size": [1.0, bz - 1.9 - back],
+            "spot": spot, "post": {"pos": [KERB_X + 1.9, back + 0.4]}}
+
+
+def parallel_route(bz, length):
+    """Past the gap alongside the car in front, back into it tail to the kerb, forward to
+    straighten up, and straight back to the middle of the bay."""
+    ahead = bz + length / 2 + CAR[1] / 2 + 0.6
+    return [{"pos": [KERB_LANE, bz - 18], "speed": 10}, {"pos": [PASS_X, bz - 8], "speed": 6},
+            {"pos": [PASS_X, ahead], "speed": 4},
+            {"pos": [PASS_X + 0.2, bz + length / 2 + 0.3], "speed": 3, "reverse": True},
+            {"pos": [KERB_X - 0.5, bz + 0.5], "speed": 2, "reverse": True},
+            {"pos": [KERB_X - 0.1, bz - 1.0], "speed": 2, "reverse": True},
+            {"pos": [KERB_X, bz + 1.2], "speed": 2},
+            {"pos": [KERB_X, bz], "speed": 2, "reverse": True}]
 
 
 DECK_OX = 8.5   # the upper deck's aisle, east of the ramp
+DECK_BAY_Z = 77
 
 
 def deck(roads, marks, props, parked):
@@ -121,9 +145,27 @@ def deck(roads, marks, props, parked):
                   "color": [0.9, 0.75, 0.1]})
 
 
-def up_the_ramp():
-    return [{"pos": [0, 46], "speed": 12}, {"pos": [0, 63], "speed": 10},
-            {"pos": [3, 68], "speed": 8}, {"pos": [DECK_OX - 2.5, 72], "speed": 8}]
+LIFT_Z = 58.5                 # the car lift between the ground floor and the deck
+TURNTABLE = [0, DECK_BAY_Z]   # on the deck, in line with the deck's bay
+
+
+def deck_by_lift(roads, marks, props, parked, down=False):
+    """The deck reached by a car lift instead of the ramp, with a turntable on it that turns
+    the car to face the deck's bay row. A lowering lift waits up at the deck."""
+    deck(roads, marks, props, parked)
+    roads[:] = [rd for rd in roads if rd["kind"] != "ramp"]
+    roads.append({"kind": "asphalt", "pos": [0, 50.2], "size": [8, 10.4]})
+    roads.append({"kind": "deck", "pos": [0, 63.3], "size": [8, 3.4]})
+    lifts = [{"pos": [0, LIFT_Z], "size": [3.4, 6.2], "up": not down}]
+    platforms = [{"pos": TURNTABLE, "radius": 3.5, "turn": 90, "seconds": 4}]
+    return lifts, platforms
+
+
+def up_the_lift():
+    """Onto the lift, held there while it rises, then up the deck's aisle onto the turntable,
+    which turns the car east to face the bay row."""
+    return [{"pos": [0, 46], "speed": 10}, {"pos": [0, 53], "speed": 5},
+            {"pos": [0, 68], "speed": 6}, {"pos": TURNTABLE, "speed": 4}]
 
 
 def guard(name, bx, bz, spot):
@@ -177,18 +219,20 @@ levels.append(level(AVG, 2, "Reverse bay", start=start(), roads=r, marks=m, prop
                     signs=[guard("reverseBayA", ROW_X, 10, 0)],
                     route=[{"pos": [1.5, -40], "speed": 12}] + reverse_bay_route(ROW_X, 10)))
 
-# 9: kerbside parking beside the street, where stopping in the lane is not allowed.
+# 9: parallel parking at the kerb, where stopping in the lane is not allowed: past the gap,
+# then back into it between two parked cars.
 r, m, p = backdrop({1, 2, 6, 9, 13}, {0, 3, 8, 12, 14})
 kerb_street(r, m)
-kerb_bay(10, 6.5, m)
-p += [car(KERB_X, -2, 0, 1), car(KERB_X, 18.5, 0, 4), car(KERB_X, 26, 0, 2)]
-levels.append(level(AVG, 9, "Kerbside bay", start={"pos": [KERB_LANE, -30], "yaw": 0},
+kerb_bay(10, 7.0, m)
+p += parallel_cars(10, 7.0, 1) + [car(KERB_X, 26, 0, 2), car(KERB_X, -12, 0, 5)]
+levels.append(level(AVG, 9, "Parallel parking", start={"pos": [KERB_LANE, -30], "yaw": 0},
                     roads=r, marks=m, props=p,
                     tutorials=[{"sign": "NoParking", "pos": [KERB_LANE, -22], "size": [9, 3]}],
                     signs=[{"type": "NoParkingSign", "name": "noStopKerbLane",
-                            "pos": [KERB_LANE, -14], "size": [5, 8]}],
-                    spots=[{"pos": [KERB_X, 10], "yaw": 0, "size": [2.6, 6.5]}],
-                    route=kerb_route(10, 10)))
+                            "pos": [KERB_LANE, -14], "size": [5, 8]},
+                           parallel_guard("reverseKerbBay", 10, 7.0, 0)],
+                    spots=[{"pos": [KERB_X, 10], "yaw": 180, "reverse": True, "size": [2.6, 7.0]}],
+                    route=parallel_route(10, 7.0)))
 # 10: stop at the barrier, then a bay between cars.
 r, m, p = backdrop({2, 3, 5, 6, 7, 12, 13}, {1, 2, 6, 7, 11, 15})
 p += [{"kind": "barrier", "tag": "Prop", "pos": [-3.2, -44], "size": [1.2, 0.4],
@@ -219,14 +263,15 @@ levels.append(level(AVG, 18, "Two bays", start=start(), roads=r, marks=m, props=
                     signs=[guard("reverseBayC", ROW_X, 16, 1)],
                     route=[{"pos": [-2.5, -40], "speed": 12}] + forward_bay_route(ROW_X, -11)
                     + out_of_forward_bay(-11) + reverse_bay_route(ROW_X, 16, lead=12)[1:]))
-# 19: up the ramp to the roof deck.
+# 19: the car lift to the roof deck, and a turntable up there.
 r, m, p = backdrop({1, 4, 7, 10, 13, 16}, {0, 2, 5, 9, 12, 17})
-deck(r, m, p, {0, 1, 4, 5})
-levels.append(level(AVG, 19, "Roof deck", start=start(), roads=r, marks=m, props=p,
+lifts, plats = deck_by_lift(r, m, p, {0, 1, 4, 5})
+levels.append(level(AVG, 19, "Roof deck by the lift", start=start(), roads=r, marks=m, props=p,
                     prompt={"prompt": "onlyEngine", "parkingCutscene": True, "hide": []},
-                    spots=[{"pos": [DECK_OX + ROW_X, 77], "yaw": 90}],
+                    lifts=lifts, platforms=plats,
+                    spots=[{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "yaw": 90}],
                     route=[{"pos": [-2.5, -40], "speed": 12}, {"pos": [-1, 30], "speed": 14}]
-                    + up_the_ramp() + forward_bay_route(DECK_OX + ROW_X, 77, ox=DECK_OX, lead=3)[2:]))
+                    + up_the_lift() + [{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "speed": 4}]))
 # 20: the parking school's exam: a bay past the school zone, then one tail first.
 r, m, p = backdrop({0, 1, 3, 4, 6, 12, 13, 14}, {2, 3, 7, 8, 10, 11, 15})
 levels.append(level(AVG, 20, "Parking school exam", start=start(), roads=r, marks=m, props=p,
@@ -261,13 +306,14 @@ ex(1, "Tail first, full row", "dusk", ["rearCam"], start=start(), roads=r, marks
    route=[{"pos": [1.5, -40], "speed": 12}] + reverse_bay_route(ROW_X, 4))
 r, m, p = backdrop(FULL_E, FULL_W)
 kerb_street(r, m)
-kerb_bay(10, 6.2, m)
-p += [car(KERB_X, -1.5, 0, 1), car(KERB_X, 17, 0, 4), car(KERB_X, 24, 0, 2), car(KERB_X, -8, 0, 5)]
-ex(2, "Tight kerbside", "night", ["leftIndicator", "rightIndicator"],
+kerb_bay(10, 6.6, m)
+p += parallel_cars(10, 6.6, 1) + [car(KERB_X, 24, 0, 2), car(KERB_X, -8, 0, 5)]
+ex(2, "Tight parallel parking", "night", ["leftIndicator", "rightIndicator"],
    start={"pos": [KERB_LANE, -30], "yaw": 0}, roads=r, marks=m, props=p,
-   signs=[{"type": "NoParkingSign", "name": "noStopKerbLaneE", "pos": [KERB_LANE, -20], "size": [5, 8]}],
-   spots=[{"pos": [KERB_X, 10], "yaw": 0, "size": [2.5, 6.2]}],
-   route=kerb_route(10, 9.5))
+   signs=[{"type": "NoParkingSign", "name": "noStopKerbLaneE", "pos": [KERB_LANE, -20], "size": [5, 8]},
+          parallel_guard("reverseKerbBayE", 10, 6.6, 0)],
+   spots=[{"pos": [KERB_X, 10], "yaw": 180, "reverse": True, "size": [2.5, 6.6]}],
+   route=parallel_route(10, 6.6))
 r, m, p = backdrop(FULL_E, FULL_W)
 p += [{"kind": "barrier", "tag": "Prop", "pos": [-3.2, -44], "size": [1.2, 0.4], "color": [0.9, 0.2, 0.2]}]
 ex(9, "Barrier and a full row", "dusk", ["frontCam"], start=start(), roads=r, marks=m, props=p,
@@ -290,20 +336,24 @@ ex(11, "One way and tail first", "dusk", ["leftIndicator"], start=start(), roads
    spots=[{"pos": [ROW_X, 28], "yaw": 90, "reverse": True, "size": TIGHT}],
    route=[{"pos": [1.5, -40], "speed": 12}] + reverse_bay_route(ROW_X, 28))
 r, m, p = backdrop(FULL_E, FULL_W)
-deck(r, m, p, {0, 1, 2, 4, 5, 6})
-ex(18, "Roof deck, full", "night", ["frontCam", "rearCam"], start=start(), roads=r, marks=m, props=p,
-   spots=[{"pos": [DECK_OX + ROW_X, 77], "yaw": 90, "size": TIGHT}],
+lifts, plats = deck_by_lift(r, m, p, {0, 1, 2, 4, 5, 6})
+ex(18, "Roof deck by the lift, full", "night", ["frontCam", "rearCam"], start=start(), roads=r,
+   marks=m, props=p, lifts=lifts, platforms=plats,
+   spots=[{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "yaw": 90, "size": TIGHT}],
    route=[{"pos": [-2.5, -40], "speed": 12}, {"pos": [-1, 30], "speed": 14}]
-   + up_the_ramp() + forward_bay_route(DECK_OX + ROW_X, 77, ox=DECK_OX, lead=3)[2:])
+   + up_the_lift() + [{"pos": [DECK_OX + ROW_X, DECK_BAY_Z], "speed": 4}])
+# 19: from the roof deck down by the lift, then tail first into a full row below.
 r, m, p = backdrop(FULL_E, FULL_W)
-deck(r, m, p, {0, 1, 3, 4, 5, 6})
-ex(19, "Roof deck, tail first", "night", ["leftIndicator", "rightIndicator"], start=start(),
-   roads=r, marks=m, props=p,
-   signs=[guard("reverseBayE19", DECK_OX + ROW_X, 74, 0)],
-   spots=[{"pos": [DECK_OX + ROW_X, 74], "yaw": 90, "reverse": True, "size": TIGHT}],
-   route=[{"pos": [-2.5, -40], "speed": 12}, {"pos": [-1, 30], "speed": 14},
-          {"pos": [0, 46], "speed": 12}, {"pos": [0, 63], "speed": 10}, {"pos": [3, 67], "speed": 8}]
-   + reverse_bay_route(DECK_OX + ROW_X, 74, ox=DECK_OX, lead=4)[1:])
+lifts, plats = deck_by_lift(r, m, p, {0, 1, 3, 4, 5, 6}, down=True)
+ex(19, "Down by the lift, tail first", "night", ["leftIndicator", "rightIndicator"],
+   start={"pos": [0, 88], "yaw": 180}, roads=r, marks=m, props=p, lifts=lifts,
+   signs=[guard("reverseBayE19", ROW_X, 22, 0)],
+   spots=[{"pos": [ROW_X, 22], "yaw": 90, "reverse": True, "size": TIGHT}],
+   route=[{"pos": [0, 70], "speed": 8}, {"pos": [0, 62], "speed": 4},
+          {"pos": [0, 48], "speed": 6}, {"pos": [1.5, 40], "speed": 10},
+          {"pos": [1.5, 26], "speed": 6}, {"pos": [0.2, 23], "speed": 5}, {"pos": [-2, 22], "speed": 4},
+          {"pos": [2.5, 22], "speed": 3, "reverse": True},
+          {"pos": [ROW_X, 22], "speed": 3, "reverse": True}])
 r, m, p = backdrop(FULL_E, FULL_W)
 ex(20, "The final exam", "night", ["frontCam", "leftIndicator"], start=start(), roads=r, marks=m, props=p,
    signs=[{"type": "SchoolSpeedLimit", "name": "schoolYardE", "pos": [0, -38], "size": [8, 4], "limit": 20},

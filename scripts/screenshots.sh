@@ -31,15 +31,42 @@ shot() {
     echo "wrote $out/$name.png"
 }
 
-shot mode-screen "profile fresh" "pref int PlayAd 1" "pref int First 1" "pref int ProfileSubmit 1" \
+# A player past the first-run screens, so each picture shows its screen and nothing in front.
+known='pref int PlayAd 1'
+seen="pref int First 1"
+shot splash "profile fresh" "boot" "wait 0.5"
+shot main-menu "profile fresh" "boot MainMenu" "wait 1.5"
+shot menu "profile fresh" "pref int privacyPolicy 1" "boot MainMenu" "wait 1" "call UnlockStatic.applyPrivacyPolicy" "wait 0.6"
+shot daily-reward "profile fresh" "boot MainMenu" "wait 1" "call UnlockStatic.applyPrivacyPolicy" "wait 0.3" \
+    "call MainMenu.OnDailyReward" "wait 0.6"
+shot settings "profile fresh" "boot MainMenu" "wait 1" "call UnlockStatic.applyPrivacyPolicy" "wait 0.3" \
+    "call SettingPanelManager.OpenSettingPanel" "wait 0.6"
+shot profile "profile fresh" "$seen" "pref int Cutscene 1" "pref float FirstTimeVisit 1" \
+    "boot RACING_GAME_GARAGE_demo_02" "wait 0.5" "call PlayerProfileCustomizationScreen.OpenProfile" "wait 0.6"
+shot garage "profile fresh" "$seen" "pref int ProfileSubmit 1" "pref int Cutscene 1" "pref float FirstTimeVisit 1" \
+    "boot RACING_GAME_GARAGE_demo_02" "wait 0.5" "call CutsceneManager.playCutscene" "wait 3"
+shot mode-screen "profile fresh" "$known" "$seen" "pref int ProfileSubmit 1" \
     "pref int Cutscene 1" "pref float FirstTimeVisit 1" "pref int M3 2" "pref float LevelModeCleared 12" "pref float LevelMode0Cleared 3" \
     "pref int Mode 0" "boot RACING_GAME_GARAGE_demo_02" "wait 0.5" "call CutsceneManager.playCutscene" "wait 3" "call VehicleSelection.play" "wait 0.5"
-shot level-row "profile fresh" "pref int First 1" "pref int ProfileSubmit 1" "pref int Cutscene 1" \
+shot level-row "profile fresh" "$seen" "pref int ProfileSubmit 1" "pref int Cutscene 1" \
     "pref float FirstTimeVisit 1" "pref int Mode 1" "pref float LevelMode0Cleared 3" "pref int LevelStars1_0 3" "pref int LevelStars1_2 3" \
     "boot RACING_GAME_GARAGE_demo_02" "wait 0.5" "call CutsceneManager.playCutscene" "wait 3" "call ModeScript.SelectionMode 1" "wait 1.6"
-shot main-menu "profile fresh" "boot MainMenu" "wait 1.5"
 shot level-driving "profile fresh" "pref float selectedLevel0 6" "boot Beginner" "wait 1" \
     "call GamePlayManager.pressContinue" "window-key up down" "wait 1.5"
+# One of each kind of Beginner level: a spot, a row of spots, a neon bay, a checkpoint run, an
+# academy bay, reversing between cars.
+for lv in "spot 0" "two-spots 2" "neon 4" "checkpoints 7" "academy 9" "reverse 11"; do
+    set -- $lv
+    shot "level-$1" "profile fresh" "pref float selectedLevel0 $2" "boot Beginner" "wait 1" \
+        "call GamePlayManager.pressContinue" "wait 4"
+done
+# The parking aids: the car half in a bay, crooked, a cone close behind the nose.
+shot parking-aids "profile fresh" "pref float selectedLevel0 1" "boot Beginner" "wait 1" \
+    "call GamePlayManager.pressContinue" "wait 0.5" "place 5.2 7.6 14" "wait 0.3"
+shot parking-sensors "profile fresh" "pref float selectedLevel0 1" "boot Beginner" "wait 1" \
+    "call GamePlayManager.pressContinue" "wait 0.5" "place -4 3.2 0" "wait 0.3"
+shot pause "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.pressContinue" "wait 0.5" \
+    "call GamePlayManager.levelPause" "wait 0.5"
 shot guide-left-turn "profile fresh" "boot Beginner" "wait 1" \
     "call TutorialManager.showTutorialGuide LeftTurn" "wait 0.3"
 shot guide-stop-driving "profile fresh" "pref float selectedLevel0 7" "boot Beginner" "wait 0.3" \
@@ -48,6 +75,12 @@ shot result "profile fresh" "boot Beginner" "wait 1" "call GamePlayManager.level
 shot lesson-stop "profile fresh" "pref float selectedLevel 0" "boot Lesson" "wait 9.5"
 shot lesson-practice "profile fresh" "pref float selectedLevel 0" "boot Day" "wait 1" \
     "call GamePlayManager.pressContinue" "place 0 -18 0" "wait 0.5"
+shot rules-toast "profile fresh" "pref int Mode 0" "pref float selectedLevel0 0" "boot \"Rules Course\"" "wait 1" \
+    "call GamePlayManager.pressContinue" "place 0 -77.5 0" "cruise 9" "wait 2"
+shot rules-report "profile fresh" "pref int Mode 0" "pref float selectedLevel0 0" "boot \"Rules Course\"" "wait 1" \
+    "call GamePlayManager.pressContinue" "place 0 -77.5 0" "cruise 9" "wait 2" "cruise 30" "wait 3.5" \
+    "cruise 70" "wait 0.85" "cruise 18" "wait 1" "cruise 25" "wait 5.7" "cruise off" \
+    "call GamePlayManager.levelComplete" "wait 1.5"
 # The level editor: its three tabs, a finished build seen from the closing viewpoint, the drive.
 shot editor-start-tab "profile fresh" "boot SelfCreative" "wait 1" "click startPointButton3" "wait 4"
 shot editor-hurdle-tab "profile fresh" "boot SelfCreative" "wait 1" "click startEquip" \
@@ -62,7 +95,7 @@ shot editor-driving "profile fresh" "boot SelfCreative" "wait 1" "click startPoi
     "click startEquip" "click propButton0" "click propsEquip" "wait 1" "click roadButton3" "wait 1" \
     "click roadButton2" "wait 1" "click roadButton6" "wait 7" "click Vehicle.ignitionButton" \
     "key up down" "wait 2.5"
-shot garage "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+shot garage-browse "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
     "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
     "wait 1.5" "call VehicleSelection.rightClick" "wait 1.5"
 shot garage-upgrade "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" \
@@ -72,3 +105,12 @@ shot garage-upgrade "profile fresh" "pref int ProfileSubmit 1" "pref int First 1
 shot garage-buy "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
     "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" \
     "click playCutscene" "wait 1.5" "call VehicleSelection.rightClick" "click buyButton" "wait 2.5"
+shot custom-garage "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "pref int Car0SpoilerUnlockedStatus3 1" "pref int Car0SelectedSpoiler 3" \
+    "pref int Car0ColorUnlockedStatus4 1" "pref int Car0SelectedColor 4" \
+    "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" "wait 1.5" \
+    "click customizeButton" "wait 3"
+shot custom-spoiler "profile fresh" "pref int ProfileSubmit 1" "pref int First 1" "pref int Cutscene 1" \
+    "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
+    "wait 1.5" "click customizeButton" "wait 1" "click tabSPOILER" "call SpoilerSelection.selectSpoiler 5" \
+    "wait 3"

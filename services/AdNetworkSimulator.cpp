@@ -84,7 +84,10 @@ AdRect adAnchorRect(AdAnchor anchor, int w, int h, int cw, int ch) {
 
 AdRect AdBannerView::rect() const {
     AdRect r = adAnchorRect(anchor, width, height);
-    if (format != AdFormat::Square) return r;
+    if (format != AdFormat::Square) {
+        r.y = 0;  // the banner strip: its anchor picks the side, never the row
+        return r;
+    }
     switch (anchor) {
         case AdAnchor::TopLeft:
         case AdAnchor::TopCenter:

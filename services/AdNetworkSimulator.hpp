@@ -75,11 +75,15 @@ struct AdBannerView {
     std::string unitId;
     AdAnchor anchor = AdAnchor::TopCenter;
     int width = 0, height = 0;  // reference pixels
-    // Where it sits. A square banner keeps out of the screens' top bar (the profile, the level's
-    // counters) and the driving controls along the bottom: its top and bottom anchors stop at
-    // the edges of that safe area.
+    // Where it sits. A banner sits in the banner strip along the top edge, on the side its
+    // anchor names: every screen keeps its controls below the strip, and the bottom edge holds
+    // the driving controls and the screens' end bars, so a bottom anchor shows in the strip too.
+    // A square banner keeps out of the screens' top bar (the profile, the level's counters) and
+    // the driving controls along the bottom: its top and bottom anchors stop at the edges of
+    // that safe area.
     AdRect rect() const;
 };
+inline constexpr int kBannerStripHeight = 56;  // reference pixels no screen puts a control in
 inline constexpr int kSquareSafeTop = 130, kSquareSafeBottom = 180;
 
 // ---- Pacing: what a real network decides on its own side about ads the player did not ask for.

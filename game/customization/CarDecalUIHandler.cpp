@@ -13,6 +13,7 @@
 #include "game/customization/CustomKeys.hpp"
 #include "game/customization/ShownVehicle.hpp"
 #include "game/garage/VehicleSelection.hpp"
+#include "game/garage/VehicleSelectionAudioManager.hpp"
 #include "game/results/RewardOnce.hpp"
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/UIManager.hpp"
@@ -148,6 +149,8 @@ void CarDecalUIHandler::fit(int id) {
 }
 
 void CarDecalUIHandler::Buy() {
+    if (auto* sounds = VehicleSelectionAudioManager::instance())
+        sounds->Click(sounds->colorChangeAudioClip);
     if (auto* a = AudioManager::instance()) a->BtnClickSound();
     if (Wallet::spend(rt().prefs(), kCoinPrice)) {
         updateEarning();

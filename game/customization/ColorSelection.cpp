@@ -15,8 +15,8 @@ PartSelection::Style paintStyle() {
     s.highlightChild = 3;
     s.delayedStatus = true;
     s.equipHidesPrice = true;
-    s.changeClip = "colorChange";
-    s.equipClip = "colorEquip";
+    s.changeClip = &VehicleSelectionAudioManager::colorChangeAudioClip;
+    s.equipClip = &VehicleSelectionAudioManager::colorEquipAudioClip;
     return s;
 }
 ColorManager* paintOf(Object* car) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/Audio.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
 #include "engine/Prefs.hpp"
@@ -225,8 +224,9 @@ void PartSelection::updateEarning() {
     if (auto* ui = UIManager::instance()) ui->updateEarning();
 }
 
-void PartSelection::play(const char* clip) {
-    if (audio && AudioManager::soundOn()) audio->playOneShot(clip);
+void PartSelection::play(Style::Clip clip) {
+    auto* sounds = VehicleSelectionAudioManager::instance();
+    if (sounds && clip) sounds->Click(sounds->*clip);
 }
 
 void PartSelection::showPrice(bool shown) {

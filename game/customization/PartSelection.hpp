@@ -9,12 +9,12 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "game/customization/CustomKeys.hpp"
+#include "game/garage/VehicleSelectionAudioManager.hpp"
 
 class Object;
 class Text;
 class Scrollbar;
 class Image;
-class AudioSource;
 
 class PartSelection : public Component {
   public:
@@ -28,9 +28,11 @@ class PartSelection : public Component {
         int highlightChild = -1;         // palette buttons: this child marks the chosen one
         bool delayedStatus = false;      // the fitted colour's mark comes 0.4 s after opening
         bool equipHidesPrice = false;
-        const char* changeClip = "click";
-        const char* equipClip = "equip";
-        const char* buyClip = "buy";
+        // The garage's effect player holds the clips; a kind names which of its clips it plays.
+        using Clip = std::string VehicleSelectionAudioManager::*;
+        Clip changeClip = nullptr;
+        Clip equipClip = &VehicleSelectionAudioManager::equipButtonAudioClip;
+        Clip buyClip = &VehicleSelectionAudioManager::buyButtonAudioClip;
     };
     explicit PartSelection(const Style& s) : style(s) {}
     const Style style;
@@ -52,7 +54,6 @@ class PartSelection : public Component {
     Object* horizontalScroll = nullptr;  // the strip's Scrollbar
     float val = 0.25f;                   // position slider step per item
     int vehicleCount = 0;
-    AudioSource* audio = nullptr;
 
     // State.
     int carId = 0;
@@ -100,7 +101,7 @@ class PartSelection : public Component {
     void showItem(bool scrollStrip);
     void markButtons(int chosen);
     void scrollStrip();
-    void play(const char* clip);
+    void play(Style::Clip clip);
     void showPrice(bool shown);
     void showFittedMark();
 };

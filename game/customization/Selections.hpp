@@ -21,10 +21,10 @@ inline S spoiler() {
     S s{PartKind::Spoiler};
     s.strip = St::Halves;
     s.lockBadges = true;
-    s.changeClip = "spoilerChange";
+    s.changeClip = &VehicleSelectionAudioManager::spoilerChangeAudioClip;
     return s;
 }
-inline S arrowsOnly(PartKind k, const char* clip) {
+inline S arrowsOnly(PartKind k, S::Clip clip) {
     S s{k};
     s.positionSlider = true;
     s.changeClip = clip;
@@ -33,10 +33,10 @@ inline S arrowsOnly(PartKind k, const char* clip) {
 inline S tyre() {
     S s{PartKind::Wheel};
     s.strip = St::HalvesAlways;
-    s.changeClip = "tyreChange";
+    s.changeClip = &VehicleSelectionAudioManager::tyreChangeAudioClip;
     return s;
 }
-inline S buttonsOnly(PartKind k, const char* clip) {
+inline S buttonsOnly(PartKind k, S::Clip clip) {
     S s{k};
     s.changeClip = clip;
     return s;
@@ -46,30 +46,39 @@ inline S neon() {
     s.highlightChild = 3;  // the palette's frame, as the paint's
     s.delayedStatus = true;
     s.equipHidesPrice = true;
-    s.changeClip = "neonChange";
+    s.changeClip = &VehicleSelectionAudioManager::neonChangeAudioClip;
     return s;
 }
 }  // namespace SelectionStyles
 
 PL_PART_SELECTION(SpoilerSelection, SelectionStyles::spoiler(), "spoilerId", "selectSpoiler",
                   "spoilerPrice", "spoilerPrices", "spoilerButtons")
-PL_PART_SELECTION(WingsSelection, SelectionStyles::arrowsOnly(PartKind::Wings, "scoofChange"),
+PL_PART_SELECTION(WingsSelection,
+                  SelectionStyles::arrowsOnly(PartKind::Wings,
+                                              &VehicleSelectionAudioManager::scoofChangeAudioClip),
                   "wingsId", "selectWings", "wingsPricesTxt", "roofScoopPrices", "wingsButtons")
-PL_PART_SELECTION(FrontBumperSelection,
-                  SelectionStyles::buttonsOnly(PartKind::FrontBumper, "frontBumperChange"),
-                  "frontBumperId", "selectFrontBumper", "frontBumperPricesTxt", "frontBumperPrices",
-                  "frontBumperImages")
-PL_PART_SELECTION(RearBumperSelection,
-                  SelectionStyles::buttonsOnly(PartKind::RearBumper, "rearBumperChange"),
-                  "rearBumperId", "SelectRearBumper", "rearBumperPricesTxt", "rearBumperPrices",
-                  "rearBumperImages")
+PL_PART_SELECTION(
+    FrontBumperSelection,
+    SelectionStyles::buttonsOnly(PartKind::FrontBumper,
+                                 &VehicleSelectionAudioManager::frontBumperChangeAudioClip),
+    "frontBumperId", "selectFrontBumper", "frontBumperPricesTxt", "frontBumperPrices",
+    "frontBumperImages")
+PL_PART_SELECTION(
+    RearBumperSelection,
+    SelectionStyles::buttonsOnly(PartKind::RearBumper,
+                                 &VehicleSelectionAudioManager::rearBumperChangeAudioClip),
+    "rearBumperId", "SelectRearBumper", "rearBumperPricesTxt", "rearBumperPrices",
+    "rearBumperImages")
 PL_PART_SELECTION(SidePanelSelection,
-                  SelectionStyles::arrowsOnly(PartKind::SidePanel, "sidePanelChange"),
+                  SelectionStyles::arrowsOnly(
+                      PartKind::SidePanel, &VehicleSelectionAudioManager::sidePanelChangeAudioClip),
                   "sidePanelId", "selectSidePanel", "sidePanelPricesTxt", "sidePanelPrices",
                   "sidePanelButtons")
 PL_PART_SELECTION(RoofScoopSelection,
-                  SelectionStyles::arrowsOnly(PartKind::RoofScoop, "scoofChange"), "roofScoopId",
-                  "selectRoofScoop", "roofScoopPricesTxt", "roofScoopPrices", "roofScoopButtons")
+                  SelectionStyles::arrowsOnly(PartKind::RoofScoop,
+                                              &VehicleSelectionAudioManager::scoofChangeAudioClip),
+                  "roofScoopId", "selectRoofScoop", "roofScoopPricesTxt", "roofScoopPrices",
+                  "roofScoopButtons")
 PL_PART_SELECTION(NeonSelection, SelectionStyles::neon(), "colorId", "selectColor", "priceText",
                   "neonPrices", "colorButtons", "installButton")
 #undef PL_PART_SELECTION

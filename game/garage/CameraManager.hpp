@@ -15,12 +15,13 @@ class CameraManager : public Component {
     Object* defaultCam = nullptr;  // carries GarageCameraLerp and the orbit (GarageOrbit)
 
     Vec3 startCamPosition{0, 20, 0}, startLookAt{0, 0, 0};
-    // The customization screens keep the left and the foot of the screen: the car sits up right.
-    Vec3 customizeCarCamPosition{-2, 13, -2.5f}, carCustomizeLookAt{-2, 0, -2.5f};
-    Vec3 upgradeCarCamPosition{3.5f, 14, 0}, carUpgradeLookAt{3.5f, 0, 0};
-    Vec3 frontBumperPosition{-1.5f, 8, 0.9f}, frontBumperPositionLookAt{-1.5f, 0, 0.9f};
-    Vec3 rearBumperPosition{-1.5f, 8, -2.9f}, rearBumperPositionLookAt{-1.5f, 0, -2.9f};
-    Vec3 spoilerCamPosition{-1.5f, 7, -2.6f}, spoilerCamPositionLookAt{-1.5f, 0, -2.6f};
+    // The customization screens keep the top (tabs) and the foot (the part strip) of the screen:
+    // the car sits in the band between them.
+    Vec3 customizeCarCamPosition{0, 13, -1.5f}, carCustomizeLookAt{0, 0, -1.5f};
+    Vec3 upgradeCarCamPosition{3.5f, 14, -1.6f}, carUpgradeLookAt{3.5f, 0, -1.6f};
+    Vec3 frontBumperPosition{0, 8, 0.9f}, frontBumperPositionLookAt{0, 0, 0.9f};
+    Vec3 rearBumperPosition{0, 8, -2.9f}, rearBumperPositionLookAt{0, 0, -2.9f};
+    Vec3 spoilerCamPosition{0, 7, -2.6f}, spoilerCamPositionLookAt{0, 0, -2.6f};
     Vec3 wheelCamPosition{-0.6f, 7, 0.1f}, wheelCamPositionLookAt{-0.6f, 0, 0.1f};
     // Laid out for screens that never came; nothing moves to them.
     Vec3 neonCamPosition{0, 10, 0}, neonCamPositionLookAt{0, 0, 0};

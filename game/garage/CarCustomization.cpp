@@ -69,6 +69,15 @@ void CarCustomization::Wheel() {
     openTab(WheelTab, ui ? ui->wheelPanel : nullptr);
 }
 
+// The scene's further part panels have no framing of their own: they show the whole car.
+void CarCustomization::OtherPart(int k) {
+    if (k < 0 || k >= static_cast<int>(otherPanels.size())) return;
+    if (lastSlectedPanelIndex < ColorTab || lastSlectedPanelIndex == WheelTab)
+        if (auto* cm = CameraManager::instance())
+            cm->moveCameraTo(cm->customizeCarCamPosition, cm->carCustomizeLookAt, 3.0f);
+    openTab(WheelTab + 1 + k, otherPanels[k]);
+}
+
 // The default tab: it frames the whole car again only when it is coming back from a part view.
 void CarCustomization::carColor() {
     UIManager* ui = UIManager::instance();
@@ -93,7 +102,7 @@ void CarCustomization::Back() {
     }
     if (auto* cm = CameraManager::instance())
         cm->moveCameraTo(cm->startCamPosition, cm->startLookAt, 4.0f);
-    if (lastSlectedPanelIndex >= 0 && lastSlectedPanelIndex < 5)
+    if (lastSlectedPanelIndex >= 0 && lastSlectedPanelIndex <= WheelTab)
         if (Component* selector = rt().resolve(kSelectors[lastSlectedPanelIndex])) {
             Describe d = describeOf(*selector);
             if (const Describe::Op* op = d.findOp("Back")) callOp(*op, "");
@@ -104,6 +113,7 @@ void CarCustomization::Back() {
 
 void CarCustomization::describe(Describe& d) {
     d.field("allButtons", allButtons);
+    d.field("otherPanels", otherPanels);
     d.field("lastSlectedPanelIndex", lastSlectedPanelIndex);
     d.field("lastSlectedPanel", lastSlectedPanel);
     d.op("FrontBumper", [this] { FrontBumper(); });
@@ -111,5 +121,6 @@ void CarCustomization::describe(Describe& d) {
     d.op("Spoiler", [this] { Spoiler(); });
     d.op("carColor", [this] { carColor(); });
     d.op("Wheel", [this] { Wheel(); });
+    d.opInt("OtherPart", [this](int k) { OtherPart(k); });
     d.op("Back", [this] { Back(); });
 }

@@ -14,7 +14,9 @@ class CarCustomization : public Component {
   public:
     enum Tab { FrontBumperTab = 0, RearBumperTab = 1, SpoilerTab = 2, ColorTab = 3, WheelTab = 4 };
 
-    std::vector<Object*> allButtons;
+    std::vector<Object*> allButtons;  // the five tabs, then one per panel in otherPanels
+    // Part panels the scene adds beyond the five (wings, side panels and the like): tab 5 + k.
+    std::vector<Object*> otherPanels;
     std::string pressedState = "tabPressed", unpressedState = "tabUnpressed";
 
     int lastSlectedPanelIndex = ColorTab;
@@ -28,6 +30,7 @@ class CarCustomization : public Component {
     void Spoiler();
     void carColor();
     void Wheel();
+    void OtherPart(int k);
     void Back();
 
   private:

@@ -99,6 +99,9 @@ void UpgradePlusCustomization::callFlyAnimate() {
     Object* first = ui->selectVehiclePanel->child(0);
     auto* group = first->get<CanvasGroup>();
     if (!group) group = first->add<CanvasGroup>();
+    // A fade in: the widgets come up from nothing, also when they were never faded out.
+    rt().tweens.cancel(this, "callFlyAnimate");
+    group->alpha = 0.0f;
     TweenSpec t;
     t.duration = 1.0f;
     rt().tweens.alphaTo(this, "callFlyAnimate", group, 1.0f, t);

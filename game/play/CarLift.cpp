@@ -14,15 +14,44 @@ Object* vehicleRoot(Collider& other) {
 }
 }  // namespace
 
+// A lowering lift laid out at ground level waits up at the deck, where its car comes from.
+void CarLift::awake() {
+    if (liftDown && obj().localPosition.y <= kDownHeight) obj().localPosition.y = kUpHeight;
+}
+
 Vehicle* CarLift::car() const {
     Object* o = carId_ ? rt().byId(carId_) : nullptr;
     return o ? o->get<Vehicle>() : nullptr;
 }
 
-void CarLift::onTriggerEnter(Collider& other) {
+// Either way round: a lift has no front. A vehicle longer than the pad (the bus) counts once the
+// pad is covered as far as its length allows.
+bool CarLift::standsOnPad(const Collider& body) {
+    const auto* box = obj().get<BoxCollider>();
+    if (!box) return true;
+    pad_.rule.maxAngle = 180.0f;
+    pad_.measure(*box, body);
+    if (pad_.in()) return true;
+    GroundRect padRect, carRect;
+    if (!groundRectOf(*box, padRect) || !groundRectOf(body, carRect)) return false;
+    const float carArea = carRect.size.x * carRect.size.y;
+    const float padArea = padRect.size.x * padRect.size.y;
+    if (carArea <= padArea || carArea <= 0) return false;
+    return pad_.fit.fractionInside >= 0.97f * padArea / carArea;
+}
+
+void CarLift::onTriggerStay(Collider& other) {
     if (isCarParked || other.object()->tag != "Car") return;
     Object* root = vehicleRoot(other);
-    if (!root) return;
+    if (!root || !standsOnPad(other)) return;
+    engage(root);
+}
+
+void CarLift::onTriggerExit(Collider& other) {
+    if (other.object()->tag == "Car") pad_.lost();
+}
+
+void CarLift::engage(Object* root) {
     if (auto* box = obj().get<BoxCollider>()) box->setEnabled(false);
     isCarParked = true;
     carId_ = root->id();
@@ -63,4 +92,5 @@ void CarLift::describe(Describe& d) {
     d.field("liftDown", liftDown);
     d.field("isCarParked", isCarParked);
     d.field("holdHandBrake", holdHandBrake);
+    d.field("height", obj().localPosition.y);
 }

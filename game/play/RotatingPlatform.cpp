@@ -32,15 +32,25 @@ void RotatingPlatform::onTriggerEnter(Collider& other) {
     }
     if (auto* sphere = obj().get<CircleCollider>()) sphere->setEnabled(false);
     if (anim) anim->play(kState);
-    // The turn itself: the platform's own animation, as a tween it owns.
+    // The turn itself: the platform's own animation, as a tween it owns. The car rolled on at
+    // the rim; the turntable draws it to the middle as it turns, so it turns about itself and
+    // leaves facing the way the turn was laid out for.
     const Quat start = obj().localRotation;
+    const Vec3 from = car->localPosition;
+    const float turn = turnDegrees;
     TweenSpec spec;
     spec.duration = seconds;
     spec.ease = Ease::InOutSine;
     spec.onComplete = [this] { RotaionComplete(); };
-    uint64_t self = obj().id();
-    rt().tweens.floatTo(this, "turn", 0.0f, turnDegrees, spec, [self, start](float deg) {
-        if (Object* o = Runtime::get().byId(self)) o->localRotation = Quat::yaw(deg) * start;
+    uint64_t self = obj().id(), carId = carId_;
+    const bool centre = centreCar;
+    rt().tweens.floatTo(this, "turn", 0.0f, turn, spec, [=](float deg) {
+        Runtime& r = Runtime::get();
+        if (Object* o = r.byId(self)) o->localRotation = Quat::yaw(deg) * start;
+        Object* c = centre ? r.byId(carId) : nullptr;
+        if (!c || c->parent() != r.byId(self)) return;
+        const float t = turn != 0 ? clamp01(deg / turn) : 1.0f;
+        c->localPosition = {from.x * (1 - t), from.y, from.z * (1 - t)};
     });
 }
 
@@ -54,6 +64,7 @@ void RotatingPlatform::RotaionComplete() {
 void RotatingPlatform::describe(Describe& d) {
     d.field("turnDegrees", turnDegrees);
     d.field("seconds", seconds);
+    d.field("centreCar", centreCar);
     d.field("carried", carried);
     d.op("RotaionComplete", [this] { RotaionComplete(); });
 }

@@ -12,6 +12,7 @@ class RotatingPlatform : public Component {
 
     float turnDegrees = 360.0f;
     float seconds = 6.0f;
+    bool centreCar = true;     // draw the carried car to the middle while turning
     Animator* anim = nullptr;  // unset: the one on this object
     bool carried = false;
 

@@ -15,5 +15,6 @@ class BikePathOnly : public EntryMarker {
     bool& entered() override { return isCarEnteredDonotPass; }
     TrafficSigns sign() const override { return TrafficSigns::BikePathOnly; }
     const char* what() const override { return "drove onto the bicycle path"; }
+    const char* allowed() const override { return "cars may not use it at any speed"; }
     void alert() override;
 };

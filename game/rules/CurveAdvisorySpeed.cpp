@@ -14,13 +14,13 @@ void CurveAdvisorySpeed::onEnable() {
 void CurveAdvisorySpeed::onTriggerExit(Collider& other) {
     if (isTriggerd) return;
     float v = speedOf(other);
-    std::string measure = "left the curve at " + kmhText(v) + " km/h; keep to " +
-                          kmhText(curveSpeedLimit * 0.5f) + " or below for the " +
-                          kmhText(curveSpeedLimit) + " advisory";
+    std::string measure = "left the curve at " + kmhText(v) + " km/h; under the " +
+                          kmhText(curveSpeedLimit) + " curve sign the course allows " +
+                          kmhText(curveSpeedLimit * 0.5f) + " km/h or below";
     // Whatever leaves first decides; say so when it was not the player's car.
     Rigidbody* rb = other.attachedRigidbody();
     if (!(rb && rb->object()->get<Vehicle>()))
-        measure += " (decided as " + other.object()->name + " left)";
+        measure += " (judged as " + other.object()->name + " left the curve)";
     if (v * 2.0f > curveSpeedLimit && !isCarCrossedCurveSpeedLimit) {
         isCarCrossedCurveSpeedLimit = isTriggerd = true;
         broken(TrafficSigns::curveSpeedLimit, measure);

@@ -25,7 +25,8 @@ void DonotBlock::onTriggerStay(Collider& other) {
     if (v > kStoppedKmh) return;
     isCarParked = isTriggerd = true;
     broken(TrafficSigns::DonotBlockBox,
-           "stopped at " + kmhText(v) + " km/h inside the box; cross only when the exit is clear");
+           "stopped (" + kmhText(v) + " km/h) inside the box junction; keep moving faster than " +
+               kmhText(kStoppedKmh) + " km/h until you are out of it");
 }
 
 void DonotBlock::onTriggerExit(Collider& other) {
@@ -35,7 +36,8 @@ void DonotBlock::onTriggerExit(Collider& other) {
     if (!lastOut || isTriggerd || isCarParked) return;
     countFollowed();
     followed(TrafficSigns::DonotBlockBox,
-             "crossed the box without stopping at " + kmhText(speedOf(other)) + " km/h");
+             "crossed the box junction without stopping, at " + kmhText(speedOf(other)) +
+                 " km/h; stopping inside means " + kmhText(kStoppedKmh) + " km/h or below");
 }
 
 void DonotBlock::describe(Describe& d) {

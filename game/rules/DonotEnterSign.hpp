@@ -14,5 +14,6 @@ class DonotEnterSign : public EntryMarker {
   protected:
     bool& entered() override { return isCarEnteredDonotEnter; }
     TrafficSigns sign() const override { return TrafficSigns::DonotEnter; }
-    const char* what() const override { return "drove into a no-entry road"; }
+    const char* what() const override { return "drove into the no-entry road"; }
+    const char* allowed() const override { return "no vehicle may enter from this side"; }
 };

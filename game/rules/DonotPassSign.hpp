@@ -14,7 +14,6 @@ class DonotPassSign : public EntryMarker {
   protected:
     bool& entered() override { return isCarEnteredDonotPass; }
     TrafficSigns sign() const override { return TrafficSigns::DonotPass; }
-    const char* what() const override {
-        return "pulled into the passing lane of a no-passing zone";
-    }
+    const char* what() const override { return "pulled into the passing lane"; }
+    const char* allowed() const override { return "passing is not allowed in this zone"; }
 };

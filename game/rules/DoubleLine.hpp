@@ -14,5 +14,6 @@ class DoubleLine : public EntryMarker {
   protected:
     bool& entered() override { return isCarEnteredDoubleLine; }
     TrafficSigns sign() const override { return TrafficSigns::DoubleLine; }
-    const char* what() const override { return "crossed the double line"; }
+    const char* what() const override { return "crossed the double centre line"; }
+    const char* allowed() const override { return "it may not be crossed at any speed"; }
 };

@@ -4,6 +4,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
 #include "game/rules/RuleLog.hpp"
+#include "game/rules/RuleToast.hpp"
 
 DrivingAcademyNotification* DrivingAcademyNotification::instance() {
     return firstInstance<DrivingAcademyNotification>();
@@ -43,15 +44,52 @@ void DrivingAcademyNotification::checkSign(TrafficSigns sign) {
     if (i < static_cast<int>(signsSprites.size())) trafficSignImg->sprite = signsSprites[i];
 }
 
+void DrivingAcademyNotification::showReport(const std::string& msg, int sign, bool followed) {
+    lastMessage = msg;
+    lastFollowed = followed;
+    ++reportCount;
+    if (sign >= 0) checkSign(static_cast<TrafficSigns>(sign));
+    // A sign without a picture of its own (the reverse bay) must not stand beside another sign's.
+    if (trafficSignImg) trafficSignImg->object()->setActive(sign >= 0 && sign <= 15);
+    if (!reportCard) return;
+    if (reportText)
+        if (auto* t = reportText->get<Text>()) t->text = msg;
+    if (auto* img = reportCard->get<Image>()) img->color = verdictColor(followed);
+    reportCard->setActive(true);
+    rt().scheduler.cancel(this, "hideReport");
+    rt().scheduler.invoke(
+        this, "hideReport", reportSeconds, [this] { reportCard->setActive(false); },
+        TimeKind::Real);
+}
+
 void DrivingAcademyNotification::showAlertHitNotification(const std::string& /*msg*/) {
     if (hitUi) hitUi->setActive(true);
 }
 
-// Reports the checkers make; the rule log carries what the player is shown.
-void DrivingAcademyNotification::showAlertNotification(const std::string&, TrafficSigns) {}
-void DrivingAcademyNotification::showAccomplishedNotification(const std::string&, TrafficSigns) {}
-void DrivingAcademyNotification::showAccomplishedNotification(const std::string&) {}
-void DrivingAcademyNotification::showAlertReverseNotification(const std::string&) {}
+// Reports show and count nothing towards the tally: a checker that counts raises it itself.
+void DrivingAcademyNotification::showAlertNotification(const std::string& msg, TrafficSigns sign) {
+    showReport(msg, static_cast<int>(sign), false);
+}
+void DrivingAcademyNotification::showAccomplishedNotification(const std::string& msg,
+                                                              TrafficSigns sign) {
+    showReport(msg, static_cast<int>(sign), true);
+}
+void DrivingAcademyNotification::showAccomplishedNotification(const std::string& msg) {
+    showReport(msg, -1, true);
+}
+void DrivingAcademyNotification::showAlertReverseNotification(const std::string& msg) {
+    showReport(msg, -1, false);
+}
+
+const std::vector<std::string>& DrivingAcademyNotification::signNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (int i = 0; i <= static_cast<int>(TrafficSigns::Revers); ++i)
+            v.push_back(signName(static_cast<TrafficSigns>(i)));
+        return v;
+    }();
+    return names;
+}
 
 void DrivingAcademyNotification::describe(Describe& d) {
     d.field("noOfRulesFollowed", noOfRulesFollowed);
@@ -60,7 +98,22 @@ void DrivingAcademyNotification::describe(Describe& d) {
     d.field("penaltyPanel", penaltyPanel);
     d.field("penaltyText", penaltyText);
     d.opInt("showPanelty", [this](int p) { showPanelty(p); });
-    d.opInt("checkSign", [this](int s) { checkSign(static_cast<TrafficSigns>(s)); });
+    d.field("trafficSignImg", trafficSignImg);
+    d.field("reportCard", reportCard);
+    d.field("reportText", reportText);
+    d.field("lastMessage", lastMessage);
+    d.field("lastFollowed", lastFollowed);
+    d.field("reportCount", reportCount);
+    d.opEnum("checkSign", signNames(), [this](int s) { checkSign(static_cast<TrafficSigns>(s)); });
+    const std::vector<Describe::Param> msgAndSign = {{Describe::ArgKind::String, nullptr},
+                                                     {Describe::ArgKind::Enum, &signNames()}};
+    d.opSeveral("showAlertNotification", msgAndSign, [this](const std::vector<Describe::Arg>& a) {
+        showAlertNotification(a[0].s, static_cast<TrafficSigns>(a[1].i));
+    });
+    d.opSeveral("showAccomplishedNotification", msgAndSign,
+                [this](const std::vector<Describe::Arg>& a) {
+                    showAccomplishedNotification(a[0].s, static_cast<TrafficSigns>(a[1].i));
+                });
     d.opString("showAlertHitNotification",
                [this](const std::string& m) { showAlertHitNotification(m); });
     d.opString("showAccomplishedNotification",

@@ -1,8 +1,8 @@
 #pragma once
 // The rule notification panel of driving-academy levels: the tally of rules kept and broken in
 // this run, the penalty badge, the hit warning and the picture of the last sign. Checkers report
-// through it; its report operations leave the screen and the tallies alone (the run's rule log and
-// its toast explain each verdict instead).
+// through it; a report shows its message with the sign's picture for a few seconds and leaves the
+// tallies alone (the run's rule log and its toast add the measured value behind each verdict).
 #include <string>
 #include <vector>
 
@@ -24,6 +24,14 @@ class DrivingAcademyNotification : public Component {
     Object* penaltyText = nullptr;  // carries the badge's Text
     Image* trafficSignImg = nullptr;
     std::vector<std::string> signsSprites;  // by sign value 0 to 15
+    // The report card: the last report's message beside `trafficSignImg`, on real time so a
+    // slowed clock does not hold it.
+    Object* reportCard = nullptr;
+    Object* reportText = nullptr;  // carries the card's Text
+    float reportSeconds = 3.0f;
+    std::string lastMessage;
+    bool lastFollowed = false;
+    int reportCount = 0;  // reports shown in this scene
     int noOfRulesFollowed = 0;
     int noOfRulesUnFollowed = 0;
     // Held for the layout; the panel does not drive them.
@@ -48,6 +56,11 @@ class DrivingAcademyNotification : public Component {
     void showAccomplishedNotification(const std::string& msg);
     void showAlertReverseNotification(const std::string& msg);
 
+    // Scripts and the inspector name a sign by its enumerator.
+    static const std::vector<std::string>& signNames();
+
   private:
     Routine hidePenalty();
+    // sign < 0: a report without a sign (the picture is hidden).
+    void showReport(const std::string& msg, int sign, bool followed);
 };

@@ -6,5 +6,5 @@ void EntryMarker::onTriggerEnter(Collider& other) {
     if (!isCar(other) || entered()) return;
     entered() = true;
     alert();
-    broken(sign(), std::string(what()) + " at " + kmhText(speedOf(other)) + " km/h");
+    broken(sign(), std::string(what()) + " at " + kmhText(speedOf(other)) + " km/h; " + allowed());
 }

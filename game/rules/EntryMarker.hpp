@@ -14,5 +14,7 @@ class EntryMarker : public SignChecker {
     virtual bool& entered() = 0;
     virtual TrafficSigns sign() const = 0;
     virtual const char* what() const = 0;
+    // What the rule allows, said after the measured speed.
+    virtual const char* allowed() const = 0;
     virtual void alert() {}
 };

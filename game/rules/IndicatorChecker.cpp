@@ -45,8 +45,8 @@ void IndicatorChecker::onTriggerStay(Collider& other) {
     if (auto* p = panel())
         p->showAccomplishedNotification(
             left ? "You Followed Left Indicator" : "You Followed Right Indicator", sign);
-    followed(sign, std::string("signalled ") + (left ? "left" : "right") + " at " +
-                       kmhText(v->speedKmh) + " km/h before the turn");
+    followed(sign, std::string("put the ") + (left ? "left" : "right") +
+                       " indicator on before the turn, at " + kmhText(v->speedKmh) + " km/h");
 }
 
 void IndicatorChecker::onTriggerExit(Collider& other) {
@@ -57,8 +57,8 @@ void IndicatorChecker::onTriggerExit(Collider& other) {
         isTrigger = true;
         const bool left = currentIndicatorType == IndicatorType::LeftTurn;
         broken(left ? TrafficSigns::LeftTurn : TrafficSigns::RightTurn,
-               std::string("left the checkpoint with ") + stateName(v ? v->indicator : 0) +
-                   "; signal " + (left ? "left" : "right") + " before the turn");
+               std::string("reached the turn with ") + stateName(v ? v->indicator : 0) + "; the " +
+                   (left ? "left" : "right") + " indicator must be on before it");
     }
     if (!v) return;
     unlit(v->rightIndicatorButton, v->rightIndicatorOffSprite);

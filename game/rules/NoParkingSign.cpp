@@ -25,9 +25,9 @@ void NoParkingSign::onTriggerStay(Collider& other) {
         p->showPanelty(kPenalty);
         p->showAlertNotification("Parking Not Allowed Here!", TrafficSigns::NoParking);
     }
-    broken(TrafficSigns::NoParking, "stopped at " + kmhText(v) + " km/h in a no-parking zone (-" +
-                                        std::to_string(kPenalty) + "); keep rolling above " +
-                                        kmhText(kParkedKmh));
+    broken(TrafficSigns::NoParking, "stopped (" + kmhText(v) + " km/h) in the no-parking zone, " +
+                                        std::to_string(kPenalty) + " points off; keep moving " +
+                                        "faster than " + kmhText(kParkedKmh) + " km/h here");
 }
 
 void NoParkingSign::onTriggerExit(Collider& other) {
@@ -36,7 +36,8 @@ void NoParkingSign::onTriggerExit(Collider& other) {
     countFollowed();
     followed(TrafficSigns::NoParking, "drove through without stopping, slowest " +
                                           kmhText(slowest_ < 0 ? speedOf(other) : slowest_) +
-                                          " km/h");
+                                          " km/h; stopping here means " + kmhText(kParkedKmh) +
+                                          " km/h or below");
     slowest_ = -1;
 }
 

@@ -33,7 +33,8 @@ void ReverseParkingChecker::onTriggerEnter(Collider& other) {
         setParentBox(true);
         if (auto* own = object()->get<BoxCollider>()) own->setEnabled(false);
         guardOn_ = false;
-        followed(TrafficSigns::Revers, "reversed into the bay");
+        followed(TrafficSigns::Revers,
+                 "reversed into the bay; this bay must be entered in reverse");
         return;
     }
     if (body != noseIn_) pendingNose_ = body;
@@ -45,7 +46,7 @@ void ReverseParkingChecker::fixedUpdate() {
     pendingNose_ = 0;
     if (auto* p = panel()) p->showAlertReverseNotification("REVERSE PARKING SPOT");
     setParentBox(false);
-    broken(TrafficSigns::Revers, "drove in nose first; this bay is for reversing in");
+    broken(TrafficSigns::Revers, "drove in nose first; this bay must be entered in reverse");
 }
 
 void ReverseParkingChecker::onTriggerExit(Collider& other) {

@@ -10,6 +10,10 @@ constexpr Color kKept{0.12f, 0.45f, 0.2f, 0.92f};
 constexpr Color kBroken{0.6f, 0.1f, 0.08f, 0.92f};
 }  // namespace
 
+Color verdictColor(bool kept) {
+    return kept ? kKept : kBroken;
+}
+
 void RuleToast::update() {
     RuleLog* log = RuleLog::find();
     int count = log ? static_cast<int>(log->entries.size()) : 0;
@@ -19,7 +23,7 @@ void RuleToast::update() {
     const RuleVerdict& v = log->entries.back();
     if (toastText)
         if (auto* t = toastText->get<Text>()) t->text = RuleLog::line(v);
-    if (auto* img = toast->get<Image>()) img->color = v.followed ? kKept : kBroken;
+    if (auto* img = toast->get<Image>()) img->color = verdictColor(v.followed);
     toast->setActive(true);
     rt().scheduler.cancel(this, "hideToast");
     rt().scheduler.invoke(

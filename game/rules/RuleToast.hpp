@@ -3,8 +3,12 @@
 // with the measured value behind it. It reads the run's rule log, so every checker is shown the
 // same way without telling the toast anything.
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 
 class Object;
+
+// The colour of a note about a kept or a broken rule; the rule panel's report card uses it too.
+Color verdictColor(bool kept);
 
 class RuleToast : public Component {
     PL_COMPONENT(RuleToast)

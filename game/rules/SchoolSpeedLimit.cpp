@@ -12,8 +12,8 @@ void SchoolSpeedLimit::onEnable() {
 void SchoolSpeedLimit::onTriggerEnter(Collider& other) {
     if (!isCar(other) || isTriggerd) return;
     float v = speedOf(other);
-    std::string measure =
-        "entered at " + kmhText(v) + " km/h; school zone limit " + kmhText(schoolSpeedLimit);
+    std::string measure = "entered at " + kmhText(v) + " km/h; the school zone limit is " +
+                          kmhText(schoolSpeedLimit) + " km/h";
     if (v > schoolSpeedLimit && !isCarCrossedSchoolSpeedLimit) {
         isCarCrossedSchoolSpeedLimit = isTriggerd = true;
         if (auto* p = panel())

@@ -12,9 +12,10 @@ void SpeedLimitSign::onEnable() {
 void SpeedLimitSign::onTriggerExit(Collider& other) {
     if (!isCar(other) || isTriggerd) return;
     float v = speedOf(other);
-    std::string measure = "left the zone at " + kmhText(v) + " km/h; keep to " +
-                          kmhText(speedLimit / 1.3f) + " or below under the " +
-                          kmhText(speedLimit) + " limit";
+    // The course judges with a margin below the posted number.
+    std::string measure = "left the zone at " + kmhText(v) + " km/h; under the " +
+                          kmhText(speedLimit) + " sign the course allows " +
+                          kmhText(speedLimit / 1.3f) + " km/h or below";
     if (v * 1.3f > speedLimit && !isCarCrossedSpeedLimit) {
         isCarCrossedSpeedLimit = isTriggerd = true;
         if (auto* p = panel())

@@ -24,7 +24,8 @@ void StopSign::onTriggerStay(Collider& other) {
     isCarStoped = true;
     if (auto* p = panel())
         p->showAccomplishedNotification("You Followed Stop Sign", TrafficSigns::Stop);
-    followed(TrafficSigns::Stop, "slowed to " + kmhText(v) + " km/h in the stop zone; stop at " +
+    followed(TrafficSigns::Stop, "slowed to " + kmhText(v) +
+                                     " km/h in the stop zone; the sign asks " + "for " +
                                      kmhText(kStopKmh) + " km/h or below");
     if (zebraCrossing) zebraCrossing->startMoving();
 }
@@ -34,9 +35,10 @@ void StopSign::onTriggerExit(Collider& other) {
     isTriggerd = true;
     if (auto* p = panel()) p->showAlertNotification("Not Followed Stop Sign", TrafficSigns::Stop);
     float slowest = slowest_ < 0 ? speedOf(other) : slowest_;
-    broken(TrafficSigns::Stop, "left the stop zone at " + kmhText(speedOf(other)) +
-                                   " km/h (slowest " + kmhText(slowest) + "); stop at " +
-                                   kmhText(kStopKmh) + " km/h or below");
+    broken(TrafficSigns::Stop, "slowed only to " + kmhText(slowest) +
+                                   " km/h in the stop zone and left at " + kmhText(speedOf(other)) +
+                                   " km/h; the sign asks for " + kmhText(kStopKmh) +
+                                   " km/h or below");
 }
 
 void StopSign::describe(Describe& d) {

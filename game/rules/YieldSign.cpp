@@ -27,8 +27,8 @@ void YieldSign::onTriggerStay(Collider& other) {
     if (auto* p = panel())
         p->showAccomplishedNotification("You Followed Yield Sign", TrafficSigns::Yield);
     followed(TrafficSigns::Yield, "slowed to " + kmhText(v) + " km/h after entering at " +
-                                      kmhText(carSpeed) + "; yield to half, " +
-                                      kmhText(carSpeed * 0.5f) + " or below");
+                                      kmhText(carSpeed) + " km/h; yielding means half the entry " +
+                                      "speed, " + kmhText(carSpeed * 0.5f) + " km/h or below");
     if (zebraCrossing) zebraCrossing->startMoving();
 }
 
@@ -38,8 +38,8 @@ void YieldSign::onTriggerExit(Collider& other) {
     if (auto* p = panel()) p->showAlertNotification("Not Followed Yield Sign", TrafficSigns::Yield);
     float slowest = slowest_ < 0 ? speedOf(other) : slowest_;
     broken(TrafficSigns::Yield, "entered at " + kmhText(carSpeed) + " km/h and slowed only to " +
-                                    kmhText(slowest) + "; yield to half, " +
-                                    kmhText(carSpeed * 0.5f) + " or below");
+                                    kmhText(slowest) + " km/h; yielding means half the entry " +
+                                    "speed, " + kmhText(carSpeed * 0.5f) + " km/h or below");
 }
 
 void YieldSign::describe(Describe& d) {

@@ -180,6 +180,9 @@ inline constexpr const char* sound = "sound";                        // float, 1
 inline constexpr const char* music = "music";                        // float, 1.0 = music audible
 inline constexpr const char* Sound = "Sound";  // int, pause-menu toggle: 0 on, 1 off
 inline constexpr const char* Music = "Music";  // int, pause-menu toggle: 0 on, 1 off
+// int, parking sensors: 0 as the mode has them (see parkingSensorsOn), 1 on, 2 off
+inline constexpr const char* ParkingSensors = "ParkingSensors";
+inline constexpr const char* CameraView = "CameraView";  // int, 0 chase 1 top-down
 
 // --- Player profile ------------------------------------------------------------------------
 inline constexpr const char* PlayerName = "PlayerName";  // string

@@ -1,7 +1,23 @@
 #include "game/shell/SettingManager.hpp"
 
 #include "engine/Describe.hpp"
+#include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
+#include "game/shell/PrefKeys.hpp"
+
+bool parkingSensorsOn(int stored, int mode) {
+    if (stored == 1) return true;
+    if (stored == 2) return false;
+    return mode != 2;
+}
+
+bool parkingSensorsOn(Prefs& prefs) {
+    return parkingSensorsOn(prefs.getInt(PrefKeys::ParkingSensors), prefs.getInt(PrefKeys::Mode));
+}
+
+CameraView cameraView(Prefs& prefs) {
+    return prefs.getInt(PrefKeys::CameraView) == 1 ? CameraView::Top : CameraView::Chase;
+}
 
 SettingManager* SettingManager::instance() {
     return firstInstance<SettingManager>();

@@ -5,6 +5,14 @@
 #include "engine/Component.hpp"
 
 class Object;
+class Prefs;
+
+// The driving aids a player chooses in the settings. Sensors left to the mode help a learner
+// (Beginner, Average) and stay quiet for an Expert, who is meant to judge gaps alone.
+enum class CameraView { Chase = 0, Top = 1 };
+bool parkingSensorsOn(int stored, int mode);
+bool parkingSensorsOn(Prefs& prefs);  // from the stored choice and "Mode"
+CameraView cameraView(Prefs& prefs);
 
 class SettingManager : public Component {
     PL_COMPONENT(SettingManager)

@@ -10,6 +10,7 @@
 #include "game/shell/AudioManager.hpp"
 #include "game/shell/DrivingControls.hpp"
 #include "game/shell/PrefKeys.hpp"
+#include "game/shell/SettingManager.hpp"
 #include "game/shell/ShellHelpers.hpp"
 
 namespace {
@@ -59,6 +60,16 @@ void SettingPanelManager::describe(Describe& d) {
     d.field("flipVal", flipVal);
     d.field("musicIndex", musicIndex);
     d.field("controlIndex", controlIndex);
+    d.field("sensorsOnBtn", sensorsOnBtn);
+    d.field("sensorsOffBtn", sensorsOffBtn);
+    d.field("cameraChaseBtn", cameraChaseBtn);
+    d.field("cameraTopBtn", cameraTopBtn);
+    d.field("sensorVal", sensorVal);
+    d.field("cameraVal", cameraVal);
+    d.op("SensorsON", [this] { SensorsON(); });
+    d.op("SensorsOFF", [this] { SensorsOFF(); });
+    d.op("CameraChase", [this] { CameraChase(); });
+    d.op("CameraTop", [this] { CameraTop(); });
     d.op("OpenSettingPanel", [this] { OpenSettingPanel(); });
     d.op("SaveSettings", [this] { SaveSettings(); });
     d.op("CancelSettings", [this] { CancelSettings(); });
@@ -95,6 +106,13 @@ void SettingPanelManager::setMusicVolume(float v) {
 void SettingPanelManager::musicLooks(bool on) {
     Shell::show(musicOn, on);
     Shell::show(musicOff, !on);
+}
+
+void SettingPanelManager::aidLooks() {
+    Shell::show(sensorsOnBtn, sensorVal != 0);
+    Shell::show(sensorsOffBtn, sensorVal == 0);
+    Shell::show(cameraChaseBtn, cameraVal == 0);
+    Shell::show(cameraTopBtn, cameraVal != 0);
 }
 
 void SettingPanelManager::FirstTimeCheck() {
@@ -146,6 +164,9 @@ void SettingPanelManager::SetSettings() {
         if (side == 0) SetLeftButtons();
         if (side == 1) SetRightButtons();
     }
+    sensorVal = parkingSensorsOn(p) ? 1 : 0;
+    cameraVal = cameraView(p) == CameraView::Top ? 1 : 0;
+    aidLooks();
     if (auto* a = AudioManager::instance()) a->CheckSettings();
 }
 
@@ -155,6 +176,11 @@ void SettingPanelManager::SaveSettings() {
     p.setFloat(PrefKeys::music, musicIndex);
     p.setInt(PrefKeys::ControlDirection, flipVal);
     p.setInt(PrefKeys::Controls, controlIndex);
+    // A sensor choice the player left as the mode has it stays with the mode; only a change is
+    // kept as the player's own.
+    if ((sensorVal != 0) != parkingSensorsOn(p))
+        p.setInt(PrefKeys::ParkingSensors, sensorVal != 0 ? 1 : 2);
+    p.setInt(PrefKeys::CameraView, cameraVal);
     Shell::show(dialouge, false);
     SetSettings();
 }
@@ -228,5 +254,29 @@ void SettingPanelManager::SetRightButtons() {
     }
     Shell::show(RightSidePanel, true);
     Shell::show(LeftSidePanel, false);
+    Shell::click();
+}
+
+void SettingPanelManager::SensorsON() {
+    sensorVal = 1;
+    aidLooks();
+    Shell::click();
+}
+
+void SettingPanelManager::SensorsOFF() {
+    sensorVal = 0;
+    aidLooks();
+    Shell::click();
+}
+
+void SettingPanelManager::CameraChase() {
+    cameraVal = 0;
+    aidLooks();
+    Shell::click();
+}
+
+void SettingPanelManager::CameraTop() {
+    cameraVal = 1;
+    aidLooks();
     Shell::click();
 }

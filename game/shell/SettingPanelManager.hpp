@@ -20,6 +20,11 @@ class SettingPanelManager : public Component {
     Object* musicOff = nullptr;
     Object* flipOnBtn = nullptr;
     Object* flipOffBtn = nullptr;
+    // Driving aids: parking sensors and the camera view, each a pair of toggle looks.
+    Object* sensorsOnBtn = nullptr;
+    Object* sensorsOffBtn = nullptr;
+    Object* cameraChaseBtn = nullptr;
+    Object* cameraTopBtn = nullptr;
     Text* gamePlayPauseEarning = nullptr;
     Object* LeftSidePanel = nullptr;
     Object* RightSidePanel = nullptr;
@@ -35,6 +40,8 @@ class SettingPanelManager : public Component {
     int flipVal = 0;
     float musicIndex = 1.0f;
     int controlIndex = 0;
+    int sensorVal = 1;  // 1 on, 0 off, as the player would drive now
+    int cameraVal = 0;  // 0 chase, 1 top-down
 
     void awake() override;
     void start() override;
@@ -52,6 +59,10 @@ class SettingPanelManager : public Component {
     void MusicOFF();
     void FlipControlOn();
     void FlipControlOFF();
+    void SensorsON();
+    void SensorsOFF();
+    void CameraChase();
+    void CameraTop();
     void SetLeftButtons();
     void SetRightButtons();
 
@@ -61,4 +72,5 @@ class SettingPanelManager : public Component {
     void showOnlyPreview(int index);
     void setMusicVolume(float v);
     void musicLooks(bool on);
+    void aidLooks();
 };

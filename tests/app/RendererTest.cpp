@@ -233,6 +233,27 @@ TEST_F(RendererTest, ButtonsShowWhenTheyCannotBePressed) {
     EXPECT_FALSE(near(at(500, 140), 0, 153, 255)) << "a button that cannot be pressed is dimmed";
 }
 
+TEST_F(RendererTest, PlatesAreRoundedAndAPressedButtonSinks) {
+    Object* panel = ui("panel", {100, 100, 400, 300});
+    panel->add<Image>()->color = {0.1f, 0.12f, 0.16f, 1};
+    Object* b = ui("play", {700, 100, 200, 80});
+    b->add<Image>()->color = {0, 0.6f, 1, 1};
+    b->add<Button>();
+    draw();
+    Pixel bg = at(5, 5);
+    EXPECT_TRUE(near(at(101, 101), bg.r, bg.g, bg.b, 3)) << "a panel's corner is rounded off";
+    EXPECT_TRUE(near(at(300, 250), 26, 31, 41, 3)) << "its face keeps its colour";
+    // Released, the lowest rows are the raised edge, darker than the face.
+    EXPECT_TRUE(near(at(800, 150), 0, 153, 255, 3));
+    EXPECT_TRUE(near(at(800, 177), 0, 104, 173, 6)) << str(at(800, 177));
+    rt.input.mouse = {800, 140};
+    rt.input.mouseDown = true;
+    draw();
+    EXPECT_TRUE(near(at(800, 150), 0, 125, 209, 6))
+        << "pressed, the face darkens: " << str(at(800, 150));
+    EXPECT_TRUE(near(at(800, 102), bg.r, bg.g, bg.b, 3)) << "and sinks: its top row is empty";
+}
+
 TEST_F(RendererTest, ScrollbarHandleAndInputFieldText) {
     Object* s = ui("levels", {100, 400, 400, 30});
     auto* sb = s->add<Scrollbar>();

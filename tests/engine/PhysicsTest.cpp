@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -124,6 +125,72 @@ TEST_F(PhysicsTest, TwoStaticCollidersNeverReportToEachOther) {
     box("wall", {0.5f, 0, 0}, {1, 1}, false)->add<ContactLog>(&log, "wall");
     steps(5);
     EXPECT_TRUE(log.empty());
+}
+
+// Which pairs report, and how often: once per step from each side, whichever side moves.
+TEST(PhysicsPairs, EveryKindOfTriggerPairReportsOncePerStepOrNotAtAll) {
+    enum Side { Static, Kinematic, Dynamic };
+    struct Case {
+        const char* name;
+        Side aSide;
+        bool aTrigger;
+        Side bSide;
+        bool bTrigger;
+        int staysEach;  // stays each side hears over the steps
+    };
+    const int kSteps = 4;
+    const Case cases[] = {
+        {"static trigger, static trigger", Static, true, Static, true, 0},
+        {"static trigger, kinematic solid", Static, true, Kinematic, false, kSteps},
+        {"kinematic trigger, static solid", Kinematic, true, Static, false, kSteps},
+        {"kinematic trigger, static trigger", Kinematic, true, Static, true, kSteps},
+        {"static trigger, kinematic trigger", Static, true, Kinematic, true, kSteps},
+        {"kinematic trigger, kinematic trigger", Kinematic, true, Kinematic, true, kSteps},
+        {"kinematic solid, dynamic trigger", Kinematic, false, Dynamic, true, kSteps},
+        {"kinematic solid, kinematic solid", Kinematic, false, Kinematic, false, 0},
+    };
+    for (const Case& c : cases) {
+        Runtime local;
+        std::vector<std::string> seen;
+        auto make = [&](const char* name, Side side, bool trigger, float x) {
+            Object* o = local.create(name);
+            o->localPosition = {x, 0, 0};
+            auto* col = o->add<BoxCollider>();
+            col->size = {2, 2};
+            col->isTrigger = trigger;
+            if (side != Static) o->add<Rigidbody>()->isKinematic = side == Kinematic;
+            o->add<ContactLog>(&seen, name);
+        };
+        make("a", c.aSide, c.aTrigger, 0);
+        make("b", c.bSide, c.bTrigger, 0.5f);
+        for (int i = 0; i < kSteps; ++i) local.frame(Clock::kFixedDelta);
+        auto n = [&](const std::string& e) {
+            return static_cast<int>(std::count(seen.begin(), seen.end(), e));
+        };
+        EXPECT_EQ(n("a:stay:b"), c.staysEach) << c.name;
+        EXPECT_EQ(n("b:stay:a"), c.staysEach) << c.name;
+        EXPECT_EQ(n("a:enter:b"), c.staysEach ? 1 : 0) << c.name;
+        EXPECT_EQ(n("b:enter:a"), c.staysEach ? 1 : 0) << c.name;
+    }
+}
+
+// A body switched off and on again, and colliders coming and going among many, keep their pairs.
+TEST_F(PhysicsTest, CollidersLeavingAndRejoiningAmongManyStillMeetTheirTrigger) {
+    std::vector<Object*> walls;
+    for (int i = 0; i < 20; ++i) walls.push_back(box("wall", {i * 3.0f, 0, 10}, {1, 1}, false));
+    box("gate", {0, 0, 0}, {2, 2}, true)->add<ContactLog>(&log, "gate");
+    Object* car = box("car", {0.5f, 0, 0}, {1, 1}, false);
+    Rigidbody* rb = body(car, true);
+    steps(2);
+    for (int i = 0; i < 20; i += 2) walls[i]->setActive(false);
+    rb->setEnabled(false);
+    steps(2);
+    EXPECT_EQ(count("gate:exit:car"), 1);
+    rb->setEnabled(true);
+    for (int i = 0; i < 20; i += 4) rt.destroy(walls[i + 1]);
+    steps(2);
+    EXPECT_EQ(count("gate:enter:car"), 2);
+    EXPECT_EQ(count("gate:stay:car"), 4);
 }
 
 TEST_F(PhysicsTest, CollisionEnterCarriesContactCountAndBothSidesHearIt) {

@@ -401,3 +401,53 @@ TEST_F(RuntimeTest, ObjectDestroyedMidWalkIsNeverCalledAgain) {
     EXPECT_EQ(only(":update"), (std::vector<std::string>{"s:update", "v:update", "s:update"}));
     EXPECT_EQ(only(":destroy"), (std::vector<std::string>{"v:destroy"}));
 }
+
+namespace {
+// Takes another object down with it, at once, from its own onDestroy.
+class TakesAlong : public Component {
+    PL_COMPONENT(TakesAlong)
+  public:
+    Object* other = nullptr;
+    void onDestroy() override {
+        g_log.push_back("along:destroy");
+        if (other) rt().destroyImmediate(other);
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, SceneUnloadSurvivesAHookThatDestroysALaterRootAtOnce) {
+    rt.registerScene("A", [](Runtime& r) {
+        Object* first = r.create("first");
+        Object* second = r.create("second");
+        r.create("child", second)->add<Probe>("c");
+        second->add<Probe>("s");
+        first->add<TakesAlong>()->other = second;
+        r.create("third")->add<Probe>("t");
+    });
+    rt.registerScene("B", [](Runtime&) {});
+    rt.loadSceneNow("A");
+    frames(1);
+    g_log.clear();
+    rt.loadSceneNow("B");
+    // Every object goes exactly once, child first, and the roots list is left clean.
+    EXPECT_EQ(only(":destroy"),
+              (std::vector<std::string>{"along:destroy", "c:destroy", "s:destroy", "t:destroy"}));
+    EXPECT_TRUE(rt.roots().empty());
+    EXPECT_EQ(rt.find("third", true), nullptr);
+}
+
+TEST_F(RuntimeTest, ObjectsDestroyedTogetherLeaveTheirParentWithTheRest) {
+    Object* parent = rt.create("parent");
+    std::vector<Object*> kids;
+    for (int i = 0; i < 6; ++i) kids.push_back(rt.create("kid" + std::to_string(i), parent));
+    kids[3]->add<Probe>("k3");
+    frames(1);
+    for (int i : {4, 1, 3}) rt.destroy(kids[i]);
+    rt.destroy(rt.create("grandchild", kids[1]));  // queued after its parent: goes with it
+    frames(1);
+    ASSERT_EQ(parent->childCount(), 3);
+    EXPECT_EQ(parent->child(0), kids[0]);
+    EXPECT_EQ(parent->child(1), kids[2]);
+    EXPECT_EQ(parent->child(2), kids[5]);
+    EXPECT_EQ(only(":destroy"), (std::vector<std::string>{"k3:destroy"}));
+}

@@ -20,23 +20,23 @@ expect object.garageCam.GarageOrbit.orbiting true
 click customizeButton
 expect object.garageCam.GarageOrbit.orbiting false
 expect object.garageCam.GarageCameraLerp.smoothTime 3
-expect object.garageCam.GarageCameraLerp.currentTarget -2,13,-2.5
-expect object.garageCam.GarageCameraLerp.target -2,0,-2.5
+expect object.garageCam.GarageCameraLerp.currentTarget 0,13,-1.5
+expect object.garageCam.GarageCameraLerp.target 0,0,-1.5
 frames 1
-expect object.garageCam.position -0.195,19.3175,-0.24375 within 0.001
+expect object.garageCam.position 0,19.3175,-0.14625 within 0.001
 expect UIManager.customizePanel.active true
 expect UIManager.selectVehiclePanel.active false
 expect UIManager.screenColorPanel.active true
 expect CarCustomization.lastSlectedPanelIndex 3
 expect object.tabPAINT.Image.sprite tabPressed
 wait 4
-expect object.garageCam.position -2,13,-2.5 within 0.01
+expect object.garageCam.position 0,13,-1.5 within 0.01
 expect object.garageCam.Camera.height 11.7 within 0.02
 
 # The part tabs: each frames its part at its own rate; leaving a tab puts its panel away.
 click tabSPOILER
 expect object.garageCam.GarageCameraLerp.smoothTime 6
-expect object.garageCam.GarageCameraLerp.currentTarget -1.5,7,-2.6
+expect object.garageCam.GarageCameraLerp.currentTarget 0,7,-2.6
 expect UIManager.spoilerPanel.active true
 expect UIManager.screenColorPanel.active false
 expect object.tabSPOILER.Image.sprite tabPressed
@@ -51,10 +51,10 @@ expect object.garageCam.GarageCameraLerp.smoothTime 6
 expect UIManager.rearBumperPanel.active true
 click tabFRONT
 expect object.garageCam.GarageCameraLerp.smoothTime 3
-expect object.garageCam.GarageCameraLerp.currentTarget -1.5,8,0.9
+expect object.garageCam.GarageCameraLerp.currentTarget 0,8,0.9
 # Colour from another tab frames the whole car again.
 click tabPAINT
-expect object.garageCam.GarageCameraLerp.currentTarget -2,13,-2.5
+expect object.garageCam.GarageCameraLerp.currentTarget 0,13,-1.5
 expect UIManager.frontBumperPanel.active false
 expect UIManager.screenColorPanel.active true
 click tabSPOILER
@@ -71,7 +71,7 @@ expect object.garageCam.GarageOrbit.orbiting true
 click openUpgrades
 expect object.garageCam.GarageOrbit.orbiting false
 expect object.garageCam.GarageCameraLerp.smoothTime 3.5
-expect object.garageCam.GarageCameraLerp.currentTarget 3.5,14,0
+expect object.garageCam.GarageCameraLerp.currentTarget 3.5,14,-1.6
 wait 1
 expect object.turntable.yaw 0 within 0.01
 click upgradeBack

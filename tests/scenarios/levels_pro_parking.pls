@@ -59,7 +59,7 @@ expect autopilot hit false
 expect pref int RulesNotFollowed 0
 expect RuleLog.brokenCount 0
 
-# Average level 10: Kerbside bay
+# Average level 10: Parallel parking
 profile fresh
 pref int Mode 1
 pref float selectedLevel 9
@@ -128,7 +128,7 @@ expect autopilot hit false
 expect pref int RulesNotFollowed 0
 expect RuleLog.brokenCount 0
 
-# Average level 20: Roof deck
+# Average level 20: Roof deck by the lift
 profile fresh
 pref int Mode 1
 pref float selectedLevel 19
@@ -208,7 +208,7 @@ expect autopilot hit false
 expect pref int RulesNotFollowed 0
 expect RuleLog.brokenCount 0
 
-# Expert level 3: Tight kerbside
+# Expert level 3: Tight parallel parking
 profile fresh
 pref int Mode 2
 pref float selectedLevel2 2
@@ -294,7 +294,7 @@ expect autopilot hit false
 expect pref int RulesNotFollowed 0
 expect RuleLog.brokenCount 0
 
-# Expert level 19: Roof deck, full
+# Expert level 19: Roof deck by the lift, full
 profile fresh
 pref int Mode 2
 pref float selectedLevel2 18
@@ -315,7 +315,7 @@ expect autopilot hit false
 expect pref int RulesNotFollowed 0
 expect RuleLog.brokenCount 0
 
-# Expert level 20: Roof deck, tail first
+# Expert level 20: Down by the lift, tail first
 profile fresh
 pref int Mode 2
 pref float selectedLevel2 19

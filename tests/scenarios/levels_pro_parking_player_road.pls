@@ -47,4 +47,4 @@ expect scene GameOver
 expect pref int GameStatus 0
 expect autopilot hit false
 expect RuleLog.brokenCount 0
-expect RuleLog.lastLine "KEPT  Reverse parking (reverseBayE19): reversed into the bay"
+expect RuleLog.lastLine "KEPT  Reverse parking (reverseBayE19): reversed into the bay; this bay must be entered in reverse"

@@ -19,7 +19,7 @@ wait 3.5
 expect object.turnLeftOak.IndicatorChecker.isTrigger true
 expect Vehicle.indicator 0
 expect DrivingAcademyNotification.noOfRulesFollowed 0
-expect RuleLog.lastLine "BROKEN  Left indicator (turnLeftOak): left the checkpoint with the right indicator on; signal left before the turn"
+expect RuleLog.lastLine "BROKEN  Left indicator (turnLeftOak): reached the turn with the right indicator on; the left indicator must be on before it"
 cruise off
 
 # Turned on late, while inside: kept at that moment; leaving still switches it off.
@@ -33,7 +33,7 @@ expect object.turnLeftOak.IndicatorChecker.isTrigger false
 call Vehicle.toggleLeftIndicator
 wait 0.1
 expect object.turnLeftOak.IndicatorChecker.isTrigger true
-expect RuleLog.lastLine "KEPT  Left indicator (turnLeftOak): signalled left at 10 km/h before the turn"
+expect RuleLog.lastLine "KEPT  Left indicator (turnLeftOak): put the left indicator on before the turn, at 10 km/h"
 expect Vehicle.indicator 2
 wait 3
 expect Vehicle.indicator 0
@@ -44,7 +44,7 @@ expect DrivingAcademyNotification.noOfRulesFollowed 0
 call Vehicle.toggleRightIndicator
 wait 4
 expect object.turnRightElm.IndicatorChecker.isTrigger true
-expect RuleLog.lastLine "KEPT  Right indicator (turnRightElm): signalled right at 10 km/h before the turn"
+expect RuleLog.lastLine "KEPT  Right indicator (turnRightElm): put the right indicator on before the turn, at 10 km/h"
 expect Vehicle.indicator 0
 
 # The traffic light by the mill: its widget shows while the car is in the approach.
@@ -84,13 +84,13 @@ place 4.2 -50 0
 cruise 15
 wait 1.5
 expect BikePathOnly.isCarEnteredDonotPass true
-expect RuleLog.lastLine "BROKEN  Bike path only (bikeLaneAvenue): drove onto the bicycle path at 15 km/h"
+expect RuleLog.lastLine "BROKEN  Bike path only (bikeLaneAvenue): drove onto the bicycle path at 15 km/h; cars may not use it at any speed"
 cruise off
 place -2 74 270
 cruise 15
 wait 1
 expect DonotEnterSign.isCarEnteredDonotEnter true
-expect RuleLog.lastLine "BROKEN  Do not enter (oneWayMill): drove into a no-entry road at 15 km/h"
+expect RuleLog.lastLine "BROKEN  Do not enter (oneWayMill): drove into the no-entry road at 15 km/h; no vehicle may enter from this side"
 cruise off
 
 # Two calls 1 s apart: a single switch-on, 5 s after the first.

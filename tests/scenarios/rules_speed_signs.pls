@@ -11,7 +11,7 @@ cruise 61
 wait 1
 expect SpeedLimitSign.isCarCrossedSpeedLimit false
 expect DrivingAcademyNotification.noOfRulesFollowed 1
-expect RuleLog.lastLine "KEPT  Speed limit (limit80Avenue): left the zone at 61 km/h; keep to 61.5 or below under the 80 limit"
+expect RuleLog.lastLine "KEPT  Speed limit (limit80Avenue): left the zone at 61 km/h; under the 80 sign the course allows 61.5 km/h or below"
 # The school gate right after is entered at 61 and broken; the tally does not move for it.
 wait 0.5
 expect SchoolSpeedLimit.isCarCrossedSchoolSpeedLimit true
@@ -26,7 +26,7 @@ cruise 62
 wait 1
 expect SpeedLimitSign.isCarCrossedSpeedLimit true
 expect DrivingAcademyNotification.noOfRulesFollowed 0
-expect RuleLog.lastLine "BROKEN  Speed limit (limit80Avenue): left the zone at 62 km/h; keep to 61.5 or below under the 80 limit"
+expect RuleLog.lastLine "BROKEN  Speed limit (limit80Avenue): left the zone at 62 km/h; under the 80 sign the course allows 61.5 km/h or below"
 cruise off
 
 # School zone: exactly 20 is kept, 20.1 is broken.
@@ -38,7 +38,7 @@ cruise 20
 wait 1
 expect SchoolSpeedLimit.isCarCrossedSchoolSpeedLimit false
 expect DrivingAcademyNotification.noOfRulesFollowed 1
-expect RuleLog.lastLine "KEPT  School zone (schoolGate): entered at 20 km/h; school zone limit 20"
+expect RuleLog.lastLine "KEPT  School zone (schoolGate): entered at 20 km/h; the school zone limit is 20 km/h"
 cruise off
 
 boot "Rules Course"
@@ -49,7 +49,7 @@ cruise 20.1
 wait 1
 expect SchoolSpeedLimit.isCarCrossedSchoolSpeedLimit true
 expect DrivingAcademyNotification.noOfRulesFollowed 0
-expect RuleLog.lastLine "BROKEN  School zone (schoolGate): entered at 20.1 km/h; school zone limit 20"
+expect RuleLog.lastLine "BROKEN  School zone (schoolGate): entered at 20.1 km/h; the school zone limit is 20 km/h"
 cruise off
 
 # Curve advisory 40: reversing through, the rear sensor leaves first at 15 and decides; the body
@@ -62,7 +62,7 @@ cruise -15
 wait 2.9
 expect CurveAdvisorySpeed.isCarCrossedCurveSpeedLimit false
 expect DrivingAcademyNotification.noOfRulesFollowed 1
-expect RuleLog.lastLine "KEPT  Curve advisory (curveHill): left the curve at 15 km/h; keep to 20 or below for the 40 advisory"
+expect RuleLog.lastLine "KEPT  Curve advisory (curveHill): left the curve at 15 km/h; under the 40 curve sign the course allows 20 km/h or below"
 cruise -30
 wait 0.6
 expect CurveAdvisorySpeed.isCarCrossedCurveSpeedLimit false
@@ -77,4 +77,4 @@ cruise 21
 wait 3
 expect CurveAdvisorySpeed.isCarCrossedCurveSpeedLimit true
 expect DrivingAcademyNotification.noOfRulesFollowed 0
-expect RuleLog.lastLine "BROKEN  Curve advisory (curveHill): left the curve at 21 km/h; keep to 20 or below for the 40 advisory"
+expect RuleLog.lastLine "BROKEN  Curve advisory (curveHill): left the curve at 21 km/h; under the 40 curve sign the course allows 20 km/h or below"

@@ -17,7 +17,7 @@ wait 2
 expect RuleLog.count 0
 wait 2.5
 expect StopSign.isCarStoped false
-expect RuleLog.lastLine "BROKEN  Stop sign (stopSchoolRoad): left the stop zone at 12 km/h (slowest 12); stop at 10 km/h or below"
+expect RuleLog.lastLine "BROKEN  Stop sign (stopSchoolRoad): slowed only to 12 km/h in the stop zone and left at 12 km/h; the sign asks for 10 km/h or below"
 expect ZebraCrossingPeople.walking false
 expect DrivingAcademyNotification.noOfRulesFollowed 0
 
@@ -29,7 +29,7 @@ place 0 -77.5 0
 cruise 10
 wait 1.5
 expect StopSign.isCarStoped true
-expect RuleLog.lastLine "KEPT  Stop sign (stopSchoolRoad): slowed to 10 km/h in the stop zone; stop at 10 km/h or below"
+expect RuleLog.lastLine "KEPT  Stop sign (stopSchoolRoad): slowed to 10 km/h in the stop zone; the sign asks for 10 km/h or below"
 expect ZebraCrossingPeople.walking true
 expect object.trafficHalt.active true
 expect object.person0.Animator.currentState Walking
@@ -55,7 +55,7 @@ expect YieldSign.isCarStopedOrYield false
 cruise 20
 wait 0.1
 expect YieldSign.isCarStopedOrYield true
-expect RuleLog.lastLine "KEPT  Yield sign (yieldMarket): slowed to 20 km/h after entering at 40; yield to half, 20 or below"
+expect RuleLog.lastLine "KEPT  Yield sign (yieldMarket): slowed to 20 km/h after entering at 40 km/h; yielding means half the entry speed, 20 km/h or below"
 cruise off
 
 # Entered at 40 and never slowed enough: broken on leaving.
@@ -68,5 +68,5 @@ wait 0.5
 cruise 24
 wait 2.2
 expect YieldSign.isCarStopedOrYield false
-expect RuleLog.lastLine "BROKEN  Yield sign (yieldMarket): entered at 40 km/h and slowed only to 24; yield to half, 20 or below"
+expect RuleLog.lastLine "BROKEN  Yield sign (yieldMarket): entered at 40 km/h and slowed only to 24 km/h; yielding means half the entry speed, 20 km/h or below"
 expect DrivingAcademyNotification.noOfRulesFollowed 0

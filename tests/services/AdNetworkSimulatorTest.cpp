@@ -185,7 +185,9 @@ TEST(AdNetworkA, BannersShowAtTheirAnchorAndPayWhenTheyAppear) {
     sim.tick(0.5);
     auto views = sim.visibleBanners();
     ASSERT_EQ(views.size(), 2u);
-    EXPECT_EQ(views[0].rect(), (AdRect{480, 670, 320, 50}));
+    // A bottom anchor keeps its side but shows in the banner strip: the bottom edge holds the
+    // driving controls and the screens' end bars.
+    EXPECT_EQ(views[0].rect(), (AdRect{480, 0, 320, 50}));
     EXPECT_EQ(views[1].format, AdFormat::Square);
     // Below the top bar, where the profile and the level's counters are.
     EXPECT_EQ(views[1].rect(), (AdRect{0, kSquareSafeTop, 300, 250}));

@@ -39,7 +39,7 @@ TEST(CarLift, LoweringHoldsTheHandBrakeUntilDownAndActsOnce) {
     lift->liftDown = true;
     rt.frame(1.0f / 60);
 
-    lift->onTriggerEnter(body(car));
+    lift->onTriggerStay(body(car));
     EXPECT_TRUE(lift->isCarParked);
     EXPECT_FALSE(box->enabled());
     run(rt, 3.5f);
@@ -53,7 +53,7 @@ TEST(CarLift, LoweringHoldsTheHandBrakeUntilDownAndActsOnce) {
     EXPECT_FALSE(v->controls.handBrake);
 
     // A second visit changes nothing.
-    lift->onTriggerEnter(body(car));
+    lift->onTriggerStay(body(car));
     run(rt, 1.0f);
     EXPECT_FALSE(v->controls.handBrake);
     EXPECT_NEAR(liftObj->localPosition.y, CarLift::kDownHeight, 1e-4f);
@@ -67,7 +67,7 @@ TEST(CarLift, ACarGoneBeforeTheLiftArrivesIsLeftAlone) {
     liftObj->add<BoxCollider>()->isTrigger = true;
     auto* lift = liftObj->add<CarLift>();
     rt.frame(1.0f / 60);
-    lift->onTriggerEnter(body(car));
+    lift->onTriggerStay(body(car));
     EXPECT_FLOAT_EQ(car->get<Rigidbody>()->drag, CarLift::kHoldDrag);
     rt.destroy(car);
     run(rt, CarLift::kUpSeconds + 0.5f);  // the arrival finds no car and does nothing

@@ -1,0 +1,69 @@
+#include "game/play/GoalFraming.hpp"
+
+#include "engine/Describe.hpp"
+#include "engine/Object.hpp"
+#include "engine/Physics.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Vehicle.hpp"
+#include "game/play/ClassicParkingSpot.hpp"
+#include "game/play/DrivingAcademyParkingSpot.hpp"
+#include "game/play/GamePlayManager.hpp"
+#include "game/play/NeonFinish.hpp"
+
+namespace {
+template <class T>
+Object* firstShown(Object* root) {
+    std::vector<T*> found;
+    root->getAllInChildren<T>(found, false);
+    for (T* t : found)
+        if (t->obj().activeInHierarchy() && t->obj().template get<BoxCollider>()) return &t->obj();
+    return nullptr;
+}
+}  // namespace
+
+Object* GoalFraming::findGoal() const {
+    auto* gpm = GamePlayManager::instance();
+    Object* mission = gpm ? gpm->currentMission : nullptr;
+    if (!mission || !mission->activeInHierarchy()) return nullptr;
+    if (Object* o = firstShown<ClassicParkingSpot>(mission)) return o;
+    if (Object* o = firstShown<NeonFinish>(mission)) return o;
+    return firstShown<DrivingAcademyParkingSpot>(mission);
+}
+
+// A walk of the mission's tree every frame cost more than the whole simulation: the goal is kept
+// by id and looked for again when it goes away, and a few times a second in case the next spot
+// of a sequence showed up beside it.
+Object* GoalFraming::currentGoal() {
+    Object* kept = goalId_ ? rt().byId(goalId_) : nullptr;
+    if (kept && !kept->activeInHierarchy()) kept = nullptr;
+    if (!kept || --framesToRefresh_ <= 0) {
+        framesToRefresh_ = 15;
+        kept = findGoal();
+        goalId_ = kept ? kept->id() : 0;
+    }
+    return kept;
+}
+
+// Runs before the camera's own late update: the camera is made with the vehicle, after the level.
+void GoalFraming::lateUpdate() {
+    VehicleCamera* cam = VehicleCamera::active();
+    if (!cam) return;
+    goal = currentGoal();
+    cam->frameGoal = goal != nullptr;
+    if (!goal) return;
+    cam->goalCentre = goal->position();
+    cam->goalYaw = goal->rotation().yawDegrees();
+    Vec3 scale = goal->localScale;
+    Vec2 size = goal->get<BoxCollider>()->size;
+    cam->goalSize = {size.x * scale.x, size.y * scale.z};
+    cam->clearLeft = clearLeft, cam->clearTop = clearTop;
+    cam->clearRight = clearRight, cam->clearBottom = clearBottom;
+}
+
+void GoalFraming::describe(Describe& d) {
+    d.field("goal", goal);
+    d.field("clearLeft", clearLeft);
+    d.field("clearTop", clearTop);
+    d.field("clearRight", clearRight);
+    d.field("clearBottom", clearBottom);
+}

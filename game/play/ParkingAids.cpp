@@ -1,0 +1,206 @@
+#include "game/play/ParkingAids.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Audio.hpp"
+#include "engine/Describe.hpp"
+#include "engine/Physics.hpp"
+#include "engine/Prefs.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Vehicle.hpp"
+#include "engine/VehicleCamera.hpp"
+#include "game/play/ClassicParkingSpot.hpp"
+#include "game/play/DrivingAcademyParkingSpot.hpp"
+#include "game/play/NeonFinish.hpp"
+#include "game/shell/SettingManager.hpp"
+
+namespace {
+// A parking target on an object: its bay and the trigger the bay is measured against, when the
+// target is live (shown, its trigger on).
+struct Target {
+    ParkingBay* bay = nullptr;
+    BoxCollider* trigger = nullptr;
+};
+
+Target targetOn(Object& o) {
+    Target t;
+    if (auto* c = o.get<ClassicParkingSpot>(); c && c->enabled()) {
+        t.bay = &c->bay;
+        t.trigger = c->trigger();
+    } else if (auto* n = o.get<NeonFinish>(); n && n->enabled()) {
+        t.bay = &n->bay;
+        t.trigger = o.get<BoxCollider>();
+    } else if (auto* a = o.get<DrivingAcademyParkingSpot>(); a && a->enabled()) {
+        t.bay = &a->bay;
+        t.trigger = o.get<BoxCollider>();
+    }
+    if (t.trigger && (!t.trigger->enabled() || !t.trigger->object()->activeInHierarchy()))
+        t.trigger = nullptr;
+    return t;
+}
+}  // namespace
+
+ParkingAids* ParkingAids::instance() {
+    return firstInstance<ParkingAids>();
+}
+
+void ParkingAids::awake() {
+    claimFirstInstance(this);
+}
+
+void ParkingAids::onDestroy() {
+    releaseFirstInstance(this);
+}
+
+void ParkingAids::describe(Describe& d) {
+    d.field("nearDistance", nearDistance);
+    d.field("sensorRange", sensorRange);
+    d.field("spotNear", spotNear);
+    d.field("bayTouched", bayTouched);
+    d.field("percentInside", percentInside);
+    d.field("angleOff", angleOff);
+    d.field("wouldCount", wouldCount);
+    d.field("sensorsOn", sensorsOn);
+    d.field("sensorsAwake", sensorsAwake);
+    d.field("frontDistance", frontDistance);
+    d.field("rearDistance", rearDistance);
+    d.field("beepInterval", beepInterval);
+    d.field("beeps", beeps);
+    d.field("cameraView", cameraView);
+}
+
+void ParkingAids::update() {
+    Prefs& prefs = rt().prefs();
+    sensorsOn = parkingSensorsOn(prefs);
+    cameraView = static_cast<int>(::cameraView(prefs));
+    Vehicle* car = Vehicle::active();
+    if (!car || !car->obj().activeInHierarchy()) {
+        spotNear = bayTouched = wouldCount = sensorsAwake = false;
+        frontDistance = rearDistance = -1;
+        beepInterval = 0;
+        return;
+    }
+    applyCamera(*car);
+    if (--framesToRefresh_ <= 0) findBays();
+    readNearBay(*car);
+    readSensors(*car);
+}
+
+void ParkingAids::findBays() {
+    // Targets come and go with the level's mission and the spot sequence; a walk of the tree
+    // twice a second is plenty for an overlay, and far cheaper than one every frame.
+    framesToRefresh_ = 30;
+    bayObjects_.clear();
+    std::vector<ClassicParkingSpot*> spots;
+    std::vector<NeonFinish*> neons;
+    std::vector<DrivingAcademyParkingSpot*> academies;
+    for (Object* root : rt().roots()) {
+        if (root->pendingDestroy() || !root->activeInHierarchy()) continue;
+        root->getAllInChildren(spots, false);
+        root->getAllInChildren(neons, false);
+        root->getAllInChildren(academies, false);
+    }
+    for (auto* s : spots) bayObjects_.push_back(s->obj().id());
+    for (auto* n : neons) bayObjects_.push_back(n->obj().id());
+    for (auto* a : academies) bayObjects_.push_back(a->obj().id());
+}
+
+void ParkingAids::readNearBay(const Vehicle& car) {
+    const Vec3 p = car.obj().position();
+    float best = nearDistance;
+    Target nearest;
+    GroundRect nearestRect;
+    for (uint64_t id : bayObjects_) {
+        Object* o = rt().byId(id);
+        if (!o || !o->activeInHierarchy()) continue;
+        Target t = targetOn(*o);
+        GroundRect r;
+        if (!t.bay || !t.trigger || !groundRectOf(*t.trigger, r)) continue;
+        float d = (r.centre - Vec2{p.x, p.z}).length();
+        if (d <= best) {
+            best = d;
+            nearest = t;
+            nearestRect = r;
+        }
+    }
+    spotNear = nearest.bay != nullptr;
+    if (!spotNear) {
+        bayTouched = wouldCount = false;
+        percentInside = 0;
+        return;
+    }
+    const BayFit& fit = nearest.bay->fit;
+    bayRect = nearestRect;
+    // The bay measures only while the car touches its lines and clears its share when the car
+    // leaves, so a share above nothing says the numbers are live.
+    bayTouched = fit.fractionInside > 0;
+    percentInside = static_cast<int>(std::lround(fit.fractionInside * 100.0f));
+    angleOff = bayTouched ? fit.angleOffAxis : 0.0f;
+    wouldCount = bayTouched && fit.parked;
+}
+
+float ParkingAids::sensorGap(const Vehicle& car, int dir) const {
+    const Object& o = car.obj();
+    const Vec3 fwd = o.forward() * static_cast<float>(dir);
+    const Vec3 right = o.rotation().rotate({1, 0, 0});
+    const Vec3 bumper = o.position() + fwd * (car.length * 0.5f);
+    const Rigidbody* own = car.body();
+    float nearest = -1;
+    // Five rays across the bumper, the outer ones splayed like the corner sensors of a car.
+    const float across[] = {-0.45f, -0.2f, 0.0f, 0.2f, 0.45f};
+    const float splay[] = {-0.35f, 0.0f, 0.0f, 0.0f, 0.35f};
+    for (int i = 0; i < 5; ++i) {
+        Vec3 from = bumper + right * (across[i] * car.width);
+        Vec3 dirv = fwd + right * splay[i];
+        RayHit hit;
+        if (!raycastGround(from, dirv, sensorRange, hit, own)) continue;
+        if (nearest < 0 || hit.distance < nearest) nearest = hit.distance;
+    }
+    return nearest;
+}
+
+float ParkingAids::intervalFor(float gap) const {
+    if (gap < 0 || gap > sensorRange) return 0;
+    if (gap <= solidBelow) return fastestBeep;
+    float t = (gap - solidBelow) / std::max(sensorRange - solidBelow, 0.01f);
+    return fastestBeep + (slowestBeep - fastestBeep) * t;
+}
+
+void ParkingAids::readSensors(const Vehicle& car) {
+    sensorsAwake = sensorsOn && std::fabs(car.speedKmh) <= sensorMaxKmh;
+    if (!sensorsAwake) {
+        frontDistance = rearDistance = -1;
+        beepInterval = 0;
+        sinceBeep_ = 0;
+        return;
+    }
+    frontDistance = sensorGap(car, 1);
+    rearDistance = sensorGap(car, -1);
+    float gap = frontDistance;
+    if (rearDistance >= 0 && (gap < 0 || rearDistance < gap)) gap = rearDistance;
+    beepInterval = intervalFor(gap);
+    if (beepInterval <= 0) {
+        sinceBeep_ = 0;
+        return;
+    }
+    // Game time: the beeps stop with the game under a pause and slow with a finishing spot.
+    sinceBeep_ += rt().clock.deltaTime;
+    if (sinceBeep_ >= beepInterval || beeps == 0) {
+        sinceBeep_ = 0;
+        ++beeps;
+        if (beepSource) beepSource->play();
+    }
+}
+
+void ParkingAids::applyCamera(Vehicle& car) {
+    VehicleCamera* cam = car.camera();
+    if (!cam) return;
+    // The chosen view is given once per camera and per choice, so a cutscene's own view (the
+    // parked third-person shot) is left alone until the player chooses again.
+    uint64_t id = cam->obj().id();
+    if (id == cameraApplied_ && viewApplied_ == cameraView) return;
+    cameraApplied_ = id;
+    viewApplied_ = cameraView;
+    cam->setMode(cameraView == 1 ? VehicleCamera::Top : VehicleCamera::Chase);
+}
