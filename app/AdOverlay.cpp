@@ -8,8 +8,9 @@
 #include <map>
 #include <optional>
 
+#include "engine/Object.hpp"
 #include "engine/Runtime.hpp"
-#include "services/AdNetworkSimulator.hpp"
+#include "engine/Widgets.hpp"
 #include "services/Settings.hpp"
 
 namespace {
@@ -102,9 +103,12 @@ const char* fullScreenTitle(AdFormat f) {
     }
 }
 
-void drawBanners(const Painter& p, const AdNetworkSimulator& sim, const char* network) {
+void drawBanners(const Painter& p, Runtime& rt, const AdNetworkSimulator& sim,
+                 const char* network) {
     for (const AdBannerView& b : sim.visibleBanners()) {
-        AdRect r = b.rect();
+        std::optional<AdRect> placed = adBannerDrawRect(rt, b);
+        if (!placed) continue;
+        AdRect r = *placed;
         AdOverlayRect box{static_cast<float>(r.x), static_cast<float>(r.y),
                           static_cast<float>(r.width), static_cast<float>(r.height)};
         p.fill(box, {236, 240, 245, 255});
@@ -144,7 +148,50 @@ void drawFullScreen(const Painter& p, Runtime& rt, const Showing& s) {
     p.text("X", close, 28, {20, 20, 20, 255});
 }
 
+bool coversScreen(const Object& o) {
+    const Image* img = o.get<Image>();
+    if (!img || !img->enabled() || img->color.a * effectiveAlpha(o) < 0.99f) return false;
+    ScreenRect r = o.screenRect();
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= kCanvasW && r.y + r.h >= kCanvasH;
+}
+
 }  // namespace
+
+std::vector<AdRect> adKeepClear(Runtime& rt) {
+    std::vector<AdRect> out;
+    std::vector<Object*> drawn = uiDrawList(rt);
+    // What an opaque full-screen panel (a loading screen) is drawn over is out of sight already,
+    // so only what lies on the topmost one has to stay visible.
+    size_t from = 0;
+    for (size_t i = drawn.size(); i-- > 0;)
+        if (coversScreen(*drawn[i])) {
+            from = i;
+            break;
+        }
+    for (size_t i = from; i < drawn.size(); ++i) {
+        Object* o = drawn[i];
+        if (effectiveAlpha(*o) <= 0.01f) continue;
+        bool control = false;
+        if (auto* b = o->get<Button>()) control = b->isActiveAndEnabled();
+        if (auto* f = o->get<InputField>()) control = control || f->isActiveAndEnabled();
+        if (auto* s = o->get<Scrollbar>()) control = control || s->isActiveAndEnabled();
+        if (auto* t = o->get<Text>()) control = control || (t->enabled() && !t->text.empty());
+        if (!control) continue;
+        ScreenRect r = o->screenRect();
+        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        int x1 = static_cast<int>(std::ceil(r.x + r.w)),
+            y1 = static_cast<int>(std::ceil(r.y + r.h));
+        if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return out;
+}
+
+std::optional<AdRect> adBannerDrawRect(Runtime& rt, const AdBannerView& banner) {
+    AdRect r = banner.rect();
+    if (banner.format != AdFormat::Square) return r;
+    return placeSquareBanner(r, adKeepClear(rt), static_cast<int>(kCanvasW),
+                             static_cast<int>(kCanvasH));
+}
 
 AdOverlayRect adOverlayCloseRect() {
     return {kCanvasW - 80, 20, 60, 60};
@@ -173,8 +220,8 @@ void drawAdOverlay(SDL_Renderer* renderer, Runtime& rt, float scale, int offsetX
     SDL_GetRenderDrawBlendMode(renderer, &before);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     // Banners sit on the game; a full-screen ad covers both.
-    if (auto* b = rt.service<AdNetworkBSimulator>()) drawBanners(p, *b, "B");
-    if (auto* a = rt.service<AdNetworkASimulator>()) drawBanners(p, *a, "A");
+    if (auto* b = rt.service<AdNetworkBSimulator>()) drawBanners(p, rt, *b, "B");
+    if (auto* a = rt.service<AdNetworkASimulator>()) drawBanners(p, rt, *a, "A");
     if (auto s = topShowing(rt)) drawFullScreen(p, rt, *s);
     SDL_SetRenderDrawBlendMode(renderer, before);
 }

@@ -6,7 +6,11 @@
 //
 // The close control ends the ad: once the countdown has run out the ad counts as watched (reward
 // and paid notices, then closed); before that it is closed early and pays nothing.
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "services/AdNetworkSimulator.hpp"
 
 struct SDL_Renderer;
 class Runtime;
@@ -17,6 +21,14 @@ struct AdOverlayRect {
         return px >= x && py >= y && px < x + w && py < y + h;
     }
 };
+
+// What a square banner must leave visible on the screen now: every shown button, input field and
+// scrollbar, and every shown text with something in it (reference pixels).
+std::vector<AdRect> adKeepClear(Runtime& rt);
+
+// Where the window draws a banner now. A square banner finds its place among the screen's
+// controls (placeSquareBanner) and is not drawn when there is no room.
+std::optional<AdRect> adBannerDrawRect(Runtime& rt, const AdBannerView& banner);
 
 // Where the close control of the full-screen panel sits, in reference pixels.
 AdOverlayRect adOverlayCloseRect();

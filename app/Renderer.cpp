@@ -17,6 +17,7 @@
 #include "app/RendererCarParts.hpp"
 #include "app/RendererCars.hpp"
 #include "app/RendererGuides.hpp"
+#include "app/RendererIcons.hpp"
 #include "app/RendererSprites.hpp"
 #include "app/RendererUi.hpp"
 #include "app/RendererWorld.hpp"
@@ -774,6 +775,7 @@ struct Renderer::Impl {
                 }
                 drawImage(*im, *o, f, c, &plate, base);
             }
+            if (button && !button->icon.empty()) drawButtonIcon(*o, *button, f, alpha);
             if (auto* sb = o->get<Scrollbar>(); sb && sb->enabled())
                 drawScrollbar(*sb, f, !im, alpha);
             if (auto* in = o->get<InputField>(); in && in->enabled())
@@ -782,10 +784,120 @@ struct Renderer::Impl {
                 HAlign a = t->align == Text::Align::Left    ? HAlign::Left
                            : t->align == Text::Align::Right ? HAlign::Right
                                                             : HAlign::Center;
-                int px = std::max(1, static_cast<int>(std::lround(t->fontSize * lb.scale)));
-                drawText(t->text, f, px, withAlpha(t->color, alpha), a, t->bold, true);
+                const SDL_FRect box = besideIcon(*o, f);
+                const int px = fitTextPx(t->text, t->fontSize, box.w, t->bold, a);
+                const Color tc = withAlpha(t->color, alpha);
+                // Light letters get a soft shadow, so they read over the bright ground of a
+                // level as well as on a dark panel.
+                if (0.3f * tc.r + 0.59f * tc.g + 0.11f * tc.b > 0.6f && !t->text.empty()) {
+                    DrawReport* keep = report;  // the shadow is not a second text
+                    report = nullptr;
+                    const float d = std::max(1.0f, std::round(1.5f * lb.scale));
+                    drawText(t->text, {box.x + d, box.y + d, box.w, box.h}, px,
+                             {0, 0, 0, 0.55f * tc.a}, a, t->bold, true);
+                    report = keep;
+                }
+                drawText(t->text, box, px, tc, a, t->bold, true);
             }
         }
+    }
+
+    // Where a button's icon sits: icon and label side by side in the middle of the face when the
+    // label's line fits beside it (else the label alone); in the middle of a button without a
+    // label.
+    struct IconSlot {
+        SDL_FRect icon;
+        SDL_FRect label;  // the box the label is drawn in
+    };
+    static const Text* buttonLabel(const Object& o) {
+        if (auto* t = o.get<Text>(); t && t->enabled() && !t->text.empty()) return t;
+        for (const Object* ch : o.children())
+            if (auto* t = ch->get<Text>();
+                t && t->enabled() && !t->text.empty() && ch->activeSelf())
+                return t;
+        return nullptr;
+    }
+    IconSlot iconSlot(const SDL_FRect& f, const Text* label) {
+        if (!label) {
+            float s = std::min(f.w, f.h) * 0.52f;
+            return {{f.x + (f.w - s) * 0.5f, f.y + (f.h - s) * 0.5f - f.h * 0.03f, s, s}, f};
+        }
+        // The icon stands as tall as the label's capitals, a little more.
+        const int px = uiTextPx(label->fontSize);
+        float s = std::min({f.h * 0.5f, f.w * 0.3f, px * 1.15f});
+        float gap = px * 0.4f, pad = std::min(f.h * 0.3f, f.w * 0.08f);
+        float tw = lineWidth(label->text, px, label->bold);
+        float y = f.y + (f.h - s) * 0.5f - f.h * 0.03f;
+        float group = s + gap + tw;
+        if (group <= f.w - 2 * pad) {
+            float x = f.x + (f.w - group) * 0.5f;
+            float tx = x + s + gap;
+            return {{x, y, s, s}, {tx - 2, f.y, tw + 4, f.h}};
+        }
+        // No room for both on one line: the label is what the button says, the icon gives way.
+        return {{f.x, y, 0, 0}, f};
+    }
+    void drawButtonIcon(const Object& o, const Button& b, const SDL_FRect& f, float alpha) {
+        const Text* label = buttonLabel(o);
+        Color c;
+        if (label) {
+            c = label->color;
+        } else {
+            // No label to match: dark on a light face, white on a dark one.
+            const Image* face = o.get<Image>();
+            Color fc = face ? face->color : Color{0, 0, 0, 0};
+            float l = 0.3f * fc.r + 0.59f * fc.g + 0.11f * fc.b;
+            c = fc.a > 0.3f && l > 0.55f ? Color{0.1f, 0.1f, 0.12f, 1} : Color::white();
+        }
+        if (!b.canBePressed()) c = withAlpha(c, 0.6f);
+        SDL_FRect r = iconSlot(f, label).icon;
+        drawIcon(painter(), b.icon, r.x, r.y, r.w, r.h, withAlpha(c, alpha));
+    }
+    // A button label's box, moved off the button's icon.
+    SDL_FRect besideIcon(const Object& o, SDL_FRect f) {
+        const Object* owner = o.get<Button>() ? &o : o.parent();
+        const Button* b = owner ? owner->get<Button>() : nullptr;
+        if (!b || !b->enabled() || b->icon.empty() || !isIconName(b->icon)) return f;
+        const Text* label = buttonLabel(*owner);
+        if (!label || label != o.get<Text>()) {
+            // A second text on the face (a price under a title) keeps clear of the icon.
+            SDL_FRect face = out(owner->screenRect());
+            SDL_FRect slot = iconSlot(face, label).icon;
+            float left = slot.x + slot.w;
+            if (f.x >= left) return f;
+            float right = f.x + f.w;
+            f.x = left;
+            f.w = std::max(0.0f, right - left);
+            return f;
+        }
+        SDL_FRect face = out(owner->screenRect());
+        SDL_FRect box = iconSlot(face, label).label;
+        // The label's own box may be shorter than the face; keep its height and place.
+        return {box.x, f.y, box.w, f.h};
+    }
+
+    // Letters smaller than this many output pixels cannot be read, whatever the window's size:
+    // a small window shows the canvas's small texts at this size instead.
+    static constexpr int kMinTextPx = 12;
+    int uiTextPx(int fontSize) const {
+        int px = static_cast<int>(std::lround(fontSize * lb.scale));
+        return std::max(std::min(kMinTextPx, fontSize), px);
+    }
+
+    // The size a UI text is drawn at: the floor above, lowered step by step while the larger
+    // letters would need more lines than the text was laid out for (rows of a list would run
+    // into one another).
+    int fitTextPx(const std::string& s, int fontSize, float boxW, bool bold, HAlign a) {
+        const int natural = std::max(1, static_cast<int>(std::lround(fontSize * lb.scale)));
+        int px = uiTextPx(fontSize);
+        if (px <= natural || s.empty() || !fontsOk) return px;
+        const int wrapPx = std::max(1, static_cast<int>(boxW));
+        TextEntry* n = textTexture(s, natural, bold, wrapPx, a);
+        for (; px > natural && n; --px) {
+            TextEntry* e = textTexture(s, px, bold, wrapPx, a);
+            if (!e || e->h <= n->h * (static_cast<float>(px) / natural) * 1.25f) return px;
+        }
+        return natural;
     }
 
     SpritePainter painter() {
@@ -818,10 +930,7 @@ struct Renderer::Impl {
                                          o.rect.scale.x < 0))
                         return true;
                     if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
-                    if (im.sprite == "star" || im.sprite == "starOff") {
-                        paintStar(painter(), f.x, f.y, f.w, f.h, c, im.sprite == "star");
-                        return true;
-                    }
+                    if (drawIcon(painter(), im.sprite, f.x, f.y, f.w, f.h, c)) return true;
                 }
                 // Screen-filling shades and hairlines stay plain; everything else is a plate.
                 if (!plate || f.w >= lb.outW - 1 || f.h >= lb.outH - 1 || f.w < 8 || f.h < 8)

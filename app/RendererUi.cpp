@@ -83,7 +83,8 @@ void paintStar(const SpritePainter& p, float x, float y, float w, float h, Color
         pt[i] = {cx + std::cos(a) * rad, cy + std::sin(a) * rad};
     }
     // Five convex points round a convex middle: a star is not convex itself.
-    const Color face = lit ? c : Color{0.35f, 0.37f, 0.42f, c.a};
+    // An empty slot is a pale see-through star, so it reads on a dark panel and a light one.
+    const Color face = lit ? c : Color{0.78f, 0.8f, 0.86f, 0.42f * c.a};
     std::vector<Vec2> middle;
     for (int i = 1; i < 10; i += 2) middle.push_back(pt[i]);
     p.polygon(middle, face);

@@ -75,7 +75,8 @@ void Button::invoke() {
         if (dot == std::string::npos) continue;
         Component* c = rt().resolve(target.substr(0, dot));
         if (!c) {
-            spdlog::warn("[ui] button \"{}\": no live {} for {}", object()->name, target.substr(0, dot), spec);
+            spdlog::warn("[ui] button \"{}\": no live {} for {}", object()->name,
+                         target.substr(0, dot), spec);
             continue;
         }
         Describe d = describeOf(*c);
@@ -87,6 +88,7 @@ void Button::invoke() {
 
 void Button::describe(Describe& d) {
     d.field("interactable", interactable);
+    d.field("icon", icon);
     d.op("onClick", [this] { click(); });
 }
 
@@ -180,9 +182,11 @@ Button* hitTestButton(Runtime& rt, float x, float y) {
         Object* o = *it;
         if (!o->screenRect().contains(x, y)) continue;
         if (!groupsBlockRaycasts(*o)) continue;
-        if (auto* b = o->get<Button>(); b && b->isActiveAndEnabled()) return b->canBePressed() ? b : nullptr;
+        if (auto* b = o->get<Button>(); b && b->isActiveAndEnabled())
+            return b->canBePressed() ? b : nullptr;
         // A shown picture that catches rays blocks what lies below it.
-        if (auto* im = o->get<Image>(); im && im->enabled() && im->raycastTarget && effectiveAlpha(*o) > 0)
+        if (auto* im = o->get<Image>();
+            im && im->enabled() && im->raycastTarget && effectiveAlpha(*o) > 0)
             return nullptr;
     }
     return nullptr;

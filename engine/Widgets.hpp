@@ -10,7 +10,7 @@
 
 class Text : public Component {
     PL_COMPONENT(Text)
-public:
+  public:
     std::string text;
     Color color = Color::white();
     int fontSize = 28;
@@ -21,21 +21,21 @@ public:
 
 class Image : public Component {
     PL_COMPONENT(Image)
-public:
-    std::string sprite;       // name of the picture (drawn as a coloured shape when no art exists)
+  public:
+    std::string sprite;  // name of the picture (drawn as a coloured shape when no art exists)
     Color color = Color::white();
     enum class FillMethod { None, Horizontal, Vertical, Radial } fillMethod = FillMethod::None;
     float fillAmount = 1.0f;  // 0..1, used when fillMethod is not None
     Vec2 nativeSize{100, 100};
     bool raycastTarget = true;
-    void setNativeSize();     // the object's rectangle takes the sprite's own size
+    void setNativeSize();  // the object's rectangle takes the sprite's own size
     void describe(Describe& d) override;
 };
 
 // Panel transparency and touch blocking for a whole subtree.
 class CanvasGroup : public Component {
     PL_COMPONENT(CanvasGroup)
-public:
+  public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -45,18 +45,21 @@ public:
 // A UI root: sortingOrder decides which canvas is drawn and hit on top.
 class Canvas : public Component {
     PL_COMPONENT(Canvas)
-public:
+  public:
     int sortingOrder = 0;
 };
 
 class Button : public Component {
     PL_COMPONENT(Button)
-public:
+  public:
     bool interactable = true;
     // Bound operations, as a scene layout wires them: "GamePlayManager.levelPause" or
     // "GamePlayManager.SelectLevel 3". Resolved when pressed, so a missing instance is skipped.
     std::vector<std::string> boundOps;
     std::vector<std::function<void()>> onClick;
+    // A small picture on the face by name ("pause", "settings", "coin"...): beside the label, or
+    // in the middle of a button without one.
+    std::string icon;
 
     void bind(const std::string& op) { boundOps.push_back(op); }
     void addListener(std::function<void()> f) { onClick.push_back(std::move(f)); }
@@ -71,9 +74,9 @@ public:
 
 class Scrollbar : public Component {
     PL_COMPONENT(Scrollbar)
-public:
-    float value = 0.0f;   // 0..1
-    float size = 0.2f;    // handle size 0..1
+  public:
+    float value = 0.0f;  // 0..1
+    float size = 0.2f;   // handle size 0..1
     bool vertical = false;
     bool interactable = true;
     std::vector<std::function<void(float)>> onValueChanged;
@@ -83,10 +86,10 @@ public:
 
 class InputField : public Component {
     PL_COMPONENT(InputField)
-public:
+  public:
     std::string text;
     std::string placeholder;
-    int characterLimit = 0;   // 0 = none
+    int characterLimit = 0;  // 0 = none
     bool interactable = true;
     bool focused = false;
     std::vector<std::function<void(const std::string&)>> onValueChanged;

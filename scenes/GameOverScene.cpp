@@ -106,8 +106,9 @@ void buildEarningsPanel(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
         bounce->coins.push_back(c->object());
     }
 
-    Button* dbl = uiButton(rt, "watchAdButton", p, "", "Win_Lose_Canvas.DoubleCashAd",
-                           at(kBottom, {-130, -60}, {220, 70}, kGreen));
+    Button* dbl = withIcon(uiButton(rt, "watchAdButton", p, "", "Win_Lose_Canvas.DoubleCashAd",
+                                    at(kBottom, {-130, -60}, {220, 70}, kGreen)),
+                           "video");
     w->watchAdButton = dbl;
     uiText(rt, "doubleTitle", dbl->object(), "2X  VIDEO",
            at(kTop, {0, 18}, {220, 30}, Color::black()), 20);
@@ -126,10 +127,13 @@ void buildEarningsPanel(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     more->rect.anchoredPosition = {0, 30};
     more->setActive(false);
     w->shopMoreMainContinue = more;
-    uiButton(rt, "continueButton", more, "CONTINUE", "Win_Lose_Canvas.continueEarningPanel",
-             at(kCenter, {-130, 0}, {220, 60}, kBlue));
-    uiButton(rt, "collectButton", more, "COLLECT", "Win_Lose_Canvas.CollectEarning",
-             at(kCenter, {130, 0}, {220, 60}, kBlue));
+    withIcon(
+        uiButton(rt, "continueButton", more, "CONTINUE", "Win_Lose_Canvas.continueEarningPanel",
+                 at(kCenter, {-130, 0}, {220, 60}, kBlue)),
+        "next");
+    withIcon(uiButton(rt, "collectButton", more, "COLLECT", "Win_Lose_Canvas.CollectEarning",
+                      at(kCenter, {130, 0}, {220, 60}, kBlue)),
+             "coin");
 
     Object* dlg =
         uiPanel(rt, "totalEarnDialouge", canvas, at(kCenter, {0, -250}, {420, 90}, kPanel, false));
@@ -151,6 +155,16 @@ Text* addResultRow(Runtime& rt, Object* rows, const std::string& name, const std
     return uiText(rt, name + "Value", row, "", at(kRight, {-150, 0}, {300, 28}), 24);
 }
 
+// Three stars under the title: a won level earns them all, a failed one shows their empty slots.
+void resultStars(Runtime& rt, Object* bg, bool earned) {
+    for (int i = 0; i < 3; ++i) {
+        Image* s = uiImage(rt, "resultStar" + std::to_string(i), bg,
+                           at(kTop, {-64.0f + 64.0f * i, 168}, {50, 50}));
+        s->sprite = earned ? "star" : "starOff";
+        s->raycastTarget = false;
+    }
+}
+
 // The one row of controls under the result: next (its first child), home, restart and the random
 // vehicle, with the skip offer only after a fail; above them the rows of what the run gave.
 void buildEndRow(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
@@ -158,8 +172,9 @@ void buildEndRow(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
         uiPanel(rt, "restartMainNext", canvas, at(kBottom, {0, -90}, {1040, 160}, kPanel, false));
     w->restartMainNext = row;
     w->homeNextContinueParent = row;
-    w->nextButton = uiButton(rt, "nextButton", row, "NEXT", "Win_Lose_Canvas.NextBtnFun",
-                             at(kBottom, {400, -45}, {180, 70}, kGold))
+    w->nextButton = withIcon(uiButton(rt, "nextButton", row, "NEXT", "Win_Lose_Canvas.NextBtnFun",
+                                      at(kBottom, {400, -45}, {180, 70}, kGold)),
+                             "next")
                         ->object();
     Object* rows = rt.createUi("resultRows", row);
     rows->rect.anchor = kTop;
@@ -167,12 +182,15 @@ void buildEndRow(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     rows->rect.size = {1000, 60};
     w->resultRows = rows;
     w->levelEarnedText = addResultRow(rt, rows, "levelEarnedRow", "COINS EARNED");
+    shellCoinIcon(rt, w->levelEarnedText->object()->parent(), {95, 0}, 24);
 
-    w->homeBtn = uiButton(rt, "homeBtn", row, "HOME", "Win_Lose_Canvas.maninMenu",
-                          at(kBottom, {-400, -45}, {180, 70}, kBlue))
+    w->homeBtn = withIcon(uiButton(rt, "homeBtn", row, "HOME", "Win_Lose_Canvas.maninMenu",
+                                   at(kBottom, {-400, -45}, {180, 70}, kBlue)),
+                          "home")
                      ->object();
-    w->restartBtn = uiButton(rt, "restartBtn", row, "RESTART", "Win_Lose_Canvas.OnRestart",
-                             at(kBottom, {-200, -45}, {180, 70}, kBlue))
+    w->restartBtn = withIcon(uiButton(rt, "restartBtn", row, "RESTART", "Win_Lose_Canvas.OnRestart",
+                                      at(kBottom, {-200, -45}, {180, 70}, kBlue)),
+                             "restart")
                         ->object();
     uiButton(rt, "randomCarButton", row, "RANDOM CAR", "Win_Lose_Canvas.WatchAdToRandomBusTry",
              at(kBottom, {0, -45}, {180, 70}, kGreen));
@@ -180,8 +198,9 @@ void buildEndRow(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Object* failOnly = rt.createUi("failOffers", row);
     failOnly->rect.size = {1040, 160};
     w->skipLevelButton =
-        uiButton(rt, "skipLevelButton", failOnly, "SKIP (VIDEO)", "Win_Lose_Canvas.skipLevel",
-                 at(kBottom, {200, -45}, {180, 70}, kGreen))
+        withIcon(uiButton(rt, "skipLevelButton", failOnly, "SKIP (VIDEO)",
+                          "Win_Lose_Canvas.skipLevel", at(kBottom, {200, -45}, {180, 70}, kGreen)),
+                 "video")
             ->object();
     if (w->loseBG) shellLinkBlocker(failOnly, w->loseBG);
     w->noThanksLevelFail = uiButton(rt, "noThanksLevelFail", failOnly, "NO THANKS", "",
@@ -233,15 +252,17 @@ void buildOfferedVehicle(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Object* drive = rt.createUi("driveLook", looks);
     drive->rect.size = {520, 320};
     uiText(rt, "driveTitle", drive, "TEST DRIVE THIS CAR", at(kTop, {0, 40}, {500, 40}, kGold), 28);
-    uiButton(rt, "letsDriveButton", drive, "LET'S DRIVE", "Win_Lose_Canvas.LetsDrive",
-             at(kBottom, {-120, -50}, {200, 60}, kGreen));
+    withIcon(uiButton(rt, "letsDriveButton", drive, "LET'S DRIVE", "Win_Lose_Canvas.LetsDrive",
+                      at(kBottom, {-120, -50}, {200, 60}, kGreen)),
+             "play");
     uiButton(rt, "getThisCarButton", drive, "GET IT", "Win_Lose_Canvas.CallToGetCar",
              at(kBottom, {120, -50}, {200, 60}, kBlue));
     Object* counter = rt.createUi("counterLook", looks);
     counter->rect.size = {520, 320};
     counter->setActive(false);
-    uiButton(rt, "counterButton", counter, "WATCH AD", "Win_Lose_Canvas.CounterCar",
-             at(kBottom, {0, -50}, {220, 60}, kGreen));
+    withIcon(uiButton(rt, "counterButton", counter, "WATCH AD", "Win_Lose_Canvas.CounterCar",
+                      at(kBottom, {0, -50}, {220, 60}, kGreen)),
+             "video");
     w->watchAdForCarTxt =
         uiText(rt, "watchAdForCarTxt", counter, "", at(kCenter, {0, 0}, {400, 40}), 30);
     // Child 1: the vehicle's state (title, locked, owned).
@@ -269,8 +290,9 @@ void buildPanels(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     Object* random = popupPanel(rt, "randomPanel", canvas, {520, 300});
     w->randomPanel = random;
     uiText(rt, "randomTitle", random, "RANDOM CAR", at(kTop, {0, 40}, {500, 40}, kGold), 30);
-    Object* drive = uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
-                             at(kBottom, {0, -50}, {220, 60}, kGreen))
+    Object* drive = withIcon(uiButton(rt, "driveBtn", random, "DRIVE", "Win_Lose_Canvas.OnDrive",
+                                      at(kBottom, {0, -50}, {220, 60}, kGreen)),
+                             "play")
                         ->object();
     addRandomTryOffer(rt, random, drive, canvas->findDeep("randomCarButton"), "");
 
@@ -279,8 +301,9 @@ void buildPanels(Runtime& rt, Object* canvas, Win_Lose_Canvas* w) {
     uiText(rt, "megaTitle", mega, "FREE VEHICLE!", at(kTop, {0, 50}, {560, 50}, kGold), 40);
     uiButton(rt, "noThanksMegaReward", mega, "NO THANKS", "Win_Lose_Canvas.NoThanksMegaReward",
              at(kBottom, {-140, -50}, {230, 60}, kGrey));
-    uiButton(rt, "claimNow", mega, "CLAIM (VIDEO)", "Win_Lose_Canvas.OnClaimNow",
-             at(kBottom, {140, -50}, {230, 60}, kGreen));
+    withIcon(uiButton(rt, "claimNow", mega, "CLAIM (VIDEO)", "Win_Lose_Canvas.OnClaimNow",
+                      at(kBottom, {140, -50}, {230, 60}, kGreen)),
+             "video");
 
     Object* expert = popupPanel(rt, "expertModeUnlockPanel", canvas, {600, 300});
     w->expertModeUnlockPanel = expert;
@@ -326,8 +349,9 @@ void buildCarUnlock(Runtime& rt, Object* canvas) {
     cups->add<Animator>()->play("CupsIdle");
     cu->Cups = cups;
     cu->WatchVideo =
-        uiButton(rt, "WatchVideo", locked, "VIDEO", "CarUnlockWork.watchVideoToClaimCar",
-                 at(kBottom, {-70, -30}, {120, 44}, kGreen))
+        withIcon(uiButton(rt, "WatchVideo", locked, "VIDEO", "CarUnlockWork.watchVideoToClaimCar",
+                          at(kBottom, {-70, -30}, {120, 44}, kGreen)),
+                 "video")
             ->object();
     cu->NoThanks = uiButton(rt, "NoThanks", locked, "LATER", "CarUnlockWork.later",
                             at(kBottom, {70, -30}, {120, 44}, kGrey))
@@ -342,8 +366,10 @@ void buildCarUnlock(Runtime& rt, Object* canvas) {
     confetti->add<ParticleEffect>()->color = kGold;
     confetti->setActive(false);
     cu->ParticlesConfetti = confetti;
-    uiButton(rt, "claimCarButton", unlocked, "CLAIM (VIDEO)", "CarUnlockWork.watchVideoToClaimCar",
-             at(kBottom, {-70, -30}, {130, 44}, kGreen));
+    withIcon(
+        uiButton(rt, "claimCarButton", unlocked, "CLAIM (VIDEO)",
+                 "CarUnlockWork.watchVideoToClaimCar", at(kBottom, {-70, -30}, {130, 44}, kGreen)),
+        "video");
     uiButton(rt, "noThanksCarButton", unlocked, "GET IT", "CarUnlockWork.NoThanksShowUnlocked",
              at(kBottom, {70, -30}, {130, 44}, kBlue));
 }
@@ -386,9 +412,11 @@ void buildGameOver(Runtime& rt, const EarningTable& table) {
     burst->rect.size = {1280, 720};
     burst->add<ParticleEffect>()->color = kGold;
     burst->add<TimedDestroyer>()->time = 3.0f;
+    resultStars(rt, win, true);
     w->winBG = win;
     Object* lose = uiFullscreen(rt, "loseBG", canvas, {0.25f, 0.08f, 0.08f, 1});
     uiText(rt, "loseTitle", lose, "LEVEL FAILED", at(kTop, {0, 100}, {800, 70}, kRed), 54);
+    resultStars(rt, lose, false);
     w->loseBG = lose;
     Object* stars = rt.createUi("starsFX", canvas);
     stars->add<ParticleEffect>()->color = kGold;

@@ -40,13 +40,18 @@ void buildMainMenu(Runtime& rt, const ShellContent& content) {
 
     menu->earnTxt = shellCoinBar(rt, canvas, "earnTxt", 62);
 
-    shellButton(rt, "playButton", canvas, "PLAY", "MainMenu.NextBtnFun", {0, 40}, {320, 90},
-                kGreen);
-    shellButton(rt, "dailyRewardButton", canvas, "DAILY REWARD", "MainMenu.OnDailyReward",
-                {-360, 170}, {260, 64});
-    shellButton(rt, "shopButton", canvas, "SHOP", "MainMenu.OnShop", {-90, 170}, {220, 64});
-    shellButton(rt, "settingsButton", canvas, "SETTINGS", "SettingPanelManager.OpenSettingPanel",
-                {160, 170}, {220, 64});
+    withIcon(shellButton(rt, "playButton", canvas, "PLAY", "MainMenu.NextBtnFun", {0, 40},
+                         {320, 90}, kGreen),
+             "play");
+    withIcon(shellButton(rt, "dailyRewardButton", canvas, "DAILY REWARD", "MainMenu.OnDailyReward",
+                         {-360, 170}, {260, 64}),
+             "coin");
+    withIcon(
+        shellButton(rt, "shopButton", canvas, "SHOP", "MainMenu.OnShop", {-90, 170}, {220, 64}),
+        "shop");
+    withIcon(shellButton(rt, "settingsButton", canvas, "SETTINGS",
+                         "SettingPanelManager.OpenSettingPanel", {160, 170}, {220, 64}),
+             "settings");
     shellButton(rt, "exitButton", canvas, "EXIT", "MainMenu.OnExit", {400, 170}, {200, 64}, kRed);
     shellButton(rt, "rateUsButton", canvas, "RATE US", "MainMenu.OnRateUs", {-260, 270}, {220, 56},
                 kGrey);
@@ -68,10 +73,12 @@ void buildMainMenu(Runtime& rt, const ShellContent& content) {
                 {130, 140}, {220, 60}, kGreen);
 
     menu->shopPanel = shellPanel(rt, "shopPanel", canvas, "COINS", {700, 420});
-    shellButton(rt, "OnClaimRewardShop", menu->shopPanel, "FREE 300 (VIDEO)",
-                "MainMenu.OnClaimRewardShop", {0, 0}, {320, 70}, kGreen);
-    shellButton(rt, "OnShopBack", menu->shopPanel, "BACK", "MainMenu.OnShopBack", {0, 130},
-                {220, 60}, kGrey);
+    withIcon(shellButton(rt, "OnClaimRewardShop", menu->shopPanel, "FREE 300 (VIDEO)",
+                         "MainMenu.OnClaimRewardShop", {0, 0}, {320, 70}, kGreen),
+             "video");
+    withIcon(shellButton(rt, "OnShopBack", menu->shopPanel, "BACK", "MainMenu.OnShopBack", {0, 130},
+                         {220, 60}, kGrey),
+             "back");
 
     menu->exitPanel = shellPanel(rt, "exitPanel", canvas, "QUIT THE GAME?", {600, 320});
     shellButton(rt, "OnExitYes", menu->exitPanel, "YES", "MainMenu.OnExitYes", {-130, 80},

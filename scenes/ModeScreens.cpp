@@ -162,8 +162,9 @@ void buildModeScreen(Runtime& rt, UIManager* ui) {
             label(rt, "lockOr", lock, "OR WATCH", {0, -15}, {240, 30}, 20);
             ms->videoWatchText =
                 label(rt, "videoWatchText", lock, "2 VIDEOS", {0, 20}, {240, 36}, 28);
-            uiButton(rt, "watchUnlockMode", lock, "WATCH VIDEO", "ModeScript.OnWatchUnlockMode",
-                     box({0, 95}, {200, 56}, kGreen));
+            withIcon(uiButton(rt, "watchUnlockMode", lock, "WATCH VIDEO",
+                              "ModeScript.OnWatchUnlockMode", box({0, 95}, {200, 56}, kGreen)),
+                     "video");
             ms->thirdModeLock = lock;
         }
     }
@@ -173,8 +174,9 @@ void buildModeScreen(Runtime& rt, UIManager* ui) {
     ms->fillImageBarBeginner = bars[0];
     ms->fillImageBarAverage = bars[1];
     ms->fillImageBarExpert = bars[2];
-    uiButton(rt, "modeBackButton", p, "BACK", "ModeScript.Back",
-             box({-200, 205}, {200, 56}, kGrey));
+    withIcon(uiButton(rt, "modeBackButton", p, "BACK", "ModeScript.Back",
+                      box({-200, 205}, {200, 56}, kGrey)),
+             "back");
     // The driving school's four-mode screen is reached from here.
     Object* four = ui->modeSelectionPanel;
     Object* modes = p;
@@ -201,7 +203,17 @@ Object* missionButton(Runtime& rt, Object* strip, const std::string& prefix, int
     const std::string idx = std::to_string(i);
     m->completeState = panel(rt, "completeState", o, fullDef({110, 110}, kGreen, false));
     label(rt, "number", m->completeState, num, {0, -15}, {100, 50}, 38);
+    // The stars are pictures, earned or empty slots; the label keeps them as text for readers
+    // of the row and is not drawn.
     m->starsText = label(rt, "stars", m->completeState, "", {0, 30}, {100, 30}, 22);
+    m->starsText->setEnabled(false);
+    for (int s = 0; s < 3; ++s) {
+        Image* star = uiImage(rt, "star" + std::to_string(s), m->starsText->object(),
+                              box({-28.0f + 28.0f * s, 0}, {26, 26}, Color::white()));
+        star->sprite = "starOff";
+        star->raycastTarget = false;
+        m->starImages.push_back(star);
+    }
     m->newState = panel(rt, "newState", o, fullDef({110, 110}, kGold, i == 0));
     label(rt, "number", m->newState, num, {0, -15}, {100, 50}, 38);
     label(rt, "newTag", m->newState, "NEW", {0, 30}, {100, 30}, 20);
@@ -209,7 +221,10 @@ Object* missionButton(Runtime& rt, Object* strip, const std::string& prefix, int
     Button* locked =
         uiButton(rt, prefix + idx + "Locked", o, "", "", fullDef({110, 110}, kLocked, i != 0));
     label(rt, "number", locked->object(), num, {0, -15}, {100, 50}, 34);
-    label(rt, "lockTag", locked->object(), "LOCKED", {0, 30}, {100, 30}, 16);
+    // A padlock reads at any window size where a small word does not.
+    Image* lock = uiImage(rt, "lockTag", locked->object(), box({0, 30}, {28, 28}, Color::white()));
+    lock->sprite = "lock";
+    lock->raycastTarget = false;
     locked->addListener([skipPanel] { skipPanel->setActive(true); });
     m->lockedState = locked->object();
     out.push_back(o);
@@ -234,8 +249,9 @@ void buildLevelSelection(Runtime& rt, UIManager* ui, Object* rows) {
         *scrolls[m] = r.scroll;
         *carriers[m] = carrier(rt, std::string("demoImage") + prefixes[m], rows);
     }
-    uiButton(rt, "levelBackButton", rows, "BACK", "ParkingModeLevelSelectionUI.Back",
-             box({0, 190}, {200, 56}, kGrey));
+    withIcon(uiButton(rt, "levelBackButton", rows, "BACK", "ParkingModeLevelSelectionUI.Back",
+                      box({0, 190}, {200, 56}, kGrey)),
+             "back");
 }
 
 // ---------------------------------------------------------------- the driving school
@@ -281,15 +297,21 @@ MissionList* schoolList(Runtime& rt, Object* panelObj, MissionList* list, const 
                         int count, const std::string& prefix, bool garageBack,
                         ModeRules::SchoolList kind) {
     buildList(rt, list, type, panelObj, count, prefix);
-    Object* drive = uiButton(rt, prefix + "Drive", panelObj, "DRIVE", std::string(type) + ".Drive",
-                             box({260, 190}, {200, 56}, kGreen))
-                        ->object();
-    Object* back = uiButton(rt, prefix + "Back", panelObj, "BACK", std::string(type) + ".back",
-                            box({-260, 190}, {200, 56}, kGrey))
-                       ->object();
+    Object* drive =
+        withIcon(uiButton(rt, prefix + "Drive", panelObj, "DRIVE", std::string(type) + ".Drive",
+                          box({260, 190}, {200, 56}, kGreen)),
+                 "play")
+            ->object();
+    Object* back =
+        withIcon(uiButton(rt, prefix + "Back", panelObj, "BACK", std::string(type) + ".back",
+                          box({-260, 190}, {200, 56}, kGrey)),
+                 "back")
+            ->object();
     if (!garageBack)
-        uiButton(rt, prefix + "Garage", panelObj, "GARAGE",
-                 std::string(type) + ".backVehicleSelection", box({0, 190}, {200, 56}, kGrey));
+        withIcon(
+            uiButton(rt, prefix + "Garage", panelObj, "GARAGE",
+                     std::string(type) + ".backVehicleSelection", box({0, 190}, {200, 56}, kGrey)),
+            "garage");
     list->driveButton = drive;
     list->backButton = back;
     // The lists hand over to the garage's loading screen, which plays the level chosen in them.

@@ -54,6 +54,7 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     coins.size = {200, 44};
     coins.color = {0.95f, 0.75f, 0.1f, 1};
     spm->gamePlayPauseEarning = uiText(rt, "gamePlayPauseEarning", dlg, "0", coins, 28);
+    shellCoinIcon(rt, spm->gamePlayPauseEarning->object(), {-60, 0}, 30);
 
     // The pause settings live on an object that is shown from the start, so they evaluate when
     // the level starts even though their panel waits inside the hidden menu.
@@ -71,20 +72,39 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
         ps->ControlNormal.push_back("controlNormal" + std::to_string(k));
         ps->ControlHighLighted.push_back("controlHighlighted" + std::to_string(k));
     }
+    // One row: the two hands, then the driving aids, each aid toggle the button that switches to
+    // the other state.
+    const Vec2 hand{220, 60};
+    const float handY = -80;
     ps->LeftHandButton =
         shellButton(rt, "LeftHandButton", dlg, "LEFT HAND", "PauseSettings.LeftSideSelect",
-                    {-150, -80}, {220, 60}, {1, 1, 1, 1})
+                    {-360, handY}, hand, {1, 1, 1, 1})
             ->object()
             ->get<Image>();
     ps->RightHandButton =
         shellButton(rt, "RightHandButton", dlg, "RIGHT HAND", "PauseSettings.RightSideSelect",
-                    {150, -80}, {220, 60}, {1, 1, 1, 1})
+                    {-120, handY}, hand, {1, 1, 1, 1})
             ->object()
             ->get<Image>();
-    ps->LeftSidePanel = sidePanel(rt, "LeftSidePanel", dlg, "LEFT-HAND LAYOUT", -150);
-    ps->RightSidePanel = sidePanel(rt, "RightSidePanel", dlg, "RIGHT-HAND LAYOUT", 150);
-    ps->leftSideJetControl = sidePanel(rt, "leftSideJetControl", dlg, "", -150);
-    ps->rightSideJetControl = sidePanel(rt, "rightSideJetControl", dlg, "", 150);
+    ps->LeftSidePanel = sidePanel(rt, "LeftSidePanel", dlg, "LEFT-HAND LAYOUT", -360);
+    ps->RightSidePanel = sidePanel(rt, "RightSidePanel", dlg, "RIGHT-HAND LAYOUT", -120);
+    ps->leftSideJetControl = sidePanel(rt, "leftSideJetControl", dlg, "", -360);
+    ps->rightSideJetControl = sidePanel(rt, "rightSideJetControl", dlg, "", -120);
+    auto* aids = psObj->get<SettingManager>();
+    aids->sensorsOnBtn = shellButton(rt, "sensorsOnBtn", dlg, "SENSORS: ON",
+                                     "SettingManager.SensorsOFF", {120, handY}, hand)
+                             ->object();
+    aids->sensorsOffBtn = shellButton(rt, "sensorsOffBtn", dlg, "SENSORS: OFF",
+                                      "SettingManager.SensorsON", {120, handY}, hand, kGrey)
+                              ->object();
+    aids->cameraChaseBtn = shellButton(rt, "cameraChaseBtn", dlg, "CAMERA: CHASE",
+                                       "SettingManager.CameraTop", {360, handY}, hand)
+                               ->object();
+    aids->cameraTopBtn = shellButton(rt, "cameraTopBtn", dlg, "CAMERA: TOP",
+                                     "SettingManager.CameraChase", {360, handY}, hand)
+                             ->object();
+    aids->sensorsOffBtn->setActive(false);
+    aids->cameraTopBtn->setActive(false);
 
     // Steering sensitivity: a bar between two press-and-hold buttons.
     UiDef barBg;
@@ -125,19 +145,23 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
                        ->object();
     ps->SoundOff->setActive(false);
     ps->MusicOff->setActive(false);
-    shellButton(rt, "ShopShow", dlg, "COINS", "PauseSettings.ShopShow", {0, rowY}, row);
+    withIcon(shellButton(rt, "ShopShow", dlg, "COINS", "PauseSettings.ShopShow", {0, rowY}, row),
+             "coin");
     shellButton(rt, "VisitWeb", dlg, "PRIVACY", "PauseSettings.VisitWeb", {step, rowY}, row, kGrey);
     shellButton(rt, "moreApps", dlg, "MORE GAMES", "PauseSettings.moreApps", {2 * step, rowY}, row,
                 kGrey);
 
-    shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-375, 260},
-                {220, 64}, kGreen);
-    shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart", {-125, 260},
-                {220, 64});
+    withIcon(shellButton(rt, "resumeButton", dlg, "RESUME", "GamePlayManager.resume", {-375, 260},
+                         {220, 64}, kGreen),
+             "play");
+    withIcon(shellButton(rt, "restartButton", dlg, "RESTART", "GamePlayManager.restart",
+                         {-125, 260}, {220, 64}),
+             "restart");
     shellButton(rt, "giveUpButton", dlg, "GIVE UP", "TriggeringManager.pauseLevelFail", {125, 260},
                 {220, 64}, kGrey);
-    shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {375, 260}, {220, 64},
-                kRed);
+    withIcon(shellButton(rt, "homeButton", dlg, "HOME", "GamePlayManager.mainMenu", {375, 260},
+                         {220, 64}, kRed),
+             "home");
 
     ps->ShopPanel = shellPanel(rt, "ShopPanel", menuCanvas, "COINS", {600, 360});
     UiDef earn;
@@ -145,10 +169,13 @@ Object* buildPauseMenu(Runtime& rt, Object* canvas) {
     earn.size = {400, 60};
     earn.color = {0.95f, 0.75f, 0.1f, 1};
     ps->earningDisplayText = uiText(rt, "earningDisplayText", ps->ShopPanel, "0", earn, 40);
-    shellButton(rt, "FreeCashAd", ps->ShopPanel, "FREE CASH", "PauseSettings.FreeCashAd",
-                {-120, 100});
-    shellButton(rt, "ShopClose", ps->ShopPanel, "BACK", "PauseSettings.ShopClose", {120, 100},
-                {200, 60}, kGrey);
+    shellCoinIcon(rt, ps->earningDisplayText->object(), {-90, 0}, 40);
+    withIcon(shellButton(rt, "FreeCashAd", ps->ShopPanel, "FREE CASH", "PauseSettings.FreeCashAd",
+                         {-120, 100}),
+             "video");
+    withIcon(shellButton(rt, "ShopClose", ps->ShopPanel, "BACK", "PauseSettings.ShopClose",
+                         {120, 100}, {200, 60}, kGrey),
+             "back");
 
     if (!rt.findObjectOfType<AudioManager>(true)) buildAudioManager(rt, "levelMusic");
     return dlg;

@@ -15,6 +15,7 @@
 #include "game/ui/AnimateBlink.hpp"
 #include "game/ui/DeactivationEvent.hpp"
 #include "game/ui/ModalPanel.hpp"
+#include "game/ui/PanelIntro.hpp"
 #include "scenes/UiBuild.hpp"
 
 LoadingPanel* buildLoadingOverlay(Runtime& rt) {
@@ -60,7 +61,18 @@ Text* shellCoinBar(Runtime& rt, Object* canvas, const std::string& labelName, fl
     ct.pivot = {0, 0};
     ct.size = coins.size;
     ct.color = {0.95f, 0.75f, 0.1f, 1};
+    shellCoinIcon(rt, coinBar, {-86, 0}, 30);
     return uiText(rt, labelName, coinBar, "0", ct, 30);
+}
+
+Object* shellCoinIcon(Runtime& rt, Object* parent, Vec2 pos, float size) {
+    UiDef d;
+    d.pos = pos;
+    d.size = {size, size};
+    Image* im = uiImage(rt, "coinIcon", parent, d);
+    im->sprite = "coin";
+    im->raycastTarget = false;
+    return im->object();
 }
 
 AudioManager* buildAudioManager(Runtime& rt, const std::string& musicClip, bool resultJingles) {
@@ -104,6 +116,7 @@ Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const s
         uiText(rt, name + "Title", panel, title, t, 34);
     }
     if (blocker) shellLinkBlocker(blocker, panel);
+    addPanelIntro(panel);
     return panel;
 }
 
@@ -117,6 +130,11 @@ void shellLinkBlocker(Object* blocker, Object* panel) {
     markModal(panel);
     panel->add<ActivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(true); });
     panel->add<DeactivationEvent>()->m_MyEvent.add([setBlocker] { setBlocker(false); });
+}
+
+Button* withIcon(Button* b, const std::string& icon) {
+    if (b) b->icon = icon;
+    return b;
 }
 
 Button* shellButton(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
@@ -231,6 +249,7 @@ DailyRewardParts buildDailyRewardPanel(Runtime& rt, Object* canvas, const std::v
         t.pivot = {0.5f, 0.5f};
         t.pos = {0, 20};
         uiText(rt, "dayAmount" + std::to_string(d + 1), cell, std::to_string(prizes[d]), t, 24);
+        shellCoinIcon(rt, cell, {0, -12}, 30);
         UiDef mark;
         mark.size = {w - 10, 140};
         mark.color = {0.2f, 0.8f, 0.3f, 0.55f};
@@ -248,12 +267,14 @@ DailyRewardParts buildDailyRewardPanel(Runtime& rt, Object* canvas, const std::v
     blink->closeObject = uiPanel(rt, "claimGlowOff", panel, glow);
     calendar->claimButton = shellButton(rt, "claimButton", panel, "CLAIM", "DailyRewardClaim.Claim",
                                         {-250, 200}, {220, 64}, kGreen);
+    calendar->claimButton->icon = "coin";
     UiDef timer;
     timer.pos = {-250, 140};
     timer.size = {300, 40};
     calendar->timerText = uiText(rt, "timerText", panel, "", timer, 24);
     shellButton(rt, "OnWatchDailytRewardDouble", panel, "2X (VIDEO)",
-                "DailyRewardClaim.WatchDoubled", {0, 200}, {220, 64});
+                "DailyRewardClaim.WatchDoubled", {0, 200}, {220, 64})
+        ->icon = "video";
     parts.close = shellButton(rt, "OnDailyRewardNoThanks", panel, "NO THANKS", def.closeOp,
                               {250, 200}, {220, 64}, kGrey);
     if (def.closeOp.empty()) parts.close->addListener([panel] { panel->setActive(false); });
@@ -261,15 +282,18 @@ DailyRewardParts buildDailyRewardPanel(Runtime& rt, Object* canvas, const std::v
     if (def.secondPage) {
         parts.secondPage = shellPanel(rt, "dailyRewardSec", panel, "", {940, 300});
         shellButton(rt, "OnRewardNoThanks", parts.secondPage, "COLLECT",
-                    "MainMenu.OnRewardNoThanks", {-130, 100});
+                    "MainMenu.OnRewardNoThanks", {-130, 100})
+            ->icon = "coin";
         shellButton(rt, "OnRewardNoThanksDouble", parts.secondPage, "COLLECT 2X",
-                    "MainMenu.OnRewardNoThanksDouble", {130, 100});
+                    "MainMenu.OnRewardNoThanksDouble", {130, 100})
+            ->icon = "video";
     }
 
     claim->coinRewardPanel = shellPanel(rt, "coinRewardPanel", canvas, "REWARD", {420, 260});
     UiDef amt;
     amt.size = {380, 80};
     claim->rewardAmountText = uiText(rt, "rewardAmountText", claim->coinRewardPanel, "0", amt, 56);
+    shellCoinIcon(rt, claim->coinRewardPanel, {-130, 0}, 48);
     Object* fx = rt.createUi("collectEffect", claim->coinRewardPanel);
     claim->collectEffect = fx->add<ParticleEffect>();
     claim->collectEffect->color = {0.95f, 0.75f, 0.1f, 1};

@@ -50,6 +50,10 @@ Object* shellPanel(Runtime& rt, const std::string& name, Object* parent, const s
 void shellLinkBlocker(Object* blocker, Object* panel);
 // The coin balance at the top right of a menu: its label, named after the field it fills.
 Text* shellCoinBar(Runtime& rt, Object* canvas, const std::string& labelName, float top);
+// The coin picture that stands beside every coin amount, centred at pos of its parent.
+Object* shellCoinIcon(Runtime& rt, Object* parent, Vec2 pos, float size = 28);
+// Names the icon b shows beside its label; returns b, so a layout names it where it makes b.
+Button* withIcon(Button* b, const std::string& icon);
 // A button laid out at a position of its parent (centre anchor).
 Button* shellButton(Runtime& rt, const std::string& name, Object* parent, const std::string& label,
                     const std::string& op, Vec2 pos, Vec2 size = {220, 60},

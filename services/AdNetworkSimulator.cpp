@@ -105,6 +105,43 @@ AdRect AdBannerView::rect() const {
     return r;
 }
 
+std::optional<AdRect> placeSquareBanner(const AdRect& preferred,
+                                        const std::vector<AdRect>& keepClear, int cw, int ch) {
+    const int w = preferred.width, h = preferred.height;
+    const int minY = kBannerStripHeight, maxX = cw - w, maxY = ch - h;
+    if (w <= 0 || h <= 0 || maxX < 0 || maxY < minY) return std::nullopt;
+    auto hits = [&](int x, int y) {
+        for (const AdRect& k : keepClear)
+            if (x < k.x + k.width + kSquareGap && k.x - kSquareGap < x + w &&
+                y < k.y + k.height + kSquareGap && k.y - kSquareGap < y + h)
+                return true;
+        return false;
+    };
+    // The nearest free place lies on the anchor's own row or column or against the edge of
+    // something it must keep clear of (or of the canvas), so those lines are all it has to try.
+    std::vector<int> xs{preferred.x, 0, maxX}, ys{preferred.y, minY, maxY};
+    for (const AdRect& k : keepClear) {
+        xs.push_back(k.x + k.width + kSquareGap);
+        xs.push_back(k.x - kSquareGap - w);
+        ys.push_back(k.y + k.height + kSquareGap);
+        ys.push_back(k.y - kSquareGap - h);
+    }
+    std::optional<AdRect> best;
+    long bestDistance = 0;
+    for (int x : xs) {
+        if (x < 0 || x > maxX) continue;
+        for (int y : ys) {
+            if (y < minY || y > maxY) continue;
+            long dx = x - preferred.x, dy = y - preferred.y, d = dx * dx + dy * dy;
+            if (best && d >= bestDistance) continue;
+            if (hits(x, y)) continue;
+            best = AdRect{x, y, w, h};
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 AdSimConfig AdSimConfig::fromSettings(const Settings& s, const std::string& prefix) {
     AdSimConfig c;
     for (int i = 0; i < kAdFormatCount; ++i)

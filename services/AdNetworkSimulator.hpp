@@ -80,11 +80,21 @@ struct AdBannerView {
     // the driving controls and the screens' end bars, so a bottom anchor shows in the strip too.
     // A square banner keeps out of the screens' top bar (the profile, the level's counters) and
     // the driving controls along the bottom: its top and bottom anchors stop at the edges of
-    // that safe area.
+    // that safe area. That is where a square wants to be; placeSquareBanner says where it goes.
     AdRect rect() const;
 };
 inline constexpr int kBannerStripHeight = 56;  // reference pixels no screen puts a control in
 inline constexpr int kSquareSafeTop = 130, kSquareSafeBottom = 180;
+
+// Where a square banner is drawn on a screen. No screen keeps a 300 x 250 hole for it, so it
+// goes where its anchor puts it (rect()) when that covers nothing in `keepClear` (what the
+// player must press or read), else at the free place nearest to that, below the banner strip
+// and a small gap away from everything it must leave visible. None when the screen has no room
+// at all: then the square is not drawn, since an ad never hides a control.
+inline constexpr int kSquareGap = 6;
+std::optional<AdRect> placeSquareBanner(const AdRect& preferred,
+                                        const std::vector<AdRect>& keepClear,
+                                        int canvasWidth = 1280, int canvasHeight = 720);
 
 // ---- Pacing: what a real network decides on its own side about ads the player did not ask for.
 //

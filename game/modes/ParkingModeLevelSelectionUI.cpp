@@ -33,6 +33,9 @@ void setLook(Object* button, ModeRules::Look look, int stars) {
         Shell::show(m->newState, true);
     }
     if (m->starsText) m->starsText->text = complete ? ModeRules::starsText(stars) : "";
+    for (size_t i = 0; i < m->starImages.size(); ++i)
+        if (Image* s = m->starImages[i])
+            s->sprite = static_cast<int>(i) < stars ? "star" : "starOff";
     if (auto* b = button->get<Button>()) b->interactable = true;
 }
 }  // namespace

@@ -37,7 +37,7 @@ Object* GoalFraming::currentGoal() {
     Object* kept = goalId_ ? rt().byId(goalId_) : nullptr;
     if (kept && !kept->activeInHierarchy()) kept = nullptr;
     if (!kept || --framesToRefresh_ <= 0) {
-        framesToRefresh_ = 15;
+        framesToRefresh_ = 30;
         kept = findGoal();
         goalId_ = kept ? kept->id() : 0;
     }

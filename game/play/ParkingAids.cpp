@@ -12,6 +12,7 @@
 #include "engine/VehicleCamera.hpp"
 #include "game/play/ClassicParkingSpot.hpp"
 #include "game/play/DrivingAcademyParkingSpot.hpp"
+#include "game/play/GamePlayManager.hpp"
 #include "game/play/NeonFinish.hpp"
 #include "game/shell/SettingManager.hpp"
 
@@ -95,12 +96,21 @@ void ParkingAids::findBays() {
     std::vector<ClassicParkingSpot*> spots;
     std::vector<NeonFinish*> neons;
     std::vector<DrivingAcademyParkingSpot*> academies;
-    for (Object* root : rt().roots()) {
-        if (root->pendingDestroy() || !root->activeInHierarchy()) continue;
-        root->getAllInChildren(spots, false);
-        root->getAllInChildren(neons, false);
-        root->getAllInChildren(academies, false);
+    // The running mission holds the level's targets; the whole scene only where there is none.
+    auto* gpm = GamePlayManager::instance();
+    Object* mission = gpm ? gpm->currentMission : nullptr;
+    if (mission && mission->activeInHierarchy()) {
+        mission->getAllInChildren(spots, false);
+        mission->getAllInChildren(neons, false);
+        mission->getAllInChildren(academies, false);
     }
+    if (spots.empty() && neons.empty() && academies.empty())
+        for (Object* root : rt().roots()) {
+            if (root->pendingDestroy() || !root->activeInHierarchy()) continue;
+            root->getAllInChildren(spots, false);
+            root->getAllInChildren(neons, false);
+            root->getAllInChildren(academies, false);
+        }
     for (auto* s : spots) bayObjects_.push_back(s->obj().id());
     for (auto* n : neons) bayObjects_.push_back(n->obj().id());
     for (auto* a : academies) bayObjects_.push_back(a->obj().id());

@@ -176,11 +176,8 @@ void SettingPanelManager::SaveSettings() {
     p.setFloat(PrefKeys::music, musicIndex);
     p.setInt(PrefKeys::ControlDirection, flipVal);
     p.setInt(PrefKeys::Controls, controlIndex);
-    // A sensor choice the player left as the mode has it stays with the mode; only a change is
-    // kept as the player's own.
-    if ((sensorVal != 0) != parkingSensorsOn(p))
-        p.setInt(PrefKeys::ParkingSensors, sensorVal != 0 ? 1 : 2);
-    p.setInt(PrefKeys::CameraView, cameraVal);
+    storeParkingSensors(p, sensorVal != 0);
+    storeCameraView(p, cameraVal != 0 ? CameraView::Top : CameraView::Chase);
     Shell::show(dialouge, false);
     SetSettings();
 }

@@ -1,14 +1,17 @@
 // Every screen keeps its controls and readings out of the banner strip: wherever the remote
 // configuration puts a banner, whatever its size, nothing the player must press or read lies
-// under it.
+// under it. A square banner has no strip: it finds room among the controls of the screen the
+// game shows it on, or is not drawn.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/AdOverlay.hpp"
 #include "app/GameHost.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/ScriptServiceCommands.hpp"
 #include "engine/Object.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
@@ -54,6 +57,26 @@ const Screen kScreens[] = {
                                "call GamePlayManager.levelFail\nwait 2.5\n"},
 };
 
+// Plays a screen's script on a fresh game; false (with the output) when the script failed.
+testing::AssertionResult reach(GameHost& host, const Screen& s) {
+    registerServiceScriptCommands();
+    ScriptRunner r(host);
+    r.loadText(s.script, std::string(s.name) + ".pls");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = r.runHeadless();
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    if (code != 0) return testing::AssertionFailure() << out << err;
+    return testing::AssertionSuccess();
+}
+
+HostOptions hostOptions() {
+    HostOptions o;
+    o.contentDir = std::string(PARKLINE_SOURCE_DIR) + "/content";
+    return o;
+}
+
 bool overlaps(const ScreenRect& a, const AdRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.w && a.y < b.y + b.height && b.y < a.y + a.h;
 }
@@ -89,17 +112,8 @@ TEST(BannerClear, NoControlOrReadingOfAnyScreenLiesUnderABannerAtAnyAnchor) {
     const auto banners = everyBanner();
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);
-        HostOptions o;
-        o.contentDir = std::string(PARKLINE_SOURCE_DIR) + "/content";
-        GameHost host(o);
-        ScriptRunner r(host);
-        r.loadText(s.script, std::string(s.name) + ".pls");
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        int code = r.runHeadless();
-        std::string out = testing::internal::GetCapturedStdout();
-        testing::internal::GetCapturedStderr();
-        ASSERT_EQ(code, 0) << out;
+        GameHost host(hostOptions());
+        ASSERT_TRUE(reach(host, s));
         Runtime& rt = *host.runtime();
         size_t shown = 0;
         for (Object* obj : uiDrawList(rt)) {
@@ -113,5 +127,121 @@ TEST(BannerClear, NoControlOrReadingOfAnyScreenLiesUnderABannerAtAnyAnchor) {
                     << adAnchorName(b.anchor);
         }
         EXPECT_GT(shown, 3u) << "the screen was not reached";
+    }
+}
+
+namespace {
+// Every screen the game asks for a square banner on, brought to the moment it has asked. The
+// full-screen ads that come with some of those moments are kept from loading, so the screen
+// itself is what shows.
+#define NO_FULLSCREEN                                                                  \
+    "ad A fill interstitial off\nad B fill interstitial off\nad A fill rewarded off\n" \
+    "ad B fill rewarded off\n"
+// Past the splash, with the game's own configuration document applied (the one that switches
+// every square banner on), as when the server sends it. Network B made its MREC at start under
+// the identifier it had then, so it keeps that one.
+#define SPLASH                                                           \
+    "boot\nwait 3.5\ncall RemoteValues.GetServerPlacementInfoResponse\n" \
+    "set MaxMediationController.MRecAdUnitId \"\"\n" NO_FULLSCREEN
+#define IN_LEVEL RETURNING "pref int Mode 0\n" SPLASH "load Beginner\nwait 1\n"
+
+const Screen kSquareScreens[] = {
+    {"exit panel", RETURNING SPLASH "load MainMenu\nwait 1.5\n"
+                                    "call MainMenu.OnDailyRewardNoThanks\n"
+                                    "call MainMenu.OnExit\nwait 1\n"},
+    {"main menu loading", RETURNING SPLASH "load MainMenu\nwait 1.5\n"
+                                           "call MainMenu.OnDailyRewardNoThanks\n"
+                                           "call MainMenu.NextBtnFun\nwait 1\n"},
+    {"garage loading", RETURNING SPLASH "load RACING_GAME_GARAGE_demo_02\nwait 1\n"
+                                        "call VehicleSelection.exitBack\nwait 1\n"},
+    {"level row loading", RETURNING SPLASH "load RACING_GAME_GARAGE_demo_02\nwait 1\n"
+                                           "call ModeScript.SelectionMode 0\nwait 1.6\n"
+                                           "call ParkingModeLevelSelectionUI.SelectLevel 0\n"
+                                           "wait 1\n"},
+    {"level", IN_LEVEL "call GamePlayManager.pressContinue\nwait 1\n"},
+    {"level with counters", RETURNING SPLASH "pref int Mode 0\npref float selectedLevel0 6\n"
+                                             "load Beginner\nwait 1\n"
+                                             "call GamePlayManager.pressContinue\nwait 1\n"},
+    {"level, resumed", IN_LEVEL "call GamePlayManager.pressContinue\nwait 0.5\n"
+                                "call GamePlayManager.levelPause\nwait 0.5\n"
+                                "call GamePlayManager.resume\nwait 1\n"},
+    {"Average level", RETURNING SPLASH "pref int Mode 1\nload \"Pro Parking\"\nwait 1\n"
+                                       "call GamePlayManager.pressContinue\nwait 1\n"},
+    {"Day", RETURNING SPLASH "load Day\nwait 1.5\ncall GamePlayManager.pressContinue\nwait 1\n"},
+    {"level editor", RETURNING SPLASH "pref int Mode 4\nload SelfCreative\nwait 1.5\n"},
+    {"pause, restart loading", IN_LEVEL "call GamePlayManager.pressContinue\nwait 0.5\n"
+                                        "call GamePlayManager.levelPause\nwait 0.5\n"
+                                        "call GamePlayManager.restart\nwait 1\n"},
+    {"pause, home loading", IN_LEVEL "call GamePlayManager.pressContinue\nwait 0.5\n"
+                                     "call GamePlayManager.levelPause\nwait 0.5\n"
+                                     "call GamePlayManager.mainMenu\nwait 1\n"},
+    {"try again loading", IN_LEVEL "call GamePlayManager.pressContinue\nwait 0.5\n"
+                                   "call GamePlayManager.levelPause\nwait 0.5\n"
+                                   "call GamePlayManager.RestartFunTryAgain\nwait 1\n"},
+    {"result, next loading", IN_LEVEL "call GamePlayManager.levelComplete\nwait 2\n"
+                                      "call Win_Lose_Canvas.waitForNextBTnClick\nwait 1.5\n"},
+    {"result, restart loading", IN_LEVEL "call GamePlayManager.levelComplete\nwait 2\n"
+                                         "call Win_Lose_Canvas.OnRestart\nwait 1\n"},
+    {"result, home loading", IN_LEVEL "call GamePlayManager.levelFail\nwait 2.5\n"
+                                      "call Win_Lose_Canvas.maninMenu\nwait 1\n"},
+};
+
+// A loading screen: nothing drawn before it can be seen.
+bool hidesAllBelow(const Object& o) {
+    const Image* img = o.get<Image>();
+    ScreenRect r = o.screenRect();
+    return img && img->enabled() && img->color.a * effectiveAlpha(o) > 0.99f && r.x <= 0 &&
+           r.y <= 0 && r.w >= 1280 && r.h >= 720;
+}
+
+std::vector<AdBannerView> visibleSquares(Runtime& rt) {
+    std::vector<AdBannerView> out;
+    auto add = [&](const AdNetworkSimulator* sim) {
+        if (!sim) return;
+        for (const AdBannerView& b : sim->visibleBanners())
+            if (b.format == AdFormat::Square) out.push_back(b);
+    };
+    add(rt.service<AdNetworkASimulator>());
+    add(rt.service<AdNetworkBSimulator>());
+    return out;
+}
+}  // namespace
+
+// The square the game asked for, and a square at each of the nine anchors the configuration can
+// name, leave every shown control and reading of the screen visible; on every such screen there
+// is room for it.
+TEST(BannerClear, ASquareBannerCoversNoControlOrReadingWhereverTheGameShowsIt) {
+    for (const Screen& s : kSquareScreens) {
+        SCOPED_TRACE(s.name);
+        GameHost host(hostOptions());
+        ASSERT_TRUE(reach(host, s));
+        Runtime& rt = *host.runtime();
+        std::vector<AdBannerView> squares = visibleSquares(rt);
+        EXPECT_FALSE(squares.empty()) << "the game showed no square banner here";
+        for (int a = 0; a <= static_cast<int>(AdAnchor::BottomRight); ++a) {
+            AdBannerView b;
+            b.format = AdFormat::Square;
+            b.anchor = static_cast<AdAnchor>(a);
+            b.width = 300, b.height = 250;
+            squares.push_back(b);
+        }
+        std::vector<Object*> shown;
+        for (Object* obj : uiDrawList(rt)) {
+            if (hidesAllBelow(*obj)) shown.clear();
+            if (matters(*obj)) shown.push_back(obj);
+        }
+        EXPECT_GT(shown.size(), 0u) << "the screen was not reached";
+        for (const AdBannerView& b : squares) {
+            std::optional<AdRect> at = adBannerDrawRect(rt, b);
+            EXPECT_TRUE(at.has_value()) << "no room for a square at " << adAnchorName(b.anchor);
+            if (!at) continue;
+            for (Object* obj : shown) {
+                ScreenRect rect = obj->screenRect();
+                EXPECT_FALSE(overlaps(rect, *at))
+                    << obj->name << " at " << rect.x << "," << rect.y << " " << rect.w << "x"
+                    << rect.h << " under a square at " << at->x << "," << at->y << " (anchor "
+                    << adAnchorName(b.anchor) << ")";
+            }
+        }
     }
 }

@@ -367,3 +367,111 @@ TEST_F(RendererTest, EverySpriteDrawsTheSameWithoutMixingOpaqueFills) {
     EXPECT_EQ(firstDifference(canvas, mixed), "");
     EXPECT_FALSE(near(at(75, 75), 77, 128, 77)) << "the sprites were drawn";
 }
+
+TEST_F(RendererTest, AButtonsIconIsDrawnWhereItNamesOne) {
+    // Two light buttons, one naming the pause icon: its bars lie left and right of the middle.
+    Object* plain = ui("plain", {100, 100, 200, 80});
+    plain->add<Image>()->color = Color::white();
+    plain->add<Button>();
+    Object* named = ui("named", {400, 100, 200, 80});
+    named->add<Image>()->color = Color::white();
+    named->add<Button>()->icon = "pause";
+    draw();
+    EXPECT_TRUE(near(at(191, 145), 255, 255, 255, 3)) << str(at(191, 145));
+    EXPECT_TRUE(near(at(491, 145), 26, 26, 31))
+        << "a dark bar on a light face: " << str(at(491, 145));
+    EXPECT_TRUE(near(at(500, 145), 255, 255, 255, 3)) << "the gap between the bars";
+    EXPECT_TRUE(near(at(509, 145), 26, 26, 31)) << str(at(509, 145));
+}
+
+TEST_F(RendererTest, ALabelledButtonsIconStandsBesideItsLabelOrGivesWay) {
+    // Icon and a short label share the middle of the face; a label that needs the whole face
+    // keeps it and the icon is left out.
+    const Color face{0.2f, 0.25f, 0.35f, 1};
+    auto button = [&](const std::string& name, float y, const std::string& text) {
+        Object* b = ui(name, {100, y, 300, 80});
+        b->add<Image>()->color = face;
+        b->add<Button>()->icon = "coin";
+        ui(name + "Label", {0, 0, 300, 80}, b)->add<Text>()->text = text;
+    };
+    button("short", 100, "II");
+    button("long", 300, "IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII");
+    draw();
+    auto gold = [](Pixel p) { return p.r > 200 && p.g > 150 && p.b < 90; };
+    int coinLeft = -1, coinRight = -1, labelLeft = -1;
+    for (int x = 100; x < 400; ++x) {
+        if (gold(at(x, 138))) {
+            if (coinLeft < 0) coinLeft = x;
+            coinRight = x;
+        }
+        if (labelLeft < 0 && near(at(x, 140), 255, 255, 255, 40)) labelLeft = x;
+    }
+    ASSERT_GE(coinLeft, 0) << "the coin is drawn";
+    EXPECT_GT(coinLeft, 200) << "the pair sits in the middle, not at the edge";
+    EXPECT_GT(labelLeft, coinRight) << "the label stands right of the coin";
+    EXPECT_LT(labelLeft, 300);
+    for (int x = 100; x < 400; ++x) EXPECT_FALSE(gold(at(x, 325))) << "no coin beside a long label";
+}
+
+// Every icon a layout may name paints in its box, as a picture's sprite and as a button's icon.
+TEST_F(RendererTest, EveryIconPaintsInItsBox) {
+    const char* names[] = {"pause", "settings", "back",    "next", "close",
+                           "play",  "home",     "garage",  "shop", "video",
+                           "coin",  "lock",     "restart", "star", "starOff"};
+    int i = 0;
+    for (const char* n : names) {
+        float x = 10.0f + (i % 8) * 150, y = 10.0f + (i / 8) * 300;
+        ui(std::string(n) + "Picture", {x, y, 130, 130})->add<Image>()->sprite = n;
+        Object* b = ui(std::string(n) + "Button", {x, y + 150, 130, 130});
+        b->add<Image>()->color = {0.2f, 0.3f, 0.6f, 1};
+        b->add<Button>()->icon = n;
+        ++i;
+    }
+    draw();
+    Pixel bg = at(5, 5);
+    i = 0;
+    for (const char* n : names) {
+        int x = 10 + (i % 8) * 150, y = 10 + (i / 8) * 300;
+        int painted = 0, onFace = 0;
+        for (int yy = 0; yy < 130; yy += 2)
+            for (int xx = 0; xx < 130; xx += 2) {
+                painted += !near(at(x + xx, y + yy), bg.r, bg.g, bg.b, 3);
+                // Inside the face, away from its rim: anything not face or sheen is the icon.
+                if (xx < 20 || xx > 110 || yy < 20 || yy > 110) continue;
+                Pixel f = at(x + xx, y + 150 + yy);
+                onFace += !near(f, 51, 77, 153, 18) && !near(f, 66, 90, 166, 18);
+            }
+        EXPECT_GT(painted, 150) << n << " as a picture";
+        EXPECT_GT(onFace, 60) << n << " as a button's icon";
+        ++i;
+    }
+}
+
+// In the smallest window a small canvas text is drawn large enough to read, unless the larger
+// letters would need more lines than its box was laid out for.
+TEST_F(RendererTest, SmallTextsStayReadableInASmallWindow) {
+    RendererOffscreen small{800, 450};
+    ASSERT_TRUE(small.ok());
+    auto capHeight = [&](int x0, int x1, int y0, int y1) {
+        int top = -1, bottom = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (small.pixel(x, y).r > 128) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    Object* label = ui("label", {100, 100, 400, 40});
+    auto* t = label->add<Text>();
+    t->text = "HHHH";
+    t->fontSize = 14;
+    Object* row = ui("row", {100, 300, 200, 40});
+    auto* r = row->add<Text>();
+    r->text = "HHHHHHHHHHHHHHHH";  // one line at the canvas's size, two at the floor
+    r->fontSize = 14;
+    small.renderer().draw(rt);
+    // Scaled by 0.625 the letters would be about 6 pixels tall.
+    EXPECT_GE(capHeight(60, 320, 60, 90), 8);
+    EXPECT_LE(capHeight(60, 200, 180, 220), 8) << "a row that would wrap keeps its size";
+}

@@ -199,6 +199,59 @@ TEST(AdNetworkA, BannersShowAtTheirAnchorAndPayWhenTheyAppear) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "paid:1250USD"), 3);
 }
 
+// A square banner stays where its anchor puts it while that is free, else moves the shortest
+// way to a free place (a gap away from every control, below the banner strip, on the canvas),
+// and is left out when the screen has no room for it.
+TEST(SquarePlacement, NearestFreePlaceOrNone) {
+    const AdRect topLeft{0, kSquareSafeTop, 300, 250};
+    const int g = kSquareGap;
+    struct Case {
+        const char* name;
+        AdRect preferred;
+        std::vector<AdRect> keepClear;
+        std::optional<AdRect> expected;
+    };
+    const Case cases[] = {
+        {"a free screen", topLeft, {}, topLeft},
+        {"a control elsewhere", topLeft, {{900, 300, 100, 50}}, topLeft},
+        {"a tall hint on the left edge pushes it right",
+         topLeft,
+         {{16, 140, 100, 200}},
+         AdRect{16 + 100 + g, kSquareSafeTop, 300, 250}},
+        {"a short one pushes it down, the shorter way",
+         topLeft,
+         {{16, 232, 225, 16}},
+         AdRect{0, 232 + 16 + g, 300, 250}},
+        {"a hint near its foot lifts it, never into the banner strip",
+         topLeft,
+         {{0, 370, 40, 20}},
+         AdRect{0, 370 - g - 250, 300, 250}},
+        {"a control right of the anchor place: it moves left only as far as needed",
+         AdRect{490, 235, 300, 250},
+         {{770, 300, 40, 40}},
+         AdRect{770 - g - 300, 235, 300, 250}},
+        {"a reading across the whole width",
+         topLeft,
+         {{0, 300, 1280, 30}},
+         AdRect{0, 300 + 30 + g, 300, 250}},
+        {"no room anywhere", topLeft, {{0, 100, 1280, 400}}, std::nullopt},
+        {"a square larger than the screen below the strip",
+         AdRect{0, 0, 300, 700},
+         {},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<AdRect> got = placeSquareBanner(c.preferred, c.keepClear);
+        ASSERT_EQ(got.has_value(), c.expected.has_value());
+        if (!got) continue;
+        EXPECT_EQ(*got, *c.expected) << got->x << "," << got->y;
+        EXPECT_GE(got->y, kBannerStripHeight);
+        EXPECT_LE(got->x + got->width, 1280);
+        EXPECT_LE(got->y + got->height, 720);
+    }
+}
+
 TEST(AdNetworkA, AppStateNotices) {
     A sim;
     std::vector<bool> states;
