@@ -97,12 +97,16 @@ struct RoutePoint {
 };
 
 // A non-solid piece of the ground picture: a road, a verge, a yard, a tree's crown.
+// A ground of its own kind (asphalt, road, pavement, grass, gravel, concrete: drawn with its
+// grain, wear, slabs or kerb) or a plain shape in its colour (box, circle, line).
 struct SurfaceDef {
-    std::string kind = "box";  // box, circle, line
+    std::string kind = "box";
     PlaceDef at;
     Vec2 size{1, 1};
     Color color{0.3f, 0.3f, 0.3f, 1};
-    int order = 0;  // drawn over the ground (0), over the markings (2)
+    bool ownColor = false;     // the level gave the colour; else a ground's own
+    int order = 0;             // drawn over the ground (0), over the markings (2)
+    std::vector<Vec3> points;  // a convex outline instead of pos, yaw and size
 };
 
 // How the drive starts: the prompt ("none", "engineThenSeatBelt", "onlySeatBelt",
@@ -187,6 +191,31 @@ struct MarkDef {
     Color color{0.95f, 0.95f, 0.95f, 1};
 };
 
+// The level's look, which the game never checks against: the lines painted on the ground and
+// what stands around it. A kind the game cannot draw is kept and shown as a placeholder.
+struct MarkingDef {
+    std::string kind = "line";  // line, dashed, double, stop, zebra, arrow, hatch, bay, text
+    PlaceDef at;                // centre; yaw runs along the line (from/to give both)
+    Vec2 size{0.12f, 3};        // width across, length along
+    Color color{0.95f, 0.95f, 0.92f, 1};
+    std::string label;  // text markings ("BUS", "SLOW") and bay numbers
+    int count = 1;      // repeated side by side along its x: a row of bays
+};
+
+struct DecorationDef {
+    std::string kind;  // tree, pine, bush, hedge, lamp, building, bench, bin, planter, ...
+    PlaceDef at;
+    Vec2 size{0, 0};          // 0: the kind's usual size
+    Color color{0, 0, 0, 0};  // alpha 0: the kind's own colours
+    // A row: `at` to `to`, one every `every` metres (0: just the one at `at`). Trees, bushes
+    // and beds in a row differ a little in place and size, as planted things do.
+    Vec3 to;
+    float every = 0;
+};
+
+// The sizes a decoration has when the level gives none (metres), and whether the kind is known.
+bool decorationSize(const std::string& kind, Vec2* size);
+
 struct LevelDef {
     std::string name;
     // Which level of the Average (1) or Expert (2) mode this is, by the mode's 0-based level
@@ -221,12 +250,15 @@ struct LevelDef {
     std::vector<TrafficDef> traffic;
     std::vector<RoadDef> roads;
     std::vector<MarkDef> marks;
+    std::vector<MarkingDef> markings;
+    std::vector<DecorationDef> decorations;
 };
 
 struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
-    // Routes that would break a rule of their level: logged, the level still loads.
+    // Routes that would break a rule of their level, and problems with a level's look (an entry
+    // drawn as a placeholder or left out): logged, the level still loads.
     std::vector<std::string> warnings;
 };
 

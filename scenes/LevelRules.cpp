@@ -261,6 +261,7 @@ void buildLight(Runtime& rt, Object* parent, const LightDef& ld) {
 void buildTrafficCar(Runtime& rt, Object* parent, const TrafficDef& td) {
     Object* car = piece(rt, parent, td.name, {}, 0, K::Box, td.size, td.color, 3);
     car->tag = "TrafficCar";
+    car->get<Shape>()->look = "car";
     car->setPosition(td.path.front());
     auto* rb = car->add<Rigidbody>();
     rb->isKinematic = true;
