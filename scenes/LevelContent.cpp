@@ -523,12 +523,13 @@ void surfaces(const json& l, const std::string& w, LevelDef& def) {
 
 LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
-    knownKeys(l, w,
-              {"name",      "start",      "spots",  "neon",        "academy",   "checkpoints",
-               "props",     "angleBoxes", "route",  "startPrompt", "tutorials", "controlsTutorial",
-               "signs",     "crossings",  "lights", "traffic",     "mode",      "index",
-               "timeOfDay", "roads",      "marks",  "lifts",       "platforms", "carelessRoute",
-               "breaks",    "surfaces"});
+    knownKeys(
+        l, w,
+        {"name",      "start",      "spots",    "neon",        "academy",   "checkpoints",
+         "props",     "angleBoxes", "route",    "startPrompt", "tutorials", "controlsTutorial",
+         "signs",     "crossings",  "lights",   "traffic",     "mode",      "index",
+         "timeOfDay", "roads",      "marks",    "lifts",       "platforms", "carelessRoute",
+         "breaks",    "surfaces",   "routeLong"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     surfaces(l, w, def);
@@ -576,7 +577,7 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
             std::string wp = w + ".props[" + std::to_string(p) + "]";
             const json& pj = props[p];
             if (!pj.is_object()) throw Bad{wp, "expected an object"};
-            knownKeys(pj, wp, {"kind", "tag", "pos", "yaw", "size", "color", "voice"});
+            knownKeys(pj, wp, {"kind", "tag", "pos", "yaw", "size", "color", "voice", "long"});
             PropDef pd;
             pd.at = place(pj, wp);
             if (pj.contains("kind")) pd.kind = text(pj["kind"], wp + ".kind");
@@ -590,6 +591,13 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
             if (pj.contains("voice")) pd.voice = text(pj["voice"], wp + ".voice");
             if (!pd.voice.empty() && !voices.count(pd.voice))
                 throw Bad{wp + ".voice", "unknown voice \"" + pd.voice + "\""};
+            if (pj.contains("long")) {
+                const json& lj = pj["long"];
+                knownKeys(lj, wp + ".long", {"pos", "yaw"});
+                pd.hasLongAt = true;
+                pd.longAt = place(lj, wp + ".long");
+                if (!lj.contains("yaw")) pd.longAt.yaw = pd.at.yaw;
+            }
             def.props.push_back(pd);
         }
     }
@@ -641,6 +649,7 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.contains("route"))
         throw Bad{w, "missing route (the way a careful driver completes the level)"};
     def.route = routePoints(l["route"], w + ".route");
+    if (l.contains("routeLong")) def.routeLong = routePoints(l["routeLong"], w + ".routeLong");
     if (l.contains("carelessRoute")) {
         def.carelessRoute = routePoints(l["carelessRoute"], w + ".carelessRoute");
         if (!l.contains("breaks"))
@@ -768,6 +777,16 @@ void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<
     }
 }
 
+// The level as a long vehicle meets it: its long route, if it has one, is the route, and the props
+// that make room for it stand where they do so.
+LevelDef forLongVehicle(const LevelDef& level) {
+    LevelDef out = level;
+    if (!out.routeLong.empty()) out.route = out.routeLong;
+    for (PropDef& pd : out.props)
+        if (pd.hasLongAt) pd.at = pd.longAt;
+    return out;
+}
+
 // Everything has to be on the ground, and the route has to be drivable.
 void check(const LevelDef& def, const std::string& w) {
     onGround({def.start.pos, def.start.yaw, {1, 1}}, w + ".start");
@@ -798,6 +817,12 @@ void check(const LevelDef& def, const std::string& w) {
                      w + ".traffic (\"" + t.name + "\").path[" + std::to_string(p) + "]");
 
     checkRoute(def, def.route, w + ".route");
+    for (size_t p = 0; p < def.props.size(); ++p)
+        if (def.props[p].hasLongAt)
+            onGround({def.props[p].longAt.pos, def.props[p].longAt.yaw, def.props[p].size * 0.5f},
+                     w + ".props[" + std::to_string(p) + "].long");
+    // The long route is driven among the props as they stand for a long vehicle.
+    if (!def.routeLong.empty()) checkRoute(forLongVehicle(def), def.routeLong, w + ".routeLong");
     if (!def.carelessRoute.empty()) {
         // It need not finish: it is driven until the rule has been broken.
         checkRoute(def, def.carelessRoute, w + ".carelessRoute", false);
@@ -806,11 +831,14 @@ void check(const LevelDef& def, const std::string& w) {
         if (!there)
             throw Bad{w + ".breaks", "the level has no \"" + def.carelessBreaks + "\" to break"};
     }
-    for (const auto* r : {&def.route, &def.carelessRoute})
+    for (const auto* r : {&def.route, &def.carelessRoute, &def.routeLong})
         for (size_t i = 0; i < r->size(); ++i) {
             const RoutePoint& rp = (*r)[i];
-            std::string wp =
-                w + (r == &def.route ? ".route[" : ".carelessRoute[") + std::to_string(i) + "]";
+            std::string wp = w +
+                             (r == &def.route       ? ".route["
+                              : r == &def.routeLong ? ".routeLong["
+                                                    : ".carelessRoute[") +
+                             std::to_string(i) + "]";
             if (!rp.waitGreen.empty() &&
                 std::none_of(def.lights.begin(), def.lights.end(),
                              [&](const LightDef& ld) { return ld.name == rp.waitGreen; }))
@@ -1081,11 +1109,17 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
             LevelDef def = level(levels[i], w, bay);
             check(def, w);
             // A route that would break a rule still drives; the level's author is told.
-            try {
-                keepsRules(def, w + ".route");
-            } catch (const Bad& b) {
-                out.warnings.push_back(path + ": " + b.where + ": " + b.what);
-                spdlog::warn("[content] {}", out.warnings.back());
+            for (bool longOne : {false, true}) {
+                if (longOne && def.routeLong.empty()) continue;
+                try {
+                    if (longOne)
+                        keepsRules(forLongVehicle(def), w + ".routeLong");
+                    else
+                        keepsRules(def, w + ".route");
+                } catch (const Bad& b) {
+                    out.warnings.push_back(path + ": " + b.where + ": " + b.what);
+                    spdlog::warn("[content] {}", out.warnings.back());
+                }
             }
             for (const LevelDef& other : out.levels)
                 if (def.mode >= 0 && other.mode == def.mode && other.index == def.index)
@@ -1107,10 +1141,22 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
 }
 
 LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint) {
-    LevelDef out = level;
+    LevelDef out = footprint.y > kLongVehicleLength ? forLongVehicle(level) : level;
     for (SpotDef& sd : out.spots) fitBay(sd.at, sd.size, footprint, out);
     if (out.neon.present) fitBay(out.neon.at, out.neon.size, footprint, out);
     if (out.academy.present) fitBay(out.academy.at, out.academy.size, footprint, out);
+    // A lift has no entry line: a pad the vehicle would not fit grows about its middle. A
+    // turntable too small for the vehicle's corners grows to hold them with the bay's margins.
+    for (LiftDef& ld : out.lifts) {
+        if (footprint.y <= ld.size.y && footprint.x <= ld.size.x) continue;
+        ld.size.x = std::max(ld.size.x, footprint.x + kBayWidthMargin);
+        ld.size.y = std::max(ld.size.y, footprint.y + kBayLengthMargin);
+    }
+    for (PlatformDef& pd : out.platforms) {
+        if (std::hypot(footprint.x * 0.5f, footprint.y * 0.5f) <= pd.radius) continue;
+        pd.radius = std::hypot((footprint.x + kBayWidthMargin) * 0.5f,
+                               (footprint.y + kBayLengthMargin) * 0.5f);
+    }
     return out;
 }
 

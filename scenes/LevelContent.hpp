@@ -27,6 +27,9 @@ struct PropDef {
     Vec2 size{1, 1};
     Color color{0.6f, 0.6f, 0.6f, 1};
     std::string voice;  // "", male, female, bus, carPeople: who cries out when it is hit
+    // Where the prop stands for a long vehicle, when the gap it leaves a car is too narrow for one.
+    bool hasLongAt = false;
+    PlaceDef longAt;
 };
 
 // How strictly a bay is judged: how far a corner may stand over its lines and how far the heading
@@ -201,6 +204,9 @@ struct LevelDef {
     std::vector<LiftDef> lifts;
     std::vector<PlatformDef> platforms;
     std::vector<RoutePoint> route;
+    // The route for a vehicle longer than kLongVehicleLength, where the car route turns too
+    // tightly for it; empty when the car route serves every vehicle.
+    std::vector<RoutePoint> routeLong;
     // A second route that breaks exactly one rule on purpose, named by its checker type, so the
     // rule report can be seen saying so. Only its geometry is checked.
     std::vector<RoutePoint> carelessRoute;
@@ -228,10 +234,16 @@ struct LevelFile {
 // a bus bay of 12 by 3.5 m, which a 10.5 m bus can still enter a few degrees off straight.
 inline constexpr float kBayLengthMargin = 1.5f, kBayWidthMargin = 1.0f;
 
+// A vehicle longer than this (metres) is no car: it drives a level's routeLong where it has one,
+// and props with a place for long vehicles stand there.
+inline constexpr float kLongVehicleLength = 7.0f;
+
 // The level laid out for a vehicle of `footprint` (width across, length along, metres): a bay
 // that the vehicle would not fit grows to the vehicle plus the margins, from its entry line
 // inward, and the route's stop in its middle moves with the middle. A solid prop that the grown
-// bay would cover moves back by the growth. Bays the vehicle fits stay as they are.
+// bay would cover moves back by the growth. Bays the vehicle fits stay as they are. A car lift's
+// pad grows the same way about its middle, a turntable to hold the vehicle's corners. A long
+// vehicle takes the level's routeLong and the props' long-vehicle places.
 LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint);
 
 // Reads and validates a level file. On failure returns false and *error names the file, the entry
