@@ -460,7 +460,8 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     pause.pos = {-16, 62};
     pause.size = {64, 64};  // clear of a square banner's top edge too
     pause.color = {0.9f, 0.9f, 0.9f, 1};
-    uiButton(rt, "pauseButton", parts.canvas, "II", "GamePlayManager.levelPause", pause);
+    withIcon(uiButton(rt, "pauseButton", parts.canvas, "", "GamePlayManager.levelPause", pause),
+             "pause");
 
     UiDef bar;
     bar.anchor = kTop;
