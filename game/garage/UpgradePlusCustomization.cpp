@@ -6,6 +6,7 @@
 #include "engine/Widgets.hpp"
 #include "game/garage/CameraManager.hpp"
 #include "game/garage/GarageUi.hpp"
+#include "game/garage/StatBars.hpp"
 #include "game/garage/UpgradeRules.hpp"
 #include "game/garage/VehicleSelection.hpp"
 #include "game/shell/UIManager.hpp"
@@ -38,27 +39,14 @@ void UpgradePlusCustomization::stats() {
     brake = bars.brake - spec.turbo;
     engine = bars.engine - spec.brake;
     suspension = bars.suspension - spec.suspension;
-    TweenSpec t;
-    t.duration = kBarSeconds;
-    auto fill = [&](const char* name, Image* bar, float to) {
-        if (!bar) return;
-        rt().tweens.cancel(this, name);
-        rt().tweens.fillTo(this, name, bar, clamp01(to), t);
-    };
-    fill("turboFillBar", turboFillBar, bars.turbo);
-    fill("brakeFillBar", brakeFillBar, bars.brake);
-    fill("engineFillBar", engineFillBar, bars.engine);
-    fill("suspensionFillBar", suspensionFillBar, bars.suspension);
+    StatBars::fill(this, {turboFillBar, brakeFillBar, engineFillBar, suspensionFillBar}, bars,
+                   kBarSeconds);
 }
 
 void UpgradePlusCustomization::update() {
-    auto label = [](Text* t, const Image* bar) {
-        if (t && bar) t->text = UpgradeRules::percentText(bar->fillAmount);
-    };
-    label(turboPercentageTxt, turboFillBar);
-    label(brakePercentageTxt, brakeFillBar);
-    label(enginePercentageTxt, engineFillBar);
-    label(suspensionPercentageTxt, suspensionFillBar);
+    StatBars::showPercents(
+        {turboPercentageTxt, brakePercentageTxt, enginePercentageTxt, suspensionPercentageTxt},
+        {turboFillBar, brakeFillBar, engineFillBar, suspensionFillBar});
 }
 
 void UpgradePlusCustomization::upgrade() {

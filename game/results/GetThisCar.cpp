@@ -7,6 +7,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
 #include "game/ads/RemoteValues.hpp"
+#include "game/garage/StatBars.hpp"
 #include "game/garage/UpgradePlusCustomization.hpp"
 #include "game/garage/UpgradeRules.hpp"
 #include "game/garage/VehicleSelection.hpp"
@@ -32,9 +33,6 @@ void click() {
 void makeInteractable(Object* o) {
     if (o)
         if (auto* b = o->get<Button>()) b->interactable = true;
-}
-void showPercent(Text* t, const Image* bar) {
-    if (t && bar) t->text = UpgradeRules::percentText(bar->fillAmount);
 }
 }  // namespace
 
@@ -100,25 +98,15 @@ void GetThisCar::stats() {
     if (up && carIndex >= 0 && carIndex < static_cast<int>(up->carSpecs.size()))
         spec = up->carSpecs[carIndex];
     const UpgradeRules::Bars bars = UpgradeRules::barTargets(prefs(), carIndex, spec);
-    TweenSpec t;
-    t.duration = 1.0f;
-    auto fill = [&](const char* name, Image* bar, float to) {
-        if (!bar) return;
-        rt().tweens.cancel(this, name);
-        rt().tweens.fillTo(this, name, bar, clamp01(to), t);
-    };
-    fill("turboFillBar", turboFillBar, bars.turbo);
-    fill("brakeFillBar", brakeFillBar, bars.brake);
-    fill("engineFillBar", engineFillBar, bars.engine);
-    fill("suspensionFillBar", suspensionFillBar, bars.suspension);
+    StatBars::fill(this, {turboFillBar, brakeFillBar, engineFillBar, suspensionFillBar}, bars,
+                   1.0f);
 }
 
 void GetThisCar::update() {
     if (!isDialougeOpen) return;
-    showPercent(turboPercentageTxt, turboFillBar);
-    showPercent(brakePercentageTxt, brakeFillBar);
-    showPercent(enginePercentageTxt, engineFillBar);
-    showPercent(suspensionPercentageTxt, suspensionFillBar);
+    StatBars::showPercents(
+        {turboPercentageTxt, brakePercentageTxt, enginePercentageTxt, suspensionPercentageTxt},
+        {turboFillBar, brakeFillBar, engineFillBar, suspensionFillBar});
 }
 
 void GetThisCar::WatchVideoGetCar() {
