@@ -1,12 +1,11 @@
 #include "game/editor/PropsSelectionPanel.hpp"
 
 #include "engine/Describe.hpp"
-#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
-#include "engine/Tween.hpp"
 #include "engine/Widgets.hpp"
 #include "game/editor/RoadPatch.hpp"
+#include "game/editor/SelectionStrip.hpp"
 #include "game/editor/SelfCreativeMode.hpp"
 #include "game/editor/SelfCreativeModeMission.hpp"
 #include "game/shell/AudioManager.hpp"
@@ -16,10 +15,9 @@ namespace {
 void click() {
     if (auto* a = AudioManager::instance()) a->BtnClickSound();
 }
-void bindButton(Object* o, const Component* owner, std::function<void()> fn) {
-    if (auto* b = o ? o->get<Button>() : nullptr) b->addListener(ownedBy(owner, std::move(fn)));
-}
 }  // namespace
+
+using SelectionStrip::bindButton;
 
 PropsSelectionPanel* PropsSelectionPanel::instance() {
     return firstInstance<PropsSelectionPanel>();
@@ -69,8 +67,7 @@ void PropsSelectionPanel::selectProps(int index) {
     if (equipButton) equipButton->setActive(true);
     propID = index;
     CheckLeftRightButtons();
-    for (int i = 0; i < static_cast<int>(propsButtons.size()); ++i)
-        SelfCreativeMode::itemLook(propsButtons[i], i == index);
+    SelectionStrip::highlight(propsButtons, index);
     if (auto* m = SelfCreativeMode::mission())
         if (RoadPatch* first = m->GetRoadPatch(0)) first->SetRoadProp(index);
     Animate();
@@ -84,8 +81,7 @@ void PropsSelectionPanel::step(int by) {
     click();
     propID = next;
     CheckLeftRightButtons();
-    for (int i = 0; i < static_cast<int>(propsButtons.size()); ++i)
-        SelfCreativeMode::itemLook(propsButtons[i], i == propID, false);
+    SelectionStrip::highlight(propsButtons, propID, false);
     Animate();
 }
 
@@ -103,18 +99,11 @@ void PropsSelectionPanel::Equip() {
 }
 
 void PropsSelectionPanel::CheckLeftRightButtons() {
-    const int n = static_cast<int>(propsButtons.size());
-    if (auto* b = leftButton ? leftButton->get<Button>() : nullptr) b->interactable = propID > 0;
-    if (auto* b = rightButton ? rightButton->get<Button>() : nullptr)
-        b->interactable = propID < n - 1;
+    SelectionStrip::setArrows(leftButton, rightButton, propID,
+                              static_cast<int>(propsButtons.size()));
 }
 
 void PropsSelectionPanel::Animate() {
-    if (!horizontalScroll) return;
-    Scrollbar* sb = horizontalScroll;
-    float to = propID <= 3 ? 0.0f : propID <= 6 ? 0.6f : 1.0f;
-    TweenSpec spec;
-    spec.duration = kScrollTime;
-    rt().tweens.cancel(this, "scroll");
-    rt().tweens.floatTo(this, "scroll", sb->value, to, spec, [sb](float v) { sb->setValue(v); });
+    const float to = propID <= 3 ? 0.0f : propID <= 6 ? 0.6f : 1.0f;
+    SelectionStrip::scrollTo(this, horizontalScroll, to, kScrollTime);
 }

@@ -5,10 +5,10 @@
 #include "engine/Animator.hpp"
 #include "engine/Describe.hpp"
 #include "engine/Runtime.hpp"
-#include "engine/Tween.hpp"
 #include "engine/Widgets.hpp"
 #include "game/editor/CamLerpSelfMode.hpp"
 #include "game/editor/RoadPatch.hpp"
+#include "game/editor/SelectionStrip.hpp"
 #include "game/editor/SelfCreativeMode.hpp"
 #include "game/editor/SelfCreativeModeMission.hpp"
 #include "game/shell/AudioManager.hpp"
@@ -68,15 +68,8 @@ void RoadsSelectionPanel::askToSelectRoadPatch() {
         anims[roadID]->setActive(true);
         if (auto* a = anims[roadID]->get<Animator>()) a->play("FingerAnimation");
     }
-    if (horizontalScroll) {
-        Scrollbar* sb = horizontalScroll;
-        float to = roadID < 5 ? 0.0f : roadID <= 10 ? 0.6f : 1.0f;
-        TweenSpec spec;
-        spec.duration = kScrollTime;
-        rt().tweens.cancel(this, "scroll");
-        rt().tweens.floatTo(this, "scroll", sb->value, to, spec,
-                            [sb](float v) { sb->setValue(v); });
-    }
+    const float to = roadID < 5 ? 0.0f : roadID <= 10 ? 0.6f : 1.0f;
+    SelectionStrip::scrollTo(this, horizontalScroll, to, kScrollTime);
 }
 
 void RoadsSelectionPanel::selectRoadPatch(int index) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/Describe.hpp"
-#include "engine/Owned.hpp"
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
-#include "engine/Tween.hpp"
 #include "engine/Widgets.hpp"
 #include "game/editor/RoadPatch.hpp"
+#include "game/editor/SelectionStrip.hpp"
 #include "game/editor/SelfCreativeMode.hpp"
 #include "game/editor/SelfCreativeModeMission.hpp"
 #include "game/editor/StartingPointManager.hpp"
@@ -19,10 +18,9 @@ namespace {
 void click() {
     if (auto* a = AudioManager::instance()) a->BtnClickSound();
 }
-void bindButton(Object* o, const Component* owner, std::function<void()> fn) {
-    if (auto* b = o ? o->get<Button>() : nullptr) b->addListener(ownedBy(owner, std::move(fn)));
-}
 }  // namespace
+
+using SelectionStrip::bindButton;
 
 StartSelectionPanel* StartSelectionPanel::instance() {
     return firstInstance<StartSelectionPanel>();
@@ -107,24 +105,14 @@ void StartSelectionPanel::Equip() {
 }
 
 void StartSelectionPanel::CheckLeftRightButtons() {
-    const int n = static_cast<int>(startPointButtons.size());
-    if (auto* b = leftButton ? leftButton->get<Button>() : nullptr)
-        b->interactable = startPointID > 0;
-    if (auto* b = rightButton ? rightButton->get<Button>() : nullptr)
-        b->interactable = startPointID < n - 1;
+    SelectionStrip::setArrows(leftButton, rightButton, startPointID,
+                              static_cast<int>(startPointButtons.size()));
 }
 
 void StartSelectionPanel::highlightOnly(int index) {
-    for (int i = 0; i < static_cast<int>(startPointButtons.size()); ++i)
-        SelfCreativeMode::itemLook(startPointButtons[i], i == index);
+    SelectionStrip::highlight(startPointButtons, index);
 }
 
 void StartSelectionPanel::scroll() {
-    if (!horizontalScroll) return;
-    Scrollbar* sb = horizontalScroll;
-    TweenSpec spec;
-    spec.duration = kScrollTime;
-    rt().tweens.cancel(this, "scroll");
-    rt().tweens.floatTo(this, "scroll", sb->value, startPointID < 4 ? 0.0f : 1.0f, spec,
-                        [sb](float v) { sb->setValue(v); });
+    SelectionStrip::scrollTo(this, horizontalScroll, startPointID < 4 ? 0.0f : 1.0f, kScrollTime);
 }
