@@ -250,6 +250,33 @@ bool writeObjectProperty(Object* o, const std::string& prop, const std::string& 
     *known = false;
     return false;
 }
+
+// "Type.field[idx].prop" -> {"Type", "field[idx]", "prop"}.
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char ch : path) {
+        if (ch == '.') {
+            parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    parts.push_back(cur);
+    return parts;
+}
+
+// Takes a trailing "[idx]" off a path part; false leaves `name` whole, for the error message.
+bool takeIndex(std::string* name, int* index) {
+    const auto lb = name->find('[');
+    if (lb == std::string::npos) return true;
+    const auto rb = name->find(']', lb);
+    if (rb == std::string::npos || !parseInt(name->substr(lb + 1, rb - lb - 1), index))
+        return false;
+    *name = name->substr(0, lb);
+    return true;
+}
 }  // namespace
 
 void ScriptRunner::addCommand(const std::string& name, Command c) {
@@ -585,18 +612,7 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
     if (unknownName) *unknownName = false;
     Runtime* r = runtime();
     if (!r) return (*err = "no running game", false);
-    // Split "Type.field[idx].prop" into parts.
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char ch : path) {
-        if (ch == '.') {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    parts.push_back(cur);
+    const std::vector<std::string> parts = splitPath(path);
     if (parts.size() < 2) return (*err = "expected Type.field", false);
 
     // "object NAME.prop": look an object up by name.
@@ -618,12 +634,7 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
     for (size_t i = next; i < parts.size(); ++i) {
         std::string name = parts[i];
         int index = -1;
-        if (auto lb = name.find('['); lb != std::string::npos) {
-            auto rb = name.find(']', lb);
-            if (rb == std::string::npos || !parseInt(name.substr(lb + 1, rb - lb - 1), &index))
-                return (*err = "bad index in " + name, false);
-            name = name.substr(0, lb);
-        }
+        if (!takeIndex(&name, &index)) return (*err = "bad index in " + name, false);
         if (comp) {
             Describe d = describeOf(*comp);
             const Describe::Field* f = d.findField(name);
@@ -715,17 +726,7 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
 bool ScriptRunner::writePath(const std::string& path, const std::string& value, std::string* err) {
     Runtime* r = runtime();
     if (!r) return (*err = "no running game", false);
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char ch : path) {
-        if (ch == '.') {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    parts.push_back(cur);
+    const std::vector<std::string> parts = splitPath(path);
     if (parts.size() < 2) return (*err = "set Type.field VALUE", false);
     Object* obj = nullptr;
     Component* comp = nullptr;
@@ -743,12 +744,7 @@ bool ScriptRunner::writePath(const std::string& path, const std::string& value, 
         const bool last = i + 1 == parts.size();
         std::string name = parts[i];
         int index = -1;
-        if (auto lb = name.find('['); lb != std::string::npos) {
-            auto rb = name.find(']', lb);
-            if (rb == std::string::npos || !parseInt(name.substr(lb + 1, rb - lb - 1), &index))
-                return (*err = "bad index in " + name, false);
-            name = name.substr(0, lb);
-        }
+        if (!takeIndex(&name, &index)) return (*err = "bad index in " + name, false);
         if (comp) {
             Describe d = describeOf(*comp);
             const Describe::Field* f = d.findField(name);
