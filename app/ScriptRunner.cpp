@@ -48,19 +48,24 @@ bool parseInt(const std::string& s, int* out) {
     return true;
 }
 
-std::vector<std::string> splitComma(const std::string& s) {
+// The pieces of `s` between each `sep`; spaces are dropped when asked, paths keep theirs.
+std::vector<std::string> splitOn(const std::string& s, char sep, bool dropSpaces) {
     std::vector<std::string> out;
     std::string cur;
     for (char c : s) {
-        if (c == ',') {
+        if (c == sep) {
             out.push_back(cur);
             cur.clear();
-        } else if (c != ' ') {
+        } else if (!dropSpaces || c != ' ') {
             cur += c;
         }
     }
     out.push_back(cur);
     return out;
+}
+
+std::vector<std::string> splitComma(const std::string& s) {
+    return splitOn(s, ',', true);
 }
 
 // Numbers compare within the tolerance, lists of numbers ("1,2,3") element by element, everything
@@ -253,18 +258,7 @@ bool writeObjectProperty(Object* o, const std::string& prop, const std::string& 
 
 // "Type.field[idx].prop" -> {"Type", "field[idx]", "prop"}.
 std::vector<std::string> splitPath(const std::string& path) {
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char ch : path) {
-        if (ch == '.') {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    parts.push_back(cur);
-    return parts;
+    return splitOn(path, '.', false);
 }
 
 // Takes a trailing "[idx]" off a path part; false leaves `name` whole, for the error message.
