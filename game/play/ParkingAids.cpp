@@ -160,11 +160,24 @@ float ParkingAids::sensorGap(const Vehicle& car, int dir) const {
     // Five rays across the bumper, the outer ones splayed like the corner sensors of a car.
     const float across[] = {-0.45f, -0.2f, 0.0f, 0.2f, 0.45f};
     const float splay[] = {-0.35f, 0.0f, 0.0f, 0.0f, 0.35f};
+    Vec3 from[5], dirv[5];
+    // Most of a drive has nothing solid within the fan: one look at the broad phase over the box
+    // the rays sweep answers that before any ray is cast.
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (int i = 0; i < 5; ++i) {
-        Vec3 from = bumper + right * (across[i] * car.width);
-        Vec3 dirv = fwd + right * splay[i];
+        from[i] = bumper + right * (across[i] * car.width);
+        dirv[i] = fwd + right * splay[i];
+        Vec2 a{from[i].x, from[i].z}, d{dirv[i].x, dirv[i].z};
+        float len = d.length();
+        Vec2 b = len > 1e-6f ? a + d * (sensorRange / len) : a;
+        lo = {std::min({lo.x, a.x, b.x}), std::min({lo.y, a.y, b.y})};
+        hi = {std::max({hi.x, a.x, b.x}), std::max({hi.y, a.y, b.y})};
+    }
+    const float margin = 0.05f;  // wider than any rounding of the ray's own end point
+    if (!solidGroundNear(lo - Vec2{margin, margin}, hi + Vec2{margin, margin}, own)) return -1;
+    for (int i = 0; i < 5; ++i) {
         RayHit hit;
-        if (!raycastGround(from, dirv, sensorRange, hit, own)) continue;
+        if (!raycastGround(from[i], dirv[i], sensorRange, hit, own)) continue;
         if (nearest < 0 || hit.distance < nearest) nearest = hit.distance;
     }
     return nearest;
