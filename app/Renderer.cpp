@@ -1,22 +1,30 @@
 #include "app/Renderer.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <unordered_map>
 
 #include "app/RendererAids.hpp"
 #include "app/RendererCarParts.hpp"
+#include "app/RendererCars.hpp"
 #include "app/RendererGuides.hpp"
 #include "app/RendererIcons.hpp"
 #include "app/RendererSprites.hpp"
 #include "app/RendererUi.hpp"
+#include "app/RendererWorld.hpp"
+#include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
+#include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
 
 namespace {
@@ -170,6 +178,27 @@ struct TextEntry {
     int w = 0, h = 0;
     uint64_t lastUsed = 0;
 };
+
+// A drawing from content/art at one pixel size; tex stays empty when the file cannot be drawn,
+// so a broken file is read once, not every frame.
+struct ArtEntry {
+    SDL_Texture* tex = nullptr;
+    uint64_t lastUsed = 0;
+};
+
+// Drawings are made at a few sizes only: each step is an eighth of an octave, so a camera flying in
+// makes a handful of textures, not one per frame.
+int artPixels(float px) {
+    px = std::clamp(px, 8.0f, 1024.0f);
+    int k = static_cast<int>(std::ceil(std::log2(px) * 8.0f));
+    return static_cast<int>(std::lround(std::pow(2.0, k / 8.0)));
+}
+
+#ifdef PARKLINE_CONTENT_DIR
+const char* const kDefaultArtDir = PARKLINE_CONTENT_DIR "/art";
+#else
+const char* const kDefaultArtDir = "content/art";
+#endif
 }  // namespace
 
 Letterbox Letterbox::fit(int outW, int outH) {
@@ -205,10 +234,17 @@ struct Renderer::Impl {
     DrawReport* report = nullptr;
     bool fixedClear = false;
     Color clear;
+    std::string artDir = kDefaultArtDir;
+    std::unordered_map<std::string, ArtEntry> art;
+    std::set<std::string> problems;
+    TyreMarks tyreMarks;
+    double now = 0;
     WorldView view;  // the last world view drawn, for what is drawn over the world
 
     ~Impl() {
         for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
+        for (auto& [_, e] : art)
+            if (e.tex) SDL_DestroyTexture(e.tex);
         for (auto& [_, f] : fonts) TTF_CloseFont(f);
         if (ttfUp) TTF_Quit();
     }
@@ -333,6 +369,123 @@ struct Renderer::Impl {
 
     // ------------------------------------------------------------ world
 
+    void problem(const std::string& what) {
+        if (problems.size() < 200 && problems.insert(what).second)
+            spdlog::warn("[render] {}", what);
+    }
+
+    // The texture of drawing `name` at about px pixels, made on first use.
+    SDL_Texture* artTexture(const std::string& name, float px, const std::string& who) {
+        int size = artPixels(px);
+        std::string key = name + '@' + std::to_string(size);
+        if (auto it = art.find(key); it != art.end()) {
+            it->second.lastUsed = frame;
+            return it->second.tex;
+        }
+        ArtEntry& e = art[key];
+        e.lastUsed = frame;
+        std::string path = artDir + "/" + name + ".svg";
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string doc = text.str();
+        std::string why;
+        if (!in && doc.empty()) {
+            why = "cannot be read";
+        } else if (doc.find("<svg") == std::string::npos) {
+            why = "is not an SVG drawing";
+        } else {
+            SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+            SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, size, size) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (!surf) {
+                why = std::string("does not parse: ") + IMG_GetError();
+            } else {
+                e.tex = SDL_CreateTextureFromSurface(r, surf);
+                SDL_FreeSurface(surf);
+                if (!e.tex) why = std::string("cannot become a texture: ") + SDL_GetError();
+            }
+        }
+        if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+        if (!why.empty()) problem(path + " (" + who + ") " + why + "; drawn as a placeholder");
+        return e.tex;
+    }
+
+    void sweepArt() {
+        if (frame % 120 != 0) return;
+        for (auto it = art.begin(); it != art.end();) {
+            // Broken drawings stay remembered, so they are reported and read only once.
+            if (it->second.tex && it->second.lastUsed + 600 < frame) {
+                SDL_DestroyTexture(it->second.tex);
+                it = art.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    struct Pen : LookPen {
+        Impl& m;
+        std::string who;  // the object being drawn, for messages
+        explicit Pen(Impl& impl) : m(impl) {}
+        void poly(const std::vector<Vec2>& pts, Color c) override { fan(m.target(), pts, c); }
+        void band(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+                  Color c) override {
+            ::band(m.target(), outer, inner, c, true);
+        }
+        void strip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner,
+                   Color c) override {
+            ::band(m.target(), outer, inner, c, false);
+        }
+        void specks(const std::vector<Vec2>& centres, float size, Color c) override {
+            if (centres.empty() || c.a <= 0.001f) return;
+            std::vector<SDL_FRect> rects(centres.size());
+            float h = size * 0.5f;
+            for (size_t i = 0; i < centres.size(); ++i)
+                rects[i] = {std::floor(centres[i].x - h), std::floor(centres[i].y - h), size, size};
+            FillMode mode(m.target(), toSdl(c));
+            SDL_RenderFillRectsF(m.r, rects.data(), static_cast<int>(rects.size()));
+        }
+        bool art(const std::string& name, const LookFrame& f, float w, float h,
+                 Color tint) override {
+            float px = std::max(f.ex.length() * w, f.ez.length() * h);
+            if (px < 1) return true;  // too small to see: nothing to miss
+            SDL_Texture* tex = m.artTexture(name, px, who);
+            if (!tex) return false;
+            SDL_Color col = toSdl(tint);
+            if (std::fabs(f.ex.length() * w - f.ez.length() * h) < 0.5f) {
+                // A round drawing (a crown, a bush) looks the same turned: an upright copy at
+                // its own pixel size is a plain blit, far cheaper than mapping it on triangles.
+                int size = artPixels(px);
+                SDL_FRect dst{std::round(f.o.x - size * 0.5f), std::round(f.o.y - size * 0.5f),
+                              static_cast<float>(size), static_cast<float>(size)};
+                SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(tex, col.a);
+                SDL_RenderCopyF(m.r, tex, nullptr, &dst);
+                return true;
+            }
+            float hw = w * 0.5f, hh = h * 0.5f;
+            // Up in the drawing is the object's forward.
+            Vec2 a = f.at(-hw, hh), b = f.at(hw, hh), c = f.at(hw, -hh), d = f.at(-hw, -hh);
+            SDL_Vertex v[4] = {{{a.x, a.y}, col, {0, 0}},
+                               {{b.x, b.y}, col, {1, 0}},
+                               {{c.x, c.y}, col, {1, 1}},
+                               {{d.x, d.y}, col, {0, 1}}};
+            const int idx[6] = {0, 1, 2, 0, 2, 3};
+            SDL_RenderGeometry(m.r, tex, v, 4, idx, 6);
+            return true;
+        }
+        bool hasArt(const std::string& name, const LookFrame& f, float w, float h) override {
+            float px = std::max(f.ex.length() * w, f.ez.length() * h);
+            return px < 1 || m.artTexture(name, px, who) != nullptr;
+        }
+        void label(const std::string& s, Vec2 centre, float w, int px, Color c) override {
+            m.drawText(s, {centre.x - w * 0.5f, centre.y - px, w, px * 2.0f}, px, c, HAlign::Center,
+                       true, false);
+        }
+        void problem(const std::string& what) override { m.problem(what); }
+    };
+
     void drawWorld(Runtime& rt, Camera& cam) {
         // A tilted camera (the chase view) looks at the ground ahead of itself: the view centres
         // on that point a little below the middle, so the car sits in the clear part of the
@@ -352,16 +505,37 @@ struct Renderer::Impl {
             float u = dx * cs - dz * sn, v = dx * sn + dz * cs;
             return Vec2{cx + u * ppm, cy - v * ppm};
         };
+        // The sun stands high in the south-east: shadows fall a little north-west.
+        const Vec2 sun = toOut(cp.x - 0.55f, cp.z + 0.35f) - toOut(cp.x, cp.z);
 
         std::vector<Shape*> shapes;
         for (Object* root : rt.roots())
             if (!root->pendingDestroy()) root->getAllInChildren<Shape>(shapes, false);
         std::stable_sort(shapes.begin(), shapes.end(),
                          [](Shape* a, Shape* b) { return a->order < b->order; });
+        bool dressed = false;
+        for (Shape* s : shapes)
+            if (s->order == 0 && s->look.compare(0, 8, "surface.") == 0) {
+                dressed = true;
+                break;
+            }
+        Pen pen(*this);
+        if (dressed) {
+            // The land round a dressed level is grass, with its grain fixed to the ground.
+            LookFrame g;
+            g.o = toOut(0, 0);
+            g.ex = toOut(1, 0) - g.o;
+            g.ez = toOut(0, 1) - g.o;
+            g.ppm = ppm;
+            g.sun = sun;
+            g.viewLocal = {cp.x, cp.z};
+            g.viewRadius = viewRadius / ppm;
+            drawOpenGrass(pen, g, {58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1});
+        }
 
         // In the chase view the car stays put on screen, so on bare ground nothing shows that it
         // moves: a faint grid drawn over the ground (order 0) gives the eye something to pass.
-        bool gridDone = !tilted;
+        bool gridDone = !tilted || dressed;
         auto drawGrid = [&] {
             gridDone = true;
             const float step = 4.0f, half = 0.05f;
@@ -380,10 +554,23 @@ struct Renderer::Impl {
                      toOut(cp.x + reachM, z + half), toOut(cp.x - reachM, z + half)},
                     line);
         };
+        // Tyre marks lie on the paint, under everything that stands on the ground.
+        bool marksDone = false;
+        auto drawMarks = [&] {
+            marksDone = true;
+            tyreMarks.forget(now);
+            tyreMarks.draw(
+                pen, [&](Vec2 w) { return toOut(w.x, w.y); }, std::max(1.0f, 0.2f * ppm), now);
+        };
         for (Shape* s : shapes) {
             if (!s->enabled() || s->obj().pendingDestroy()) continue;
             if (!gridDone && s->order > 0) drawGrid();
+            if (!marksDone && s->order > 1) drawMarks();
             Object& o = s->obj();
+            // A vehicle's lamps are part of its drawing.
+            if (Object* up = o.parent();
+                up && s->order == 3 && up->get<Vehicle>() && up->get<Shape>())
+                continue;
             Vec3 p0 = o.transformPoint({0, 0, 0});
             Vec3 px3 = o.transformPoint({1, 0, 0}) - p0;
             Vec3 pz3 = o.transformPoint({0, 0, 1}) - p0;
@@ -397,10 +584,82 @@ struct Renderer::Impl {
             };
             if (report) ++report->shapes;
             Vec2 o0 = local(0, 0);
-            if (drawFittedCar(r, *s, o0, local(1, 0) - o0, local(0, 1) - o0)) continue;
+            Vec2 ex = local(1, 0) - o0, ez = local(0, 1) - o0;
+            CarLook car;
+            if (vehicleLook(*s, &car)) {
+                LookFrame f = frameFor(o0, ex, ez, ppm, sun, {}, 0);
+                noteTyres(*s, car, p0, ax, az, hx, hz);
+                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Under);
+                drawCarUnderBody(pen, f, hx, hz, car);
+                drawCarBody(pen, f, hx, hz, car);
+                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Paint);
+                drawCarTop(pen, f, hx, hz, car);
+                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Over);
+                continue;
+            }
+            if (drawFittedCar(r, *s, o0, ex, ez)) continue;
+            if (!s->look.empty()) {
+                // The middle of the view in the shape's own metres, for painters that cover
+                // only what shows.
+                Vec2 d{cp.x - p0.x, cp.z - p0.z};
+                float lx = ax.x * ax.x + ax.y * ax.y, lz = az.x * az.x + az.y * az.y;
+                Vec2 viewLocal{(d.x * ax.x + d.y * ax.y) / std::max(lx, 1e-6f),
+                               (d.x * az.x + d.y * az.y) / std::max(lz, 1e-6f)};
+                float scale = std::max(0.001f, std::min(ax.length(), az.length()));
+                LookFrame f = frameFor(o0, ex, ez, ppm, sun, viewLocal, viewRadius / ppm / scale);
+                pen.who = s->look + ", object " + o.name;
+                drawWorldLook(pen, *s, f);
+                drawLabel(*s, hx, hz, ppm, centre);
+                continue;
+            }
             drawShape(*s, local, hx, hz, ppm, centre);
         }
         if (!gridDone) drawGrid();
+        if (!marksDone) drawMarks();
+    }
+
+    static LookFrame frameFor(Vec2 o, Vec2 ex, Vec2 ez, float ppm, Vec2 sun, Vec2 viewLocal,
+                              float viewRadiusM) {
+        LookFrame f;
+        f.o = o;
+        f.ex = ex;
+        f.ez = ez;
+        f.ppm = ppm;
+        f.sun = sun;
+        f.viewLocal = viewLocal;
+        f.viewRadius = viewRadiusM;
+        return f;
+    }
+
+    // Rear wheels in world metres, and whether they mark the ground this frame.
+    void noteTyres(const Shape& s, const CarLook& car, Vec3 p0, Vec2 ax, Vec2 az, float hx,
+                   float hz) {
+        Object& o = s.obj();
+        auto* v = o.get<Vehicle>();
+        auto* rb = o.get<Rigidbody>();
+        if (!v || !rb) return;
+        Vec3 vel = rb->velocity();
+        Vec2 vg{vel.x, vel.z};
+        float along = vg.x * az.x + vg.y * az.y, side = vg.x * ax.x + vg.y * ax.y;
+        float speed = vg.length();
+        bool locking = car.brake && std::fabs(along) > 5.5f;
+        bool handBrake = v->controls.handBrake && speed > 3.0f;
+        bool sliding = std::fabs(side) > 2.0f && speed > 3.0f;
+        float rz = -hz * 0.66f, rx = hx * 0.9f;
+        Vec2 l{p0.x + ax.x * -rx + az.x * rz, p0.z + ax.y * -rx + az.y * rz};
+        Vec2 rr{p0.x + ax.x * rx + az.x * rz, p0.z + ax.y * rx + az.y * rz};
+        tyreMarks.note(o.id(), l, rr, locking || handBrake || sliding, now);
+    }
+
+    void drawLabel(Shape& s, float hx, float hz, float ppm, Vec2 centre) {
+        if (s.label.empty()) return;
+        float w = 2 * std::min(hx, hz) * ppm;  // fits inside the shape whatever its turn
+        int px = static_cast<int>(std::lround(w * 0.42f));
+        float lw = lineWidth(s.label, std::max(px, 1), true);
+        if (lw > w * 0.8f && lw > 0) px = static_cast<int>(px * (w * 0.8f) / lw);
+        if (px >= 6)
+            drawText(s.label, {centre.x - w, centre.y - w * 0.5f, 2 * w, w}, px, s.labelColor,
+                     HAlign::Center, true, false);
     }
 
     template <class F>
@@ -422,6 +681,13 @@ struct Renderer::Impl {
         std::vector<Vec2> outline;
         switch (s.kind) {
             case K::Box:
+                if (!s.points.empty()) {
+                    outline.clear();
+                    for (Vec2 p : s.points) outline.push_back(local(p.x, p.y));
+                    fan(target(), outline, c);
+                    break;
+                }
+                [[fallthrough]];
             case K::Line: {
                 // Markings stay visible when zoomed out: a line is never thinner than a pixel.
                 float w = hx;
@@ -475,15 +741,7 @@ struct Renderer::Impl {
                 inner[i] = centre + (outline[i] - centre) * 0.86f;
             band(target(), outline, inner, s.labelColor, true);
         }
-        if (!s.label.empty()) {
-            float w = 2 * std::min(hx, hz) * ppm;  // fits inside the shape whatever its turn
-            int px = static_cast<int>(std::lround(w * 0.42f));
-            float lw = lineWidth(s.label, std::max(px, 1), true);
-            if (lw > w * 0.8f && lw > 0) px = static_cast<int>(px * (w * 0.8f) / lw);
-            if (px >= 6)
-                drawText(s.label, {centre.x - w, centre.y - w * 0.5f, 2 * w, w}, px, s.labelColor,
-                         HAlign::Center, true, false);
-        }
+        drawLabel(s, hx, hz, ppm, centre);
     }
 
     // ------------------------------------------------------------ UI
@@ -800,6 +1058,7 @@ void Renderer::draw(Runtime& rt) {
     m.report = &report_;
     Camera* cam = activeCamera(rt);
     report_.camera = cam != nullptr;
+    m.now = rt.clock.realTime;
     SDL_Color bg = cam ? SDL_Color{58, 104, 56, 255} : SDL_Color{24, 27, 33, 255};
     if (m.fixedClear) bg = toSdl(m.clear);
     SDL_SetRenderDrawColor(m.r, bg.r, bg.g, bg.b, bg.a);
@@ -813,6 +1072,11 @@ void Renderer::draw(Runtime& rt) {
     }
     m.drawUi(rt);
     m.sweepCache();
+    m.sweepArt();
+}
+
+void Renderer::setArtDir(const std::string& dir) {
+    impl_->artDir = dir;
 }
 
 void Renderer::setBlendEveryFill(bool on) {

@@ -56,6 +56,8 @@ class Renderer {
     // Opaque fills overwrite what is under them, which the software renderer does far faster
     // than mixing. On: every fill is mixed, the slow way, to compare pictures against.
     void setBlendEveryFill(bool on);
+    // Where the drawings of the world (content/art) are read from; the source tree's by default.
+    void setArtDir(const std::string& dir);
 
     // Drawing in reference pixels, for overlays (frame rate, inspector) and the icon.
     void fillRect(const ScreenRect& r, Color c);

@@ -288,3 +288,26 @@ bool drawFittedCar(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez) {
         if (p->kind != PartKind::Neon && p->kind != PartKind::Wheel) drawPart(f, *p);
     return true;
 }
+
+bool drawFittedCarLayer(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez, CarLayer layer) {
+    Object& car = s.obj();
+    auto* decal = car.get<CarDecalHandler>();
+    if (!decal || decal->carBodyMesh != &s) return false;
+    Frame f{r, origin, ex, ez, s.size.x * 0.5f, s.size.y * 0.5f};
+    std::vector<CarPart*> parts;
+    car.getAllInChildren<CarPart>(parts, false);
+    switch (layer) {
+        case CarLayer::Under:
+            for (CarPart* p : parts)
+                if (p->kind == PartKind::Neon) drawNeon(f, p->color);
+            break;
+        case CarLayer::Paint:
+            if (decal->wearsDecal()) drawDecal(f, *decal);
+            break;
+        case CarLayer::Over:
+            for (CarPart* p : parts)
+                if (p->kind != PartKind::Neon && p->kind != PartKind::Wheel) drawPart(f, *p);
+            break;
+    }
+    return true;
+}

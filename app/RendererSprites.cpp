@@ -1,8 +1,11 @@
 #include "app/RendererSprites.hpp"
 
+#include "app/RendererCars.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -179,24 +182,49 @@ void paintCoin(const Pen& s) {
     s.ring(0.78f, 0.64f, {0.8f, 0.55f, 0.05f, 1});
 }
 
+// The game's own car drawings through a sprite's primitives, every colour faded with the
+// picture (a dimmed button dims its car).
+class SpriteLookPen : public LookPen {
+  public:
+    SpriteLookPen(const SpritePainter& p, float alpha) : p_(p), alpha_(alpha) {}
+    void poly(const std::vector<Vec2>& pts, Color c) override { p_.polygon(pts, fade(c)); }
+    void band(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c) override {
+        p_.band(outer, inner, fade(c));
+    }
+    void strip(const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c) override {
+        for (size_t i = 0; i + 1 < outer.size() && i + 1 < inner.size(); ++i)
+            p_.polygon({inner[i], inner[i + 1], outer[i + 1], outer[i]}, fade(c));
+    }
+    void specks(const std::vector<Vec2>&, float, Color) override {}
+    bool art(const std::string&, const LookFrame&, float, float, Color) override { return false; }
+    bool hasArt(const std::string&, const LookFrame&, float, float) override { return false; }
+    void label(const std::string&, Vec2, float, int, Color) override {}
+    void problem(const std::string&) override {}
+
+  private:
+    Color fade(Color c) const { return {c.r, c.g, c.b, c.a * alpha_}; }
+    const SpritePainter& p_;
+    float alpha_;
+};
+
 void paintCar(const Pen& s) {
-    // A car from above, nose up, car-shaped whatever the box: the picture's colour is the
-    // paint (an untinted picture is red), so a tinted car does not come out muddy.
-    const auto& f = s.f;
+    // Vehicle N of the garage from above, nose up, drawn as the game draws it on the road: the
+    // picture's colour is the paint (an untinted picture is red), so a tinted car is not muddy.
     const Color tint = s.tint;
     bool untinted = tint.r > 0.99f && tint.g > 0.99f && tint.b > 0.99f;
-    Color paint = untinted ? Color{0.85f, 0.2f, 0.18f, tint.a} : tint;
-    float bh = s.h * 0.95f, bw = std::min(s.w * 0.9f, bh * 0.46f);
-    float bx = s.x + (s.w - bw) * 0.5f, by = s.y + (s.h - bh) * 0.5f;
-    s.p.polygon(roundedRect(bx, by, bw, bh, bw * 0.25f), paint);
-    const Color glassDark{0.15f, 0.2f, 0.28f, tint.a};
-    float u = bw / s.w;  // the body's half width in the unit box
-    s.p.polygon(
-        f.poly({{-u * 0.8f, -0.45f}, {u * 0.8f, -0.45f}, {u * 0.68f, -0.2f}, {-u * 0.68f, -0.2f}}),
-        glassDark);
-    s.p.polygon(
-        f.poly({{-u * 0.7f, 0.45f}, {u * 0.7f, 0.45f}, {u * 0.8f, 0.65f}, {-u * 0.8f, 0.65f}}),
-        glassDark);
+    CarLook car;
+    car.plan = std::atoi(s.name.c_str() + 3) % carPlanCount();
+    car.body = untinted ? Color{0.85f, 0.2f, 0.18f, 1} : Color{tint.r, tint.g, tint.b, 1};
+    float bh = s.h * 0.88f, bw = std::min(s.w * 0.84f, bh * 0.44f);
+    const float length = 4.4f, px = bh / length;  // pixels per metre of the picture
+    LookFrame f;
+    f.o = s.f.at(0, 0);
+    f.ex = (s.f.at(1, 0) - f.o) * (px / s.f.hw);
+    f.ez = (s.f.at(0, -1) - f.o) * (px / s.f.hh);
+    f.ppm = px;
+    f.sun = (f.ez * 0.35f - f.ex * 0.55f) * 0.6f;
+    SpriteLookPen pen(s.p, tint.a);
+    drawCar(pen, f, bw * 0.5f / px, length * 0.5f, car);
 }
 
 void paintControlsPreview(const Pen& s) {

@@ -79,9 +79,9 @@ class Autopilot {
         drive(*v);
         if (trace_ && frames_ % 30 == 0) {
             Vec3 p = v->obj().position();
-            std::printf("autopilot %.1fs: at %.2f,%.2f yaw %.0f, %.1f km/h, leg %zu\n",
+            std::printf("autopilot %.1fs: at %.2f,%.2f yaw %.0f, %.1f km/h, leg %zu%s\n",
                         frames_ / 60.0, p.x, p.z, v->obj().rotation().yawDegrees(),
-                        v->forwardSpeed() * 3.6, k_);
+                        v->forwardSpeed() * 3.6, k_, hit_ ? ", hit" : "");
         }
         return true;
     }

@@ -290,6 +290,7 @@ class Window {
         spdlog::info("[window] renderer {} (vsync {}, display {} Hz)", rendererName_,
                      (info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off", refresh);
         renderer_ = std::make_unique<Renderer>(ren_);
+        if (!host_.contentDir().empty()) renderer_->setArtDir(host_.contentDir() + "/art");
         if (!renderer_->fontsLoaded())
             std::fprintf(stderr, "parkline: %s; texts are drawn as boxes\n",
                          renderer_->fontProblem().c_str());

@@ -9,6 +9,7 @@
 void Shape::describe(Describe& d) {
     d.field("color", color);
     d.field("label", label);
+    d.field("look", look);
 }
 
 void Camera::describe(Describe& d) {

@@ -2,6 +2,7 @@
 // How a world object looks from above. Level props, roads, spots, signs and vehicles carry a
 // Shape; the renderer draws every shown Shape through the active camera, lowest order first.
 #include <string>
+#include <vector>
 
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
@@ -15,6 +16,10 @@ class Shape : public Component {
     std::string label;  // drawn on top (sign text, spot number)
     Color labelColor = Color::white();
     int order = 0;  // ground 0, markings 1, props 2, vehicles 3, overlays 4
+    // A drawing of its own ("decor.tree", "surface.asphalt", "car") drawn into the shape's box;
+    // empty: the plain kind above. The renderer shows a placeholder for a look it does not know.
+    std::string look;
+    std::vector<Vec2> points;  // a convex outline in the object's metres (x, z) instead of the box
     void describe(Describe& d) override;
 };
 

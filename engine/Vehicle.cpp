@@ -240,6 +240,7 @@ void Vehicle::fixedUpdate() {
     if (rb->isKinematic) {
         // Carried by a tween or a platform: the tyres have no say.
         reversing = false;
+        braking_ = false;
         return;
     }
     Vec3 fwd = flatUnit(object()->forward());
@@ -274,6 +275,8 @@ void Vehicle::fixedUpdate() {
             }
         }
     }
+    // The brake lamps show the pedal that slows the car, whichever control pressed it.
+    braking_ = (brake > 0 && vf > kStandstill) || (throttle > 0 && vf < -kStandstill);
     if (drive == 0) resist += rollingDeceleration;
     if (vf < -kStandstill) reversing = true;
     float vfNew = moveTowards(vf + drive * dt, 0.0f, resist * dt);
@@ -425,7 +428,7 @@ void Vehicle::refreshUi() {
               right && indicatorLampOn ? rightIndicatorOnSprite : rightIndicatorOffSprite);
     if (leftIndicatorLights) leftIndicatorLights->setActive(left && indicatorLampOn);
     if (rightIndicatorLights) rightIndicatorLights->setActive(right && indicatorLampOn);
-    if (brakeLights) brakeLights->setActive(controls.brakePressed && forwardSpeed() > kStandstill);
+    if (brakeLights) brakeLights->setActive(braking_);
 
     if (speedText && speedText->activeInHierarchy())
         if (auto* t = speedText->get<Text>())

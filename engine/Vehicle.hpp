@@ -165,5 +165,6 @@ class Vehicle : public Component {
     Grab grab_ = Grab::None;
     bool mouseWasDown_ = false;
     float blinkClock_ = 0;
-    float yawRate_ = 0;  // degrees per second the tyres ask for
+    float yawRate_ = 0;     // degrees per second the tyres ask for
+    bool braking_ = false;  // the last step slowed the car with the brake
 };

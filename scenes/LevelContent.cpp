@@ -10,6 +10,7 @@
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
 #include "services/JsonReader.hpp"
 
@@ -524,11 +525,11 @@ void surfaces(const json& l, const std::string& w, LevelDef& def) {
 LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
     knownKeys(l, w,
-              {"name",      "start",      "spots",  "neon",        "academy",   "checkpoints",
-               "props",     "angleBoxes", "route",  "startPrompt", "tutorials", "controlsTutorial",
-               "signs",     "crossings",  "lights", "traffic",     "mode",      "index",
-               "timeOfDay", "roads",      "marks",  "lifts",       "platforms", "carelessRoute",
-               "breaks",    "surfaces"});
+              {"name",      "start",      "spots",    "neon",        "academy",   "checkpoints",
+               "props",     "angleBoxes", "route",    "startPrompt", "tutorials", "controlsTutorial",
+               "signs",     "crossings",  "lights",   "traffic",     "mode",      "index",
+               "timeOfDay", "roads",      "marks",    "lifts",       "platforms", "carelessRoute",
+               "breaks",    "surfaces",   "routeLong", "markings",   "decorations"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     surfaces(l, w, def);
@@ -576,7 +577,7 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
             std::string wp = w + ".props[" + std::to_string(p) + "]";
             const json& pj = props[p];
             if (!pj.is_object()) throw Bad{wp, "expected an object"};
-            knownKeys(pj, wp, {"kind", "tag", "pos", "yaw", "size", "color", "voice"});
+            knownKeys(pj, wp, {"kind", "tag", "pos", "yaw", "size", "color", "voice", "long"});
             PropDef pd;
             pd.at = place(pj, wp);
             if (pj.contains("kind")) pd.kind = text(pj["kind"], wp + ".kind");
@@ -590,6 +591,13 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
             if (pj.contains("voice")) pd.voice = text(pj["voice"], wp + ".voice");
             if (!pd.voice.empty() && !voices.count(pd.voice))
                 throw Bad{wp + ".voice", "unknown voice \"" + pd.voice + "\""};
+            if (pj.contains("long")) {
+                const json& lj = pj["long"];
+                knownKeys(lj, wp + ".long", {"pos", "yaw"});
+                pd.hasLongAt = true;
+                pd.longAt = place(lj, wp + ".long");
+                if (!lj.contains("yaw")) pd.longAt.yaw = pd.at.yaw;
+            }
             def.props.push_back(pd);
         }
     }
@@ -641,6 +649,7 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.contains("route"))
         throw Bad{w, "missing route (the way a careful driver completes the level)"};
     def.route = routePoints(l["route"], w + ".route");
+    if (l.contains("routeLong")) def.routeLong = routePoints(l["routeLong"], w + ".routeLong");
     if (l.contains("carelessRoute")) {
         def.carelessRoute = routePoints(l["carelessRoute"], w + ".carelessRoute");
         if (!l.contains("breaks"))
@@ -655,14 +664,23 @@ LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
         for (size_t i = 0; i < list.size(); ++i) {
             std::string ws = w + ".surfaces[" + std::to_string(i) + "]";
             if (!list[i].is_object()) throw Bad{ws, "expected an object"};
-            knownKeys(list[i], ws, {"kind", "pos", "yaw", "size", "color", "over"});
+            knownKeys(list[i], ws, {"kind", "pos", "yaw", "size", "color", "over", "points"});
             SurfaceDef sd;
-            sd.at = place(list[i], ws);
+            if (list[i].contains("points")) {
+                // A convex outline on the ground: no pos, yaw or size of its own.
+                const json& pts = list[i]["points"];
+                if (!pts.is_array() || pts.size() < 3)
+                    throw Bad{ws + ".points", "expected at least three points"};
+                for (size_t k = 0; k < pts.size(); ++k)
+                    sd.points.push_back(vec(pts[k], ws + ".points[" + std::to_string(k) + "]"));
+            } else {
+                sd.at = place(list[i], ws);
+            }
             if (list[i].contains("kind")) sd.kind = text(list[i]["kind"], ws + ".kind");
-            if (sd.kind != "box" && sd.kind != "circle" && sd.kind != "line")
-                throw Bad{ws + ".kind", "unknown kind \"" + sd.kind + "\" (box, circle, line)"};
+            // A kind the game cannot draw is kept (and reported with the level's look).
             if (list[i].contains("size")) sd.size = size2(list[i]["size"], ws + ".size");
-            if (list[i].contains("color")) sd.color = color(list[i]["color"], ws + ".color");
+            sd.ownColor = list[i].contains("color");
+            if (sd.ownColor) sd.color = color(list[i]["color"], ws + ".color");
             if (list[i].contains("over") && flag(list[i]["over"], ws + ".over")) sd.order = 2;
             def.surfaces.push_back(sd);
         }
@@ -768,6 +786,16 @@ void roadsAndSigns(const LevelDef& def, const std::string& w, const std::vector<
     }
 }
 
+// The level as a long vehicle meets it: its long route, if it has one, is the route, and the props
+// that make room for it stand where they do so.
+LevelDef forLongVehicle(const LevelDef& level) {
+    LevelDef out = level;
+    if (!out.routeLong.empty()) out.route = out.routeLong;
+    for (PropDef& pd : out.props)
+        if (pd.hasLongAt) pd.at = pd.longAt;
+    return out;
+}
+
 // Everything has to be on the ground, and the route has to be drivable.
 void check(const LevelDef& def, const std::string& w) {
     onGround({def.start.pos, def.start.yaw, {1, 1}}, w + ".start");
@@ -798,6 +826,12 @@ void check(const LevelDef& def, const std::string& w) {
                      w + ".traffic (\"" + t.name + "\").path[" + std::to_string(p) + "]");
 
     checkRoute(def, def.route, w + ".route");
+    for (size_t p = 0; p < def.props.size(); ++p)
+        if (def.props[p].hasLongAt)
+            onGround({def.props[p].longAt.pos, def.props[p].longAt.yaw, def.props[p].size * 0.5f},
+                     w + ".props[" + std::to_string(p) + "].long");
+    // The long route is driven among the props as they stand for a long vehicle.
+    if (!def.routeLong.empty()) checkRoute(forLongVehicle(def), def.routeLong, w + ".routeLong");
     if (!def.carelessRoute.empty()) {
         // It need not finish: it is driven until the rule has been broken.
         checkRoute(def, def.carelessRoute, w + ".carelessRoute", false);
@@ -806,11 +840,14 @@ void check(const LevelDef& def, const std::string& w) {
         if (!there)
             throw Bad{w + ".breaks", "the level has no \"" + def.carelessBreaks + "\" to break"};
     }
-    for (const auto* r : {&def.route, &def.carelessRoute})
+    for (const auto* r : {&def.route, &def.carelessRoute, &def.routeLong})
         for (size_t i = 0; i < r->size(); ++i) {
             const RoutePoint& rp = (*r)[i];
-            std::string wp =
-                w + (r == &def.route ? ".route[" : ".carelessRoute[") + std::to_string(i) + "]";
+            std::string wp = w +
+                             (r == &def.route       ? ".route["
+                              : r == &def.routeLong ? ".routeLong["
+                                                    : ".carelessRoute[") +
+                             std::to_string(i) + "]";
             if (!rp.waitGreen.empty() &&
                 std::none_of(def.lights.begin(), def.lights.end(),
                              [&](const LightDef& ld) { return ld.name == rp.waitGreen; }))
@@ -1051,7 +1088,126 @@ void keepsRules(const LevelDef& def, const std::string& wr) {
                               (s.leftTurn ? "left" : "right") + " indicator on"};
     }
 }
+// ---- the level's look: a bad entry costs only itself
+
+// Plain shapes in their own colour, then grounds drawn with their grain.
+const std::set<std::string> kSurfaceKinds = {"box",   "circle", "line",   "asphalt", "road",
+                                             "pavement", "grass", "gravel", "concrete"};
+const std::set<std::string> kMarkingKinds = {"line",  "dashed", "double", "stop", "zebra",
+                                             "arrow", "hatch",  "bay",    "text", "kerb"};
+
+struct DecorationKind {
+    const char* name;
+    Vec2 size;
+};
+constexpr DecorationKind kDecorations[] = {
+    {"tree", {5, 5}},          {"pine", {3.5f, 3.5f}},    {"bush", {1.6f, 1.6f}},
+    {"hedge", {1.2f, 6}},      {"lamp", {0.5f, 0.5f}},    {"building", {12, 10}},
+    {"bench", {0.7f, 1.8f}},   {"bin", {0.6f, 0.6f}},     {"planter", {1.4f, 1.4f}},
+    {"cone", {0.5f, 0.5f}},    {"barrier", {0.5f, 2.5f}}, {"flowerbed", {2.5f, 2.5f}},
+    {"hydrant", {0.4f, 0.4f}}, {"shelter", {1.6f, 4}},
+};
+
+void placeOrLine(const json& j, const std::string& w, PlaceDef& at, Vec2& size) {
+    // A line may be given by its two ends; its width stays the marking's own.
+    if (j.contains("from") || j.contains("to")) {
+        if (!j.contains("from") || !j.contains("to")) throw Bad{w, "needs both from and to"};
+        Vec3 a = vec(j["from"], w + ".from"), b = vec(j["to"], w + ".to");
+        Vec3 d = b - a;
+        at.pos = a + d * 0.5f;
+        at.yaw = std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+        size.y = std::sqrt(d.x * d.x + d.z * d.z);
+        if (j.contains("width")) size.x = num(j["width"], w + ".width");
+        if (size.x <= 0 || size.y <= 0) throw Bad{w, "a line needs a length and a width"};
+        return;
+    }
+    at = place(j, w);
+    if (j.contains("size")) size = size2(j["size"], w + ".size");
+}
+
+void dressing(const json& l, const std::string& w, LevelDef& def,
+              std::vector<std::string>& warnings) {
+    auto each = [&](const char* key, auto&& read) {
+        if (!l.contains(key)) return;
+        if (!l[key].is_array()) {
+            warnings.push_back(w + "." + key + ": expected an array; left out");
+            return;
+        }
+        const json& list = l[key];
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string we = w + "." + key + "[" + std::to_string(i) + "]";
+            try {
+                if (!list[i].is_object()) throw Bad{we, "expected an object"};
+                read(list[i], we);
+            } catch (const Bad& b) {
+                warnings.push_back(b.where + ": " + b.what + "; left out");
+            }
+        }
+    };
+    auto kindOf = [&](const json& j, const std::string& we, const std::set<std::string>* known) {
+        if (!j.contains("kind")) throw Bad{we, "missing kind"};
+        std::string k = text(j["kind"], we + ".kind");
+        bool ok = known ? known->count(k) > 0 : decorationSize(k, nullptr);
+        if (!ok)
+            warnings.push_back(we + ".kind: unknown kind \"" + k + "\"; drawn as a placeholder");
+        return k;
+    };
+    for (size_t i = 0; i < def.surfaces.size(); ++i)
+        if (!kSurfaceKinds.count(def.surfaces[i].kind))
+            warnings.push_back(w + ".surfaces[" + std::to_string(i) + "].kind: unknown kind \"" +
+                               def.surfaces[i].kind + "\"; drawn as a placeholder");
+    each("markings", [&](const json& j, const std::string& we) {
+        knownKeys(j, we,
+                  {"kind", "pos", "yaw", "size", "from", "to", "width", "color", "label", "count"});
+        MarkingDef d;
+        d.kind = kindOf(j, we, &kMarkingKinds);
+        if (d.kind == "zebra" || d.kind == "hatch") d.size = {3, 6};
+        if (d.kind == "arrow") d.size = {1.2f, 4};
+        if (d.kind == "stop") d.size.x = 0.4f;
+        if (d.kind == "bay") d.size = {2.5f, 5};
+        if (d.kind == "text") d.size = {2.5f, 1.2f};
+        placeOrLine(j, we, d.at, d.size);
+        if (j.contains("color")) d.color = color(j["color"], we + ".color");
+        if (j.contains("label")) d.label = text(j["label"], we + ".label");
+        if (j.contains("count")) {
+            if (!j["count"].is_number_integer() || j["count"].get<int>() < 1 ||
+                j["count"].get<int>() > 200)
+                throw Bad{we + ".count", "expected a whole number from 1 to 200"};
+            d.count = j["count"].get<int>();
+        }
+        def.markings.push_back(std::move(d));
+    });
+    each("decorations", [&](const json& j, const std::string& we) {
+        knownKeys(j, we, {"kind", "pos", "yaw", "size", "color", "from", "to", "every"});
+        DecorationDef d;
+        d.kind = kindOf(j, we, nullptr);
+        if (j.contains("from") || j.contains("to") || j.contains("every")) {
+            if (!j.contains("from") || !j.contains("to") || !j.contains("every"))
+                throw Bad{we, "a row needs from, to and every"};
+            d.at.pos = vec(j["from"], we + ".from");
+            d.to = vec(j["to"], we + ".to");
+            d.every = num(j["every"], we + ".every");
+            if (d.every < 0.5f) throw Bad{we + ".every", "must be at least 0.5 m"};
+            if (j.contains("yaw")) d.at.yaw = num(j["yaw"], we + ".yaw");
+        } else {
+            d.at = place(j, we);
+        }
+        if (j.contains("size")) d.size = size2(j["size"], we + ".size");
+        if (j.contains("color")) d.color = color(j["color"], we + ".color");
+        if (d.size.x <= 0 && !decorationSize(d.kind, &d.size)) d.size = {1, 1};
+        def.decorations.push_back(std::move(d));
+    });
+}
 }  // namespace
+
+bool decorationSize(const std::string& kind, Vec2* size) {
+    for (const DecorationKind& k : kDecorations)
+        if (kind == k.name) {
+            if (size) *size = k.size;
+            return true;
+        }
+    return false;
+}
 
 bool parseLevelText(const std::string& textIn, const std::string& path, LevelFile& out,
                     std::string* error) {
@@ -1081,17 +1237,29 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
             LevelDef def = level(levels[i], w, bay);
             check(def, w);
             // A route that would break a rule still drives; the level's author is told.
-            try {
-                keepsRules(def, w + ".route");
-            } catch (const Bad& b) {
-                out.warnings.push_back(path + ": " + b.where + ": " + b.what);
-                spdlog::warn("[content] {}", out.warnings.back());
+            for (bool longOne : {false, true}) {
+                if (longOne && def.routeLong.empty()) continue;
+                try {
+                    if (longOne)
+                        keepsRules(forLongVehicle(def), w + ".routeLong");
+                    else
+                        keepsRules(def, w + ".route");
+                } catch (const Bad& b) {
+                    out.warnings.push_back(path + ": " + b.where + ": " + b.what);
+                    spdlog::warn("[content] {}", out.warnings.back());
+                }
             }
             for (const LevelDef& other : out.levels)
                 if (def.mode >= 0 && other.mode == def.mode && other.index == def.index)
                     throw Bad{w + ".index", "a second level " + std::to_string(def.index) +
                                                 " of mode " + std::to_string(def.mode) + " (\"" +
                                                 other.name + "\" is one)"};
+            std::vector<std::string> warnings;
+            dressing(levels[i], w, def, warnings);
+            for (std::string& line : warnings) {
+                spdlog::warn("[content] {}: {}", path, line);
+                out.warnings.push_back(path + ": " + line);
+            }
             out.levels.push_back(std::move(def));
         }
     } catch (const Bad& b) {
@@ -1107,10 +1275,22 @@ bool parseLevelText(const std::string& textIn, const std::string& path, LevelFil
 }
 
 LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint) {
-    LevelDef out = level;
+    LevelDef out = footprint.y > kLongVehicleLength ? forLongVehicle(level) : level;
     for (SpotDef& sd : out.spots) fitBay(sd.at, sd.size, footprint, out);
     if (out.neon.present) fitBay(out.neon.at, out.neon.size, footprint, out);
     if (out.academy.present) fitBay(out.academy.at, out.academy.size, footprint, out);
+    // A lift has no entry line: a pad the vehicle would not fit grows about its middle. A
+    // turntable too small for the vehicle's corners grows to hold them with the bay's margins.
+    for (LiftDef& ld : out.lifts) {
+        if (footprint.y <= ld.size.y && footprint.x <= ld.size.x) continue;
+        ld.size.x = std::max(ld.size.x, footprint.x + kBayWidthMargin);
+        ld.size.y = std::max(ld.size.y, footprint.y + kBayLengthMargin);
+    }
+    for (PlatformDef& pd : out.platforms) {
+        if (std::hypot(footprint.x * 0.5f, footprint.y * 0.5f) <= pd.radius) continue;
+        pd.radius = std::hypot((footprint.x + kBayWidthMargin) * 0.5f,
+                               (footprint.y + kBayLengthMargin) * 0.5f);
+    }
     return out;
 }
 

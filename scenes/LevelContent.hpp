@@ -27,6 +27,9 @@ struct PropDef {
     Vec2 size{1, 1};
     Color color{0.6f, 0.6f, 0.6f, 1};
     std::string voice;  // "", male, female, bus, carPeople: who cries out when it is hit
+    // Where the prop stands for a long vehicle, when the gap it leaves a car is too narrow for one.
+    bool hasLongAt = false;
+    PlaceDef longAt;
 };
 
 // How strictly a bay is judged: how far a corner may stand over its lines and how far the heading
@@ -94,12 +97,16 @@ struct RoutePoint {
 };
 
 // A non-solid piece of the ground picture: a road, a verge, a yard, a tree's crown.
+// A ground of its own kind (asphalt, road, pavement, grass, gravel, concrete: drawn with its
+// grain, wear, slabs or kerb) or a plain shape in its colour (box, circle, line).
 struct SurfaceDef {
-    std::string kind = "box";  // box, circle, line
+    std::string kind = "box";
     PlaceDef at;
     Vec2 size{1, 1};
     Color color{0.3f, 0.3f, 0.3f, 1};
-    int order = 0;  // drawn over the ground (0), over the markings (2)
+    bool ownColor = false;     // the level gave the colour; else a ground's own
+    int order = 0;             // drawn over the ground (0), over the markings (2)
+    std::vector<Vec3> points;  // a convex outline instead of pos, yaw and size
 };
 
 // How the drive starts: the prompt ("none", "engineThenSeatBelt", "onlySeatBelt",
@@ -184,6 +191,31 @@ struct MarkDef {
     Color color{0.95f, 0.95f, 0.95f, 1};
 };
 
+// The level's look, which the game never checks against: the lines painted on the ground and
+// what stands around it. A kind the game cannot draw is kept and shown as a placeholder.
+struct MarkingDef {
+    std::string kind = "line";  // line, dashed, double, stop, zebra, arrow, hatch, bay, text
+    PlaceDef at;                // centre; yaw runs along the line (from/to give both)
+    Vec2 size{0.12f, 3};        // width across, length along
+    Color color{0.95f, 0.95f, 0.92f, 1};
+    std::string label;  // text markings ("BUS", "SLOW") and bay numbers
+    int count = 1;      // repeated side by side along its x: a row of bays
+};
+
+struct DecorationDef {
+    std::string kind;  // tree, pine, bush, hedge, lamp, building, bench, bin, planter, ...
+    PlaceDef at;
+    Vec2 size{0, 0};          // 0: the kind's usual size
+    Color color{0, 0, 0, 0};  // alpha 0: the kind's own colours
+    // A row: `at` to `to`, one every `every` metres (0: just the one at `at`). Trees, bushes
+    // and beds in a row differ a little in place and size, as planted things do.
+    Vec3 to;
+    float every = 0;
+};
+
+// The sizes a decoration has when the level gives none (metres), and whether the kind is known.
+bool decorationSize(const std::string& kind, Vec2* size);
+
 struct LevelDef {
     std::string name;
     // Which level of the Average (1) or Expert (2) mode this is, by the mode's 0-based level
@@ -201,6 +233,9 @@ struct LevelDef {
     std::vector<LiftDef> lifts;
     std::vector<PlatformDef> platforms;
     std::vector<RoutePoint> route;
+    // The route for a vehicle longer than kLongVehicleLength, where the car route turns too
+    // tightly for it; empty when the car route serves every vehicle.
+    std::vector<RoutePoint> routeLong;
     // A second route that breaks exactly one rule on purpose, named by its checker type, so the
     // rule report can be seen saying so. Only its geometry is checked.
     std::vector<RoutePoint> carelessRoute;
@@ -215,12 +250,15 @@ struct LevelDef {
     std::vector<TrafficDef> traffic;
     std::vector<RoadDef> roads;
     std::vector<MarkDef> marks;
+    std::vector<MarkingDef> markings;
+    std::vector<DecorationDef> decorations;
 };
 
 struct LevelFile {
     std::string path;
     std::vector<LevelDef> levels;
-    // Routes that would break a rule of their level: logged, the level still loads.
+    // Routes that would break a rule of their level, and problems with a level's look (an entry
+    // drawn as a placeholder or left out): logged, the level still loads.
     std::vector<std::string> warnings;
 };
 
@@ -228,10 +266,16 @@ struct LevelFile {
 // a bus bay of 12 by 3.5 m, which a 10.5 m bus can still enter a few degrees off straight.
 inline constexpr float kBayLengthMargin = 1.5f, kBayWidthMargin = 1.0f;
 
+// A vehicle longer than this (metres) is no car: it drives a level's routeLong where it has one,
+// and props with a place for long vehicles stand there.
+inline constexpr float kLongVehicleLength = 7.0f;
+
 // The level laid out for a vehicle of `footprint` (width across, length along, metres): a bay
 // that the vehicle would not fit grows to the vehicle plus the margins, from its entry line
 // inward, and the route's stop in its middle moves with the middle. A solid prop that the grown
-// bay would cover moves back by the growth. Bays the vehicle fits stay as they are.
+// bay would cover moves back by the growth. Bays the vehicle fits stay as they are. A car lift's
+// pad grows the same way about its middle, a turntable to hold the vehicle's corners. A long
+// vehicle takes the level's routeLong and the props' long-vehicle places.
 LevelDef fitBaysToVehicle(const LevelDef& level, Vec2 footprint);
 
 // Reads and validates a level file. On failure returns false and *error names the file, the entry

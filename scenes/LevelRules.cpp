@@ -261,6 +261,7 @@ void buildLight(Runtime& rt, Object* parent, const LightDef& ld) {
 void buildTrafficCar(Runtime& rt, Object* parent, const TrafficDef& td) {
     Object* car = piece(rt, parent, td.name, {}, 0, K::Box, td.size, td.color, 3);
     car->tag = "TrafficCar";
+    car->get<Shape>()->look = "car";
     car->setPosition(td.path.front());
     auto* rb = car->add<Rigidbody>();
     rb->isKinematic = true;
@@ -288,20 +289,21 @@ void buildRulePanel(Runtime& rt, Object* canvas) {
     o->rect.pivot = {0, 0};
     o->rect.size = {1280, 720};
     auto* panel = o->add<DrivingAcademyNotification>();
-    // The hit warning: a caption under the damage marks, which the collision handler shows from
-    // the levels where hits count.
+    // The hit warning, shown from the levels where hits count: a dark plate beside the spot
+    // counter, so it reads on any ground and leaves the left column whole for a square banner
+    // (the column below the counter also takes the spots-left line and the damage marks).
     UiDef hit;
     hit.anchor = kTopLeft;
     hit.pivot = {0, 0};
-    hit.pos = {16, 228};
-    hit.size = {250, 24};
-    hit.color = {0, 0, 0, 0};
+    hit.pos = {186, 66};
+    hit.size = {214, 60};
+    hit.color = {0.06f, 0.07f, 0.1f, 0.85f};
     hit.active = false;
     panel->hitUi = uiPanel(rt, "hitUi", o, hit);
     Text* hitText = uiText(rt, "hitUiText", panel->hitUi, "WATCH OUT, DON'T HIT CARS",
-                           {{0, 0.5f}, {0, 0}, hit.size, {0, 0.5f}}, 15);
-    hitText->align = Text::Align::Left;
-    hitText->color = {1.0f, 0.55f, 0.5f, 1};
+                           {{0.5f, 0.5f}, {0, 0}, {hit.size.x - 20, hit.size.y}}, 18);
+    hitText->bold = true;
+    hitText->color = {1.0f, 0.5f, 0.45f, 1};
     UiDef pen;
     pen.anchor = kTopRight;
     pen.pivot = {1, 0};

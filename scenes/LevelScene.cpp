@@ -37,6 +37,7 @@
 #include "game/shell/LoadingPanel.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "game/ui/ModalPanel.hpp"
+#include "scenes/LevelDressing.hpp"
 #include "scenes/LevelGuides.hpp"
 #include "scenes/LevelRules.hpp"
 #include "scenes/ModeScreens.hpp"
@@ -124,6 +125,7 @@ Object* buildSpot(Runtime& rt, Object* parent, const SpotDef& sd, size_t index, 
     Object* spot = shapeObject(rt, "spot" + std::to_string(index), parent, sd.at,
                                Shape::Kind::Outline, sd.size, kSpotWhite, 1);
     spot->get<Shape>()->label = count > 1 ? std::to_string(index + 1) : "P";
+    spot->get<Shape>()->look = "bay";
     auto* cps = spot->add<ClassicParkingSpot>();
     cps->isReverseParkingSpot = sd.reverse;
     applyBay(cps->bay, sd.bay, sd.reverse);
@@ -251,6 +253,7 @@ void buildProp(Runtime& rt, Object* parent, const PropDef& pd, size_t index) {
     Object* o =
         shapeObject(rt, "prop" + std::to_string(index), parent, pd.at, k, pd.size, pd.color, 2);
     o->tag = pd.tag;
+    o->get<Shape>()->look = "prop." + pd.kind;
     if (pd.tag == "Hurdle" || pd.tag == "HardHurdles") {
         // The obstacle's animation sits on it; its trigger is a child so the hit can find the
         // parent.
@@ -297,13 +300,7 @@ void buildSurfaces(Runtime& rt, Object* mission, const LevelDef& l) {
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
     Object* m = rt.create(name, world);
     m->setActive(false);
-    for (size_t i = 0; i < l.surfaces.size(); ++i) {
-        const SurfaceDef& sd = l.surfaces[i];
-        const Shape::Kind k = sd.kind == "circle" ? Shape::Kind::Circle
-                              : sd.kind == "line" ? Shape::Kind::Line
-                                                  : Shape::Kind::Box;
-        shapeObject(rt, "surface" + std::to_string(i), m, sd.at, k, sd.size, sd.color, sd.order);
-    }
+    buildLevelDressing(rt, m, l);
     buildSurfaces(rt, m, l);
     Object* goal = nullptr;
     if (!l.spots.empty()) goal = buildSpotSequence(rt, m, l);
@@ -463,7 +460,8 @@ LevelSceneParts buildLevelScene(Runtime& rt, const LevelFile& file, int mode) {
     pause.pos = {-16, 62};
     pause.size = {64, 64};  // clear of a square banner's top edge too
     pause.color = {0.9f, 0.9f, 0.9f, 1};
-    uiButton(rt, "pauseButton", parts.canvas, "II", "GamePlayManager.levelPause", pause);
+    withIcon(uiButton(rt, "pauseButton", parts.canvas, "", "GamePlayManager.levelPause", pause),
+             "pause");
 
     UiDef bar;
     bar.anchor = kTop;

@@ -114,3 +114,10 @@ shot custom-spoiler "profile fresh" "pref int ProfileSubmit 1" "pref int First 1
     "pref float TotalEarning 2500" "boot RACING_GAME_GARAGE_demo_02" "frames 2" "click playCutscene" \
     "wait 1.5" "click customizeButton" "wait 1" "click tabSPOILER" "call SpoilerSelection.selectSpoiler 5" \
     "wait 3"
+shot custom-level "profile fresh" "pref int SelectedVehicleIndex 1" \
+    "pref int Car1SpoilerUnlockedStatus2 1" "pref int Car1SelectedSpoiler 2" \
+    "pref int Car1ColorUnlockedStatus4 1" "pref int Car1SelectedColor 4" \
+    "pref int Car1NeonColorUnlockedStatus2 1" "pref int Car1SelectedNeonColor 2" \
+    "pref int Car1WheelUnlockedStatus2 1" "pref int Car1SelectedWheel 2" "pref int Mode 0" \
+    "pref float selectedLevel0 1" "boot Beginner" "wait 1" "call GamePlayManager.pressContinue" \
+    "key up down" "wait 1.2"

@@ -51,6 +51,30 @@ std::string videosText(int needed) {
     return std::to_string(needed) + (needed == 2 ? " VIDEOS" : " VIDEO");
 }
 
+ExpertLock evaluateExpertLock(Prefs& prefs) {
+    if (clearedOfMode(prefs, 1) >= kAverageToOpenExpert) prefs.setInt(PrefKeys::M3, 0);
+    const int needed = prefs.getInt(PrefKeys::M3);
+    if (needed == 2 || needed == 1) return {true, videosText(needed)};
+    return {};
+}
+
+UnlockGrant grantUnlockVideo(Prefs& prefs) {
+    int needed = prefs.getInt(PrefKeys::M3) - 1;
+    if (needed < 0) {
+        // Already open (or a damaged store): nothing left to count down.
+        spdlog::warn("[modes] \"M3\" would fall below 0; kept at 0");
+        needed = 0;
+    }
+    prefs.setInt(PrefKeys::M3, needed);
+    UnlockGrant g;
+    g.label = videosText(needed);
+    if (needed == 0) {
+        prefs.setInt(PrefKeys::UNlockOneTime, 1);
+        g.opened = true;
+    }
+    return g;
+}
+
 std::vector<Look> rowLooks(float cleared, int length) {
     std::vector<Look> looks(length > 0 ? length : 0, Look::SceneGiven);
     if (cleared > 0 && cleared < length) {

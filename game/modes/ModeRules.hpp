@@ -30,6 +30,25 @@ std::string percentText(int percent);  // "40%"
 // The label under the Expert lock: "2 VIDEOS", "1 VIDEO".
 std::string videosText(int needed);
 
+// The Expert lock of the mode screen. Ten cleared Average levels open Expert for good (each
+// evaluation writes "M3" = 0 again); until then "M3" counts the rewarded videos still needed,
+// seeded 2 at the first play. Only 2 and 1 keep Expert locked: 0, and any value a damaged store
+// holds, show it open.
+inline constexpr float kAverageToOpenExpert = 10;
+struct ExpertLock {
+    bool locked = false;
+    std::string label;  // what the lock says while locked
+};
+ExpertLock evaluateExpertLock(Prefs& prefs);
+// One watched unlock video: "M3" one lower, never below 0. Reaching 0 writes "UNlockOneTime" = 1,
+// so the result screen does not announce an unlock the player already has; returns whether this
+// video opened Expert.
+struct UnlockGrant {
+    bool opened = false;
+    std::string label;
+};
+UnlockGrant grantUnlockVideo(Prefs& prefs);
+
 // Look of one level button of a row of the level selection.
 enum class Look { SceneGiven, Complete, New };
 // Looks of a row of `length` buttons at cleared count c: every level below c complete and the

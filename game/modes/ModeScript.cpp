@@ -1,7 +1,5 @@
 #include "game/modes/ModeScript.hpp"
 
-#include <spdlog/spdlog.h>
-
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
 #include "engine/Prefs.hpp"
@@ -55,16 +53,14 @@ void ModeScript::fillProgress() {
 }
 
 void ModeScript::evaluateExpertLock() {
-    Prefs& p = rt().prefs();
-    if (ModeRules::clearedOfMode(p, 1) >= kAverageToOpenExpert) p.setInt(PrefKeys::M3, 0);
-    const int needed = p.getInt(PrefKeys::M3);
-    if (needed == 2 || needed == 1) {
-        if (videoWatchText) videoWatchText->text = ModeRules::videosText(needed);
-        if (thirdModeButton) thirdModeButton->interactable = false;
-        Shell::show(thirdModeLock, true);
-    } else {
+    const ModeRules::ExpertLock lock = ModeRules::evaluateExpertLock(rt().prefs());
+    if (!lock.locked) {
         openExpert();
+        return;
     }
+    if (videoWatchText) videoWatchText->text = lock.label;
+    if (thirdModeButton) thirdModeButton->interactable = false;
+    Shell::show(thirdModeLock, true);
 }
 
 void ModeScript::openExpert() {
@@ -111,19 +107,9 @@ void ModeScript::OnWatchUnlockMode() {
 }
 
 void ModeScript::afterUnlockVideo() {
-    Prefs& p = rt().prefs();
-    int needed = p.getInt(PrefKeys::M3) - 1;
-    if (needed < 0) {
-        // Already open (or a damaged store): nothing left to count down.
-        spdlog::warn("[modes] \"M3\" would fall below 0; kept at 0");
-        needed = 0;
-    }
-    p.setInt(PrefKeys::M3, needed);
-    if (videoWatchText) videoWatchText->text = std::to_string(needed) + " VIDEO";
-    if (needed == 0) {
-        p.setInt(PrefKeys::UNlockOneTime, 1);
-        openExpert();
-    }
+    const ModeRules::UnlockGrant g = ModeRules::grantUnlockVideo(rt().prefs());
+    if (videoWatchText) videoWatchText->text = g.label;
+    if (g.opened) openExpert();
 }
 
 void ModeScript::Back() {

@@ -15,7 +15,6 @@ class ModeScript : public Component {
     PL_COMPONENT(ModeScript)
   public:
     static constexpr float kLevelPanelDelay = 0.3f;
-    static constexpr float kAverageToOpenExpert = 10;
 
     std::vector<Object*> modeLevels;  // by mode number 0, 1, 2
     std::vector<Object*> modeHover;

@@ -13,7 +13,7 @@ void RotatingPlatform::awake() {
     if (anim) anim->stateLengths[kState] = seconds;
 }
 
-void RotatingPlatform::onTriggerEnter(Collider& other) {
+void RotatingPlatform::onTriggerStay(Collider& other) {
     if (carried || other.object()->tag != "Car") return;
     Object* car = nullptr;
     if (auto* gpm = GamePlayManager::instance()) car = gpm->playerCar;
@@ -21,6 +21,12 @@ void RotatingPlatform::onTriggerEnter(Collider& other) {
         for (Object* o = other.object(); o && !car; o = o->parent())
             if (o->get<Vehicle>()) car = o;
     if (!car) return;
+    // The trigger covers the inner half of the pad: the car is taken once its middle is on the pad.
+    if (const auto* sphere = obj().get<CircleCollider>()) {
+        const Vec3 d = car->position() - obj().position();
+        const float pad = sphere->radius * 2;
+        if (d.x * d.x + d.z * d.z > pad * pad) return;
+    }
     carried = true;
     carId_ = car->id();
     carParentId_ = car->parent() ? car->parent()->id() : 0;

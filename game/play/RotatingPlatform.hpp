@@ -1,6 +1,8 @@
 #pragma once
 // A turntable in a level: the player's car that rolls onto it is carried round once (its body
-// still, turning with the platform), then handed back. It acts once.
+// still, turning with the platform), then handed back. It acts once. The car is taken once its
+// middle is on the pad: a long vehicle taken at the first touch of its nose would sweep its far
+// end round well beyond the pad.
 #include "engine/Component.hpp"
 
 class Animator;
@@ -17,7 +19,7 @@ class RotatingPlatform : public Component {
     bool carried = false;
 
     void awake() override;
-    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
     void RotaionComplete();
     void describe(Describe& d) override;
 

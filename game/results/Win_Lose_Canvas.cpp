@@ -9,6 +9,7 @@
 #include "engine/Widgets.hpp"
 #include "game/ads/RemoteValues.hpp"
 #include "game/editor/SelfCreativeEntry.hpp"
+#include "game/modes/ModeRules.hpp"
 #include "game/play/LevelScenes.hpp"
 #include "game/results/Format.hpp"
 #include "game/results/LevelProgress.hpp"
@@ -164,7 +165,7 @@ void Win_Lose_Canvas::setValues() {
     setText(totalEarnText, earned);
     setText(levelEarnedText, "+" + earned);
 
-    if (prefs().getInt(K::UNlockOneTime) == 0 && prefs().getFloat(K::LevelMode0Cleared) >= 10.0f) {
+    if (prefs().getInt(K::UNlockOneTime) == 0 && prefs().getFloat(K::LevelMode0Cleared) >= ModeRules::kAverageToOpenExpert) {
         prefs().setInt(K::UNlockOneTime, 1);
         rt().scheduler.invoke(this, "ModeExpertUnlock", 1.5f, [this] { ModeExpertUnlock(); });
     }

@@ -21,6 +21,7 @@ void DrivingAcademyNotification::onEnable() {
     noOfRulesFollowed = 0;
     noOfRulesUnFollowed = 0;
     RuleLog::current().clear();
+    verdictsSeen_ = 0;
 }
 
 void DrivingAcademyNotification::showPanelty(int penalty) {
@@ -48,6 +49,29 @@ void DrivingAcademyNotification::showReport(const std::string& msg, int sign, bo
     lastMessage = msg;
     lastFollowed = followed;
     ++reportCount;
+    showCard(msg, sign, followed);
+}
+
+// Checkers without a message of their own (the curve advisory, the box junction, the entry
+// markers) still get their sign's picture on the card above the verdict note. A verdict that came
+// in the same frame as a report is that report's: the card already shows it.
+void DrivingAcademyNotification::update() {
+    const RuleLog* log = RuleLog::find();
+    const int count = log ? static_cast<int>(log->entries.size()) : 0;
+    if (count < verdictsSeen_) verdictsSeen_ = count;  // a new run started the log afresh
+    const bool reported = reportCount != reportsSeen_;
+    reportsSeen_ = reportCount;
+    if (count == verdictsSeen_) return;
+    verdictsSeen_ = count;
+    if (reported) return;
+    const RuleVerdict& v = log->entries.back();
+    const int sign = static_cast<int>(v.sign);
+    if (sign < 0 || sign > 15) return;  // no picture to add to what the note says
+    showCard(std::string(v.followed ? "Followed: " : "Not followed: ") + ruleTitle(v.sign), sign,
+             v.followed);
+}
+
+void DrivingAcademyNotification::showCard(const std::string& msg, int sign, bool followed) {
     if (sign >= 0) checkSign(static_cast<TrafficSigns>(sign));
     // A sign without a picture of its own (the reverse bay) must not stand beside another sign's.
     if (trafficSignImg) trafficSignImg->object()->setActive(sign >= 0 && sign <= 15);

@@ -45,6 +45,7 @@ class DrivingAcademyNotification : public Component {
 
     void awake() override;
     void onEnable() override;
+    void update() override;
     void onDestroy() override;
     void describe(Describe& d) override;
 
@@ -63,4 +64,8 @@ class DrivingAcademyNotification : public Component {
     Routine hidePenalty();
     // sign < 0: a report without a sign (the picture is hidden).
     void showReport(const std::string& msg, int sign, bool followed);
+    // The card itself, for a report or for a verdict that came without one.
+    void showCard(const std::string& msg, int sign, bool followed);
+    int verdictsSeen_ = 0;  // rule log entries already looked at
+    int reportsSeen_ = 0;   // reportCount when the log was last looked at
 };

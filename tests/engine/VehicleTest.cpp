@@ -72,6 +72,27 @@ TEST_F(VehicleTest, BrakeStopsThenReversesUpToTheReverseLimit) {
     EXPECT_GT(v->forwardSpeed(), 0.0f);
 }
 
+TEST_F(VehicleTest, BrakeLampsShowBrakingByAnyControlAndNotReversing) {
+    Vehicle* v = car();
+    Runtime::BuildScope scope(rt);
+    v->brakeLights = rt.create("BrakeLights", v->object());
+    v->brakeLights->setActive(false);
+    v->controls.gasPressed = true;
+    seconds(2);
+    EXPECT_FALSE(v->brakeLights->activeSelf());
+    v->controls.gasPressed = false;
+    rt.input.setKey(Key::Down, true);  // the keyboard, not the on-screen pedal
+    seconds(0.2f);
+    EXPECT_TRUE(v->brakeLights->activeSelf()) << "braking on the keyboard lights them too";
+    seconds(4);
+    EXPECT_TRUE(v->reversing);
+    EXPECT_FALSE(v->brakeLights->activeSelf()) << "reversing is not braking";
+    rt.input.setKey(Key::Down, false);
+    v->controls.gasPressed = true;
+    seconds(0.1f);
+    EXPECT_TRUE(v->brakeLights->activeSelf()) << "throttle against a rolling-back car brakes it";
+}
+
 TEST_F(VehicleTest, HandBrakeStopsAndHoldsTheCar) {
     Vehicle* v = car();
     v->controls.gasPressed = true;

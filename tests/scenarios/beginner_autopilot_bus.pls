@@ -1,7 +1,8 @@
-# The City Bus (10.5 m) parks in Beginner levels: every bay it would not fit is painted 12 m long
-# from the same entry line, 3.5 m wide, and the route's stop moves to the new middle. The bus
-# follows the car routes only where their turns are wide enough for it (and level 20's lift and
-# turntable are a car's size); on those it ends each level with its whole body inside the lines.
+# The City Bus (10.5 m) wins every Beginner level: every bay it would not fit is painted 12 m long
+# from the same entry line, 3.5 m wide, and the route's stop moves to the new middle. Where the car
+# route turns too tightly for it, the level's routeLong swings wide or backs round first, as a bus
+# driver would; level 20's lift and turntable are laid out for its size. It ends each level with
+# its whole body inside the lines and nothing hit.
 
 # A car that fits keeps the bay as drawn; the bus gets it lengthened inward.
 profile fresh
@@ -36,6 +37,7 @@ expect object.spot0.position 0,0,13.25
 autopilot 180
 expect autopilot ended true
 expect pref int GameStatus 0
+
 
 # level 1
 profile fresh
@@ -121,6 +123,20 @@ expect scene GameOver
 expect pref int GameStatus 0
 expect autopilot hit false
 
+# level 7
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 6.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 6
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
 # level 8
 profile fresh
 pref int Mode 0
@@ -157,6 +173,20 @@ pref float selectedLevel0 9.0
 boot Beginner
 frames 2
 expect GamePlayManager.currentMissionID 9
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 11
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 10.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 10
 autopilot 180
 expect autopilot ended true
 expect scene GameOver
@@ -205,6 +235,34 @@ expect scene GameOver
 expect pref int GameStatus 0
 expect autopilot hit false
 
+# level 15
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 14.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 14
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 16
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 15.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 15
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
 # level 17
 profile fresh
 pref int Mode 0
@@ -233,6 +291,48 @@ expect scene GameOver
 expect pref int GameStatus 0
 expect autopilot hit false
 
+# level 19
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 18.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 18
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 20
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 19.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 19
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 21
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 20.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 20
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
 # level 22
 profile fresh
 pref int Mode 0
@@ -255,6 +355,20 @@ pref float selectedLevel0 22.0
 boot Beginner
 frames 2
 expect GamePlayManager.currentMissionID 22
+autopilot 180
+expect autopilot ended true
+expect scene GameOver
+expect pref int GameStatus 0
+expect autopilot hit false
+
+# level 24
+profile fresh
+pref int Mode 0
+pref int SelectedVehicleIndex 10
+pref float selectedLevel0 23.0
+boot Beginner
+frames 2
+expect GamePlayManager.currentMissionID 23
 autopilot 180
 expect autopilot ended true
 expect scene GameOver

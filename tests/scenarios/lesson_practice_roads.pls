@@ -173,7 +173,7 @@ autopilot 90
 wait 1
 expect scene GameOver
 expect pref int GameStatus 0
-expect RuleReport.title.text "TRAFFIC RULES: 0 kept, 1 broken"
+expect RuleReport.title.text "TRAFFIC RULES: 1 kept, 0 broken"
 
 # Lesson 11
 pref float selectedLevel 10

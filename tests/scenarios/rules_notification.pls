@@ -66,10 +66,18 @@ expect object.reportText.text "ALERT ITS BICYCLE PATH ONLY "
 expect DrivingAcademyNotification.trafficSignImg.sprite "signBikePathOnly"
 cruise off
 
-# The markers without a message of their own still explain themselves on the note.
+# The markers without a message of their own still explain themselves on the note, and the card
+# above it shows the sign of the newest one; the tally stays the checkers' own.
 place -3 54 0
 cruise 15
 wait 1.5
 expect RuleLog.count 4
+expect DrivingAcademyNotification.reportCard.active true
+expect object.reportText.text "Not followed: Do not pass"
+expect DrivingAcademyNotification.trafficSignImg.sprite "signDonotPass"
+expect object.trafficSignImg.active true
+expect DrivingAcademyNotification.reportCount 6
+expect DrivingAcademyNotification.noOfRulesFollowed 0
+expect DrivingAcademyNotification.noOfRulesUnFollowed 0
 expect RuleLog.allLines "KEPT  Stop sign (stopSchoolRoad): slowed to 9 km/h in the stop zone; the sign asks for 10 km/h or below | BROKEN  Bike path only (bikeLaneAvenue): drove onto the bicycle path at 15 km/h; cars may not use it at any speed | BROKEN  Double line (centreLineBridge): crossed the double centre line at 15 km/h; it may not be crossed at any speed | BROKEN  Do not pass (noPassBridge): pulled into the passing lane at 15 km/h; passing is not allowed in this zone"
 cruise off

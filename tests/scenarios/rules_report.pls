@@ -37,23 +37,24 @@ expect RuleReport.total 6
 expect RuleReport.title.text "TRAFFIC RULES: 3 kept, 3 broken"
 expect object.ruleReportRow0.text "BROKEN  Yield sign (yieldMarket): entered at 30 km/h and slowed only to 30 km/h; yielding means half the entry speed, 15 km/h or below"
 expect object.ruleReportRow1.text "BROKEN  Speed limit (limit80Avenue): left the zone at 70 km/h; under the 80 sign the course allows 61.5 km/h or below"
-expect object.ruleReportRow2.text "BROKEN  Curve advisory (curveHill): left the curve at 25 km/h; under the 40 curve sign the course allows 20 km/h or below"
 click ruleReportDown
 expect RuleReport.first 1
-expect object.ruleReportRow2.text "KEPT  Stop sign (stopSchoolRoad): slowed to 9 km/h in the stop zone; the sign asks for 10 km/h or below"
+expect object.ruleReportRow1.text "BROKEN  Curve advisory (curveHill): left the curve at 25 km/h; under the 40 curve sign the course allows 20 km/h or below"
+click ruleReportDown
+expect object.ruleReportRow1.text "KEPT  Stop sign (stopSchoolRoad): slowed to 9 km/h in the stop zone; the sign asks for 10 km/h or below"
 click ruleReportDown
 click ruleReportDown
-expect RuleReport.first 3
-expect object.ruleReportRow1.text "KEPT  School zone (schoolGate): entered at 18 km/h; the school zone limit is 20 km/h"
-expect object.ruleReportRow2.text "KEPT  No parking (noParkShops): drove through without stopping, slowest 25 km/h; stopping here means 2 km/h or below"
+expect RuleReport.first 4
+expect object.ruleReportRow0.text "KEPT  School zone (schoolGate): entered at 18 km/h; the school zone limit is 20 km/h"
+expect object.ruleReportRow1.text "KEPT  No parking (noParkShops): drove through without stopping, slowest 25 km/h; stopping here means 2 km/h or below"
 click ruleReportDown
-expect RuleReport.first 3
+expect RuleReport.first 4
 click ruleReportUp
-expect RuleReport.first 2
+expect RuleReport.first 3
 call Scrollbar.setValue 0
 expect RuleReport.first 0
 call Scrollbar.setValue 1
-expect RuleReport.first 3
+expect RuleReport.first 4
 
 # Restarting plays a new run (the mode's own level scene): its log starts empty.
 call Win_Lose_Canvas.OnRestart

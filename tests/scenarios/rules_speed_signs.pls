@@ -63,6 +63,10 @@ wait 2.9
 expect CurveAdvisorySpeed.isCarCrossedCurveSpeedLimit false
 expect DrivingAcademyNotification.noOfRulesFollowed 1
 expect RuleLog.lastLine "KEPT  Curve advisory (curveHill): left the curve at 15 km/h; under the 40 curve sign the course allows 20 km/h or below"
+# The advisory has no message of its own; the card shows its sign all the same.
+expect object.reportText.text "Followed: Curve advisory"
+expect DrivingAcademyNotification.trafficSignImg.sprite "signcurveSpeedLimit"
+expect object.trafficSignImg.active true
 cruise -30
 wait 0.6
 expect CurveAdvisorySpeed.isCarCrossedCurveSpeedLimit false

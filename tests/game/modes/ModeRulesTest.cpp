@@ -32,6 +32,74 @@ TEST(ModeProgress, NamesTheVideosStillNeeded) {
     EXPECT_EQ(ModeRules::videosText(1), "1 VIDEO");
 }
 
+TEST(ExpertLock, OpensAtTenAverageLevelsOrWhenNoVideoIsStillNeeded) {
+    struct Case {
+        float averageCleared;
+        int m3;  // videos still needed, as stored
+        bool locked;
+        const char* label;
+        int m3After;  // ten cleared levels write 0 for good
+    } cases[] = {
+        {8, 2, true, "2 VIDEOS", 2},  {9, 2, true, "2 VIDEOS", 2}, {10, 2, false, "", 0},
+        {8, 1, true, "1 VIDEO", 1},   {9, 1, true, "1 VIDEO", 1},  {10, 1, false, "", 0},
+        {8, 0, false, "", 0},         {9, 0, false, "", 0},        {10, 0, false, "", 0},
+        {25, 2, false, "", 0},        {9, 3, false, "", 3},        {9, -1, false, "", -1},
+        {-4, 2, true, "2 VIDEOS", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.averageCleared << " cleared, M3 " << c.m3);
+        auto prefs = Prefs::inMemory();
+        prefs->setFloat("LevelMode0Cleared", c.averageCleared);
+        prefs->setInt("M3", c.m3);
+        ModeRules::ExpertLock lock = ModeRules::evaluateExpertLock(*prefs);
+        EXPECT_EQ(lock.locked, c.locked);
+        if (c.locked) EXPECT_EQ(lock.label, c.label);
+        EXPECT_EQ(prefs->getInt("M3"), c.m3After);
+        EXPECT_EQ(prefs->getInt("UNlockOneTime"), 0) << "only a video or the result screen says so";
+    }
+    // The Beginner count and the Expert count open nothing.
+    auto prefs = Prefs::inMemory();
+    prefs->setInt("M3", 2);
+    prefs->setFloat("LevelModeCleared", 25);
+    prefs->setFloat("LevelMode1Cleared", 25);
+    EXPECT_TRUE(ModeRules::evaluateExpertLock(*prefs).locked);
+}
+
+TEST(ExpertLock, TwoVideosOpenItOnceAndTheUnlockIsWrittenOnlyThen) {
+    struct Case {
+        int m3;  // before the video
+        int m3After;
+        bool opened;
+        const char* label;
+        int unlockOneTime;
+    } cases[] = {
+        {2, 1, false, "1 VIDEO", 0}, {1, 0, true, "0 VIDEO", 1},
+        {0, 0, true, "0 VIDEO", 1},   // already open: kept at 0, never below
+        {-3, 0, true, "0 VIDEO", 1},  // a damaged store
+        {5, 4, false, "4 VIDEO", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "M3 " << c.m3);
+        auto prefs = Prefs::inMemory();
+        prefs->setInt("M3", c.m3);
+        ModeRules::UnlockGrant g = ModeRules::grantUnlockVideo(*prefs);
+        EXPECT_EQ(prefs->getInt("M3"), c.m3After);
+        EXPECT_EQ(g.opened, c.opened);
+        EXPECT_EQ(g.label, c.label);
+        EXPECT_EQ(prefs->getInt("UNlockOneTime"), c.unlockOneTime);
+    }
+    // From the seeded 2: the first video leaves Expert locked, the second opens it, and the next
+    // evaluation of the screen agrees.
+    auto prefs = Prefs::inMemory();
+    prefs->setInt("M3", 2);
+    EXPECT_TRUE(ModeRules::evaluateExpertLock(*prefs).locked);
+    EXPECT_FALSE(ModeRules::grantUnlockVideo(*prefs).opened);
+    EXPECT_EQ(ModeRules::evaluateExpertLock(*prefs).label, "1 VIDEO");
+    EXPECT_TRUE(ModeRules::grantUnlockVideo(*prefs).opened);
+    EXPECT_FALSE(ModeRules::evaluateExpertLock(*prefs).locked);
+    EXPECT_EQ(prefs->getInt("UNlockOneTime"), 1);
+}
+
 TEST(ClearedCount, AStoreThatLostItsMindReadsNoLevelsCleared) {
     auto prefs = Prefs::inMemory();
     struct Case {

@@ -93,3 +93,102 @@ TEST(BayFit, PropsInTheGrownBayMakeRoomAndTheRestStay) {
     expectNear(out.props[2].at.pos, l.props[2].at.pos, "cone");
     expectNear(out.props[3].at.pos, l.props[3].at.pos, "far prop");
 }
+
+TEST(BayFit, OnlyALongVehicleTakesTheLongRouteAndTheRoomMadeForIt) {
+    LevelDef l = spotLevel(0);
+    l.routeLong = {{{0, 0, -12}}, {{6, 0, -6}}, {{0, 0, 10}, 4}};
+    PropDef cone;
+    cone.at = {{3, 0, 0}, 30};
+    cone.size = {0.6f, 0.6f};
+    cone.hasLongAt = true;
+    cone.longAt = {{7, 0, 0}, 30};
+    l.props.push_back(cone);
+    struct Case {
+        const char* what;
+        Vec2 footprint;
+        bool longRoute;
+    };
+    const Case cases[] = {{"compact", {1.7f, 3.7f}, false},
+                          {"pickup", kPickup, false},
+                          {"just a car's length", {1.9f, kLongVehicleLength}, false},
+                          {"bus", kBus, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelDef out = fitBaysToVehicle(l, c.footprint);
+        const auto& want = c.longRoute ? l.routeLong : l.route;
+        ASSERT_EQ(out.route.size(), want.size());
+        expectNear(out.route.front().pos, want.front().pos, "first point");
+        expectNear(out.props[0].at.pos, c.longRoute ? Vec3{7, 0, 0} : Vec3{3, 0, 0}, "cone");
+        EXPECT_FLOAT_EQ(out.props[0].at.yaw, 30);
+        // Whichever route it is, its stop is in the middle of the bay as laid out.
+        expectNear(out.route.back().pos, out.spots[0].at.pos, "stop");
+    }
+    // A level that needs no long route serves the bus with the car route.
+    l.routeLong.clear();
+    LevelDef out = fitBaysToVehicle(l, kBus);
+    ASSERT_EQ(out.route.size(), l.route.size());
+    expectNear(out.route.back().pos, out.spots[0].at.pos, "stop");
+}
+
+TEST(BayFit, LiftsAndTurntablesAreLaidOutForTheVehicle) {
+    LevelDef l = spotLevel(0);
+    LiftDef lift;
+    lift.at = {{0, 0, -10}, 0};
+    l.lifts.push_back(lift);
+    PlatformDef table;
+    table.at = {{0, 0, -20}, 0};
+    l.platforms.push_back(table);
+    LevelDef car = fitBaysToVehicle(l, kPickup);
+    EXPECT_EQ(car.lifts[0].size, lift.size);
+    EXPECT_FLOAT_EQ(car.platforms[0].radius, table.radius);
+
+    LevelDef bus = fitBaysToVehicle(l, kBus);
+    // A lift has no front: it grows about its middle.
+    expectNear(bus.lifts[0].at.pos, lift.at.pos, "lift");
+    EXPECT_FLOAT_EQ(bus.lifts[0].size.x, kBus.x + kBayWidthMargin);
+    EXPECT_FLOAT_EQ(bus.lifts[0].size.y, kBus.y + kBayLengthMargin);
+    // The bus stood in the middle has every corner, with the margins, on the turntable.
+    EXPECT_GE(bus.platforms[0].radius, std::hypot(kBus.x * 0.5f, kBus.y * 0.5f) + 0.5f);
+    expectNear(bus.platforms[0].at.pos, table.at.pos, "turntable");
+}
+
+namespace {
+// One spot straight ahead with a cone beside the way in; `extra` adds to the level.
+std::string longRouteDoc(const std::string& extra) {
+    return R"({"levels": [{"name": "Long", "start": {"pos": [0, -20]},
+        "spots": [{"pos": [0, 10]}],
+        "props": [{"kind": "cone", "pos": [4, 0], "size": [0.6, 0.6])" +
+           extra + R"(],
+        "route": [{"pos": [0, 0], "speed": 8}, {"pos": [0, 10], "speed": 4}],
+        "routeLong": [{"pos": [4, -8], "speed": 8}, {"pos": [4, 4], "speed": 6},
+                      {"pos": [0, 4], "speed": 4}, {"pos": [0, 10], "speed": 4}]}]})";
+}
+}  // namespace
+
+TEST(BayFit, ALongRouteIsCheckedAmongThePropsAsALongVehicleMeetsThem) {
+    struct Case {
+        const char* what;
+        std::string cone;   // the rest of the cone's entry
+        const char* error;  // "" when the level loads
+    };
+    const Case cases[] = {
+        {"the cone stands in the long route's way", "}", "levels[0] (\"Long\").routeLong["},
+        {"the cone stands aside for a long vehicle", R"(, "long": {"pos": [8, 0]}})", ""},
+        {"its long place is off the ground", R"(, "long": {"pos": [400, 0]}})",
+         "levels[0] (\"Long\").props[0].long"},
+        {"its long place has a stray field", R"(, "long": {"pos": [8, 0], "size": [1, 1]}})",
+         "levels[0] (\"Long\").props[0].long: unknown field \"size\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelFile f;
+        std::string err;
+        const bool ok = parseLevelText(longRouteDoc(c.cone), "levels/long.json", f, &err);
+        if (!*c.error) {
+            EXPECT_TRUE(ok) << err;
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_NE(err.find(std::string("levels/long.json: ") + c.error), std::string::npos) << err;
+    }
+}
