@@ -60,6 +60,17 @@ struct ComponentKindsOf {
     static inline ComponentKinds table;
 };
 
+// The component as a T when it is one (a derived class counts), else null.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        using Kinds = ComponentKindsOf<std::remove_cv_t<T>>;
+        return componentIsKind(Kinds::table, *c, &Kinds::cast) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    }
+}
+
 class Object {
   public:
     explicit Object(std::string name);
@@ -122,38 +133,41 @@ class Object {
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* p = as<T>(c.get())) return p;
+            if (auto* p = componentAs<T>(c.get())) return p;
         return nullptr;
     }
     // This object or any descendant (includeInactive decides whether inactive ones count).
     template <class T>
     T* getInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (auto* p = get<T>()) return p;
-        for (Object* ch : children_)
-            if (auto* p = ch->getInChildren<T>(includeInactive)) return p;
-        return nullptr;
+        return firstBelow<T>(includeInactive);
     }
     template <class T>
     void getAllInChildren(std::vector<T*>& out, bool includeInactive = true) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto& c : components_)
-            if (auto* p = as<T>(c.get())) out.push_back(p);
-        for (Object* ch : children_) ch->getAllInChildren<T>(out, includeInactive);
+        allBelow<T>(out, includeInactive);
     }
     Component* getByTypeName(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:
     friend class Runtime;
+    // The walks below an object already known to count: a child is active in the hierarchy
+    // exactly when it is active itself, so no child climbs back up its parents.
     template <class T>
-    static T* as(Component* c) {
-        if constexpr (std::is_base_of_v<Component, T>) {
-            using Kinds = ComponentKindsOf<std::remove_cv_t<T>>;
-            return componentIsKind(Kinds::table, *c, &Kinds::cast) ? static_cast<T*>(c) : nullptr;
-        } else {
-            return dynamic_cast<T*>(c);  // an interface beside Component
-        }
+    T* firstBelow(bool includeInactive) const {
+        if (auto* p = get<T>()) return p;
+        for (Object* ch : children_)
+            if (includeInactive || ch->activeSelf_)
+                if (auto* p = ch->firstBelow<T>(includeInactive)) return p;
+        return nullptr;
+    }
+    template <class T>
+    void allBelow(std::vector<T*>& out, bool includeInactive) const {
+        for (auto& c : components_)
+            if (auto* p = componentAs<T>(c.get())) out.push_back(p);
+        for (Object* ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->allBelow<T>(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> c);
     void propagateActivation(bool becameActive);

@@ -40,6 +40,21 @@ Target targetOn(Object& o) {
         t.trigger = nullptr;
     return t;
 }
+
+// Every target of each kind below an active object, each kind in the tree's order: one walk
+// for the three kinds.
+void collectTargets(Object& o, std::vector<ClassicParkingSpot*>& spots,
+                    std::vector<NeonFinish*>& neons,
+                    std::vector<DrivingAcademyParkingSpot*>& academies) {
+    for (auto& c : o.components()) {
+        Component* k = c.get();
+        if (auto* s = componentAs<ClassicParkingSpot>(k)) spots.push_back(s);
+        if (auto* n = componentAs<NeonFinish>(k)) neons.push_back(n);
+        if (auto* a = componentAs<DrivingAcademyParkingSpot>(k)) academies.push_back(a);
+    }
+    for (Object* ch : o.children())
+        if (ch->activeSelf()) collectTargets(*ch, spots, neons, academies);
+}
 }  // namespace
 
 ParkingAids* ParkingAids::instance() {
@@ -99,17 +114,11 @@ void ParkingAids::findBays() {
     // The running mission holds the level's targets; the whole scene only where there is none.
     auto* gpm = GamePlayManager::instance();
     Object* mission = gpm ? gpm->currentMission : nullptr;
-    if (mission && mission->activeInHierarchy()) {
-        mission->getAllInChildren(spots, false);
-        mission->getAllInChildren(neons, false);
-        mission->getAllInChildren(academies, false);
-    }
+    if (mission && mission->activeInHierarchy()) collectTargets(*mission, spots, neons, academies);
     if (spots.empty() && neons.empty() && academies.empty())
         for (Object* root : rt().roots()) {
             if (root->pendingDestroy() || !root->activeInHierarchy()) continue;
-            root->getAllInChildren(spots, false);
-            root->getAllInChildren(neons, false);
-            root->getAllInChildren(academies, false);
+            collectTargets(*root, spots, neons, academies);
         }
     for (auto* s : spots) bayObjects_.push_back(s->obj().id());
     for (auto* n : neons) bayObjects_.push_back(n->obj().id());

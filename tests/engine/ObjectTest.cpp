@@ -193,3 +193,34 @@ TEST(Object, ComponentsInChildrenComeInTreeOrderWithDerivedClasses) {
     EXPECT_EQ(root->getInChildren<SpareWheel>(), nullptr);  // its object is inactive
     EXPECT_EQ(root->getInChildren<SpareWheel>(true), third);
 }
+
+TEST(Object, ChildWalksSkipEverythingBelowAnInactiveObject) {
+    Runtime rt;
+    Object* top = rt.create("top");
+    Object* root = rt.create("root", top);
+    Object* off = rt.create("off", root);
+    Object* under = rt.create("under", off);  // active itself, inactive through "off"
+    Wheel* hidden = under->add<Wheel>();
+    Object* on = rt.create("on", root);
+    Object* deep = rt.create("deep", rt.create("middle", on));
+    Wheel* shown = deep->add<Wheel>();
+    off->setActive(false);
+    std::vector<Wheel*> active;
+    root->getAllInChildren(active, false);
+    EXPECT_EQ(active, (std::vector<Wheel*>{shown}));
+    EXPECT_EQ(root->getInChildren<Wheel>(), shown);
+    std::vector<Wheel*> all;
+    root->getAllInChildren(all, true);
+    EXPECT_EQ(all, (std::vector<Wheel*>{hidden, shown}));
+    EXPECT_EQ(root->getInChildren<Wheel>(true), hidden);
+    // Asked from below an inactive parent, nothing counts unless inactive ones do.
+    std::vector<Wheel*> fromUnder;
+    under->getAllInChildren(fromUnder, false);
+    EXPECT_TRUE(fromUnder.empty());
+    EXPECT_EQ(under->getInChildren<Wheel>(), nullptr);
+    EXPECT_EQ(under->getInChildren<Wheel>(true), hidden);
+    top->setActive(false);
+    std::vector<Wheel*> none;
+    root->getAllInChildren(none, false);
+    EXPECT_TRUE(none.empty());
+}
