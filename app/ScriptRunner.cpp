@@ -87,7 +87,9 @@ std::string num(double v) {
     return buf;
 }
 
-std::string vecText(Vec3 v) { return num(v.x) + "," + num(v.y) + "," + num(v.z); }
+std::string vecText(Vec3 v) {
+    return num(v.x) + "," + num(v.y) + "," + num(v.z);
+}
 std::string vec2Text(Vec2 v) {
     return num(v.x) + "," + num(v.y);
 }
@@ -158,19 +160,26 @@ std::string scaleText(const Object* o) {
     return vecText(o->localScale);
 }
 
-// What ".active", ".text", ".fill", ".interactable", ".position", ".name", ".yaw" mean on an object.
+// What ".active", ".text", ".fill", ".interactable", ".position", ".name", ".yaw" mean on an
+// object.
 bool objectProperty(Object* o, const std::string& prop, std::string* value) {
     if (prop == "active") {
         *value = o && o->activeInHierarchy() ? "true" : "false";
         return true;
     }
     if (!o) return false;
-    if (prop == "activeSelf") *value = o->activeSelf() ? "true" : "false";
-    else if (prop == "name") *value = o->name;
-    else if (prop == "tag") *value = o->tag;
-    else if (prop == "position") *value = vecText(o->position());
-    else if (prop == "yaw") *value = num(o->rotation().yawDegrees());
-    else if (prop == "childCount") *value = std::to_string(o->childCount());
+    if (prop == "activeSelf")
+        *value = o->activeSelf() ? "true" : "false";
+    else if (prop == "name")
+        *value = o->name;
+    else if (prop == "tag")
+        *value = o->tag;
+    else if (prop == "position")
+        *value = vecText(o->position());
+    else if (prop == "yaw")
+        *value = num(o->rotation().yawDegrees());
+    else if (prop == "childCount")
+        *value = std::to_string(o->childCount());
     else if (prop == "text") {
         auto* t = o->get<Text>();
         if (!t) t = o->getInChildren<Text>(true);
@@ -243,12 +252,18 @@ bool writeObjectProperty(Object* o, const std::string& prop, const std::string& 
 }
 }  // namespace
 
-void ScriptRunner::addCommand(const std::string& name, Command c) { commands()[name] = std::move(c); }
-void ScriptRunner::addExpectation(const std::string& kind, Expectation e) { expectations()[kind] = std::move(e); }
+void ScriptRunner::addCommand(const std::string& name, Command c) {
+    commands()[name] = std::move(c);
+}
+void ScriptRunner::addExpectation(const std::string& kind, Expectation e) {
+    expectations()[kind] = std::move(e);
+}
 
 ScriptRunner::ScriptRunner(GameHost& host) : host_(host) {}
 
-Runtime* ScriptRunner::runtime() { return host_.runtime(); }
+Runtime* ScriptRunner::runtime() {
+    return host_.runtime();
+}
 
 bool ScriptRunner::loadFile(const std::string& path, std::string* err) {
     std::ifstream in(path);
@@ -278,9 +293,12 @@ std::vector<std::string> ScriptRunner::tokenize(const std::string& line, std::st
     for (size_t i = 0; i < line.size(); ++i) {
         char c = line[i];
         if (quoted) {
-            if (c == '"') quoted = false;
-            else if (c == '\\' && i + 1 < line.size()) cur += line[++i];
-            else cur += c;
+            if (c == '"')
+                quoted = false;
+            else if (c == '\\' && i + 1 < line.size())
+                cur += line[++i];
+            else
+                cur += c;
         } else if (c == '"') {
             quoted = true;
             any = true;
@@ -406,7 +424,8 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
         if (!need(2)) return false;
         if (a[1] != "true" && a[1] != "false") return (*err = "online true|false", false);
         if (!host_.fakeDevice()) return (*err = "online needs the headless device", false);
-        host_.fakeDevice()->reach = a[1] == "true" ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
+        host_.fakeDevice()->reach =
+            a[1] == "true" ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
         return true;
     }
     if (c == "ram") {
@@ -417,7 +436,8 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
         return true;
     }
     if (c == "boot") {
-        if (!host_.boot(a.size() > 1 ? a[1] : "")) return (*err = "boot failed: " + host_.lastError(), false);
+        if (!host_.boot(a.size() > 1 ? a[1] : ""))
+            return (*err = "boot failed: " + host_.lastError(), false);
         return true;
     }
     if (c == "load") {
@@ -450,7 +470,8 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
     }
     if (c == "timescale") {
         double s;
-        if (!need(2) || !parseFloat(a[1], &s) || !needGame()) return (*err = "timescale VALUE", false);
+        if (!need(2) || !parseFloat(a[1], &s) || !needGame())
+            return (*err = "timescale VALUE", false);
         runtime()->clock.timeScale = static_cast<float>(s);
         return true;
     }
@@ -507,7 +528,8 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
                     false);
             Object* o = nullptr;
             if (f->kind == Describe::Kind::Object) o = *static_cast<Object**>(f->ptr);
-            if (f->kind == Describe::Kind::Component && f->component()) o = f->component()->object();
+            if (f->kind == Describe::Kind::Component && f->component())
+                o = f->component()->object();
             if (o) b = o->get<Button>();
         } else if (Object* o = runtime()->find(a[1], true)) {
             b = o->get<Button>();
@@ -531,7 +553,8 @@ bool ScriptRunner::builtin(const Args& a, std::string* err, bool* known) {
     if (c == "hold") {
         Key k;
         double s;
-        if (!need(3) || !keyFromName(a[1], k) || !parseFloat(a[2], &s)) return (*err = "hold NAME SECONDS", false);
+        if (!need(3) || !keyFromName(a[1], k) || !parseFloat(a[2], &s))
+            return (*err = "hold NAME SECONDS", false);
         if (!needGame()) return false;
         runtime()->input.setKey(k, true);
         int frames = static_cast<int>(std::lround(s * 60.0));
@@ -606,7 +629,8 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
             const Describe::Field* f = d.findField(name);
             if (!f) {
                 // Not a field of the component: maybe a property of its object.
-                if (objectProperty(comp->object(), name, value)) return i + 1 == parts.size() || (*err = "cannot go past " + name, false);
+                if (objectProperty(comp->object(), name, value))
+                    return i + 1 == parts.size() || (*err = "cannot go past " + name, false);
                 if (unknownName) *unknownName = true;
                 return (*err = std::string(comp->typeName()) + " has no field \"" + name + "\"" +
                                nearest(name, fieldNames(d, true)),
@@ -614,7 +638,10 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
             }
             bool last = i + 1 == parts.size();
             switch (f->kind) {
-                case Describe::Kind::Object: obj = *static_cast<Object**>(f->ptr); comp = nullptr; break;
+                case Describe::Kind::Object:
+                    obj = *static_cast<Object**>(f->ptr);
+                    comp = nullptr;
+                    break;
                 case Describe::Kind::Component: {
                     Component* c2 = f->component();
                     obj = c2 ? c2->object() : nullptr;
@@ -630,10 +657,12 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
                     auto* v = static_cast<std::vector<Object*>*>(f->ptr);
                     if (index < 0) {
                         if (last) return (*value = fieldText(*f), true);
-                        if (parts[i + 1] == "count") return (*value = std::to_string(v->size()), true);
+                        if (parts[i + 1] == "count")
+                            return (*value = std::to_string(v->size()), true);
                         return (*err = name + " needs an index", false);
                     }
-                    if (index >= static_cast<int>(v->size())) return (*err = name + " has no index " + std::to_string(index), false);
+                    if (index >= static_cast<int>(v->size()))
+                        return (*err = name + " has no index " + std::to_string(index), false);
                     obj = (*v)[index];
                     comp = nullptr;
                     break;
@@ -643,11 +672,13 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
                     if (index >= 0) {
                         if (f->kind == Describe::Kind::FloatList) {
                             auto* v = static_cast<std::vector<float>*>(f->ptr);
-                            if (index >= static_cast<int>(v->size())) return (*err = "index out of range", false);
+                            if (index >= static_cast<int>(v->size()))
+                                return (*err = "index out of range", false);
                             *value = num((*v)[index]);
                         } else {
                             auto* v = static_cast<std::vector<int>*>(f->ptr);
-                            if (index >= static_cast<int>(v->size())) return (*err = "index out of range", false);
+                            if (index >= static_cast<int>(v->size()))
+                                return (*err = "index out of range", false);
                             *value = std::to_string((*v)[index]);
                         }
                         return true;
@@ -811,10 +842,14 @@ bool ScriptRunner::expect(const Args& a, std::string* err) {
         Prefs& p = *host_.prefs();
         const std::string& key = args[3];
         want = args[4];
-        if (args[2] == "int") seen = std::to_string(p.getInt(key));
-        else if (args[2] == "float") seen = num(p.getFloat(key));
-        else if (args[2] == "string") seen = p.getString(key);
-        else return (*err = "pref type must be int, float or string", false);
+        if (args[2] == "int")
+            seen = std::to_string(p.getInt(key));
+        else if (args[2] == "float")
+            seen = num(p.getFloat(key));
+        else if (args[2] == "string")
+            seen = p.getString(key);
+        else
+            return (*err = "pref type must be int, float or string", false);
         if (args[2] == "string" ? seen == want : sameValue(seen, want, tol)) {
             pass();
         } else {

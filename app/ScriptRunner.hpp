@@ -14,12 +14,13 @@ class GameHost;
 class Runtime;
 
 class ScriptRunner {
-public:
+  public:
     using Args = std::vector<std::string>;
     // Returns false with *err set for a script error.
     using Command = std::function<bool(ScriptRunner&, const Args& args, std::string* err)>;
     // Returns the expectation's outcome; *detail says what was seen. *err for a script error.
-    using Expectation = std::function<bool(ScriptRunner&, const Args& args, std::string* detail, std::string* err)>;
+    using Expectation =
+        std::function<bool(ScriptRunner&, const Args& args, std::string* detail, std::string* err)>;
 
     static void addCommand(const std::string& name, Command c);
     static void addExpectation(const std::string& kind, Expectation e);
@@ -51,9 +52,10 @@ public:
     int failed() const { return failed_; }
     bool aborted() const { return aborted_; }
 
-    // Field paths: "GamePlayManager.levelText.text", "GamePlayManager.spawnPosBeginner[2].position".
-    // Returns false with *err when the path cannot be followed. *unknownName is set when the path
-    // names a field the component does not describe: a mistake in the script, not in the game.
+    // Field paths: "GamePlayManager.levelText.text",
+    // "GamePlayManager.spawnPosBeginner[2].position". Returns false with *err when the path cannot
+    // be followed. *unknownName is set when the path names a field the component does not describe:
+    // a mistake in the script, not in the game.
     bool readPath(const std::string& path, std::string* value, std::string* err,
                   bool* unknownName = nullptr);
 
@@ -63,7 +65,7 @@ public:
 
     static std::vector<std::string> tokenize(const std::string& line, std::string* err);
 
-private:
+  private:
     void execute(const Args& a);
     bool expect(const Args& a, std::string* err);
     bool builtin(const Args& a, std::string* err, bool* known);

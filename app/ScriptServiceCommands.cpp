@@ -86,20 +86,21 @@ void registerServiceScriptCommands() {
         return (*err = "usage: ads mode full|light|off | ads dismiss | ads report", false);
     });
     // placements clear (forget the ad moments asked for so far) · placements report (list them)
-    ScriptRunner::addCommand("placements", [](ScriptRunner& r, const ScriptRunner::Args& a,
-                                              std::string* err) {
-        RemoteValues* rv = r.runtime() ? RemoteValues::Instance : nullptr;
-        if (!rv) return (*err = "\"placements\" needs a running game: boot first", false);
-        if (a.size() == 2 && a[1] == "clear") {
-            rv->placementCalls.clear();
-            return true;
-        }
-        if (a.size() == 2 && a[1] == "report") {
-            for (const std::string& n : rv->placementCalls) std::printf("placement %s\n", n.c_str());
-            return true;
-        }
-        return (*err = "usage: placements clear | placements report", false);
-    });
+    ScriptRunner::addCommand(
+        "placements", [](ScriptRunner& r, const ScriptRunner::Args& a, std::string* err) {
+            RemoteValues* rv = r.runtime() ? RemoteValues::Instance : nullptr;
+            if (!rv) return (*err = "\"placements\" needs a running game: boot first", false);
+            if (a.size() == 2 && a[1] == "clear") {
+                rv->placementCalls.clear();
+                return true;
+            }
+            if (a.size() == 2 && a[1] == "report") {
+                for (const std::string& n : rv->placementCalls)
+                    std::printf("placement %s\n", n.c_str());
+                return true;
+            }
+            return (*err = "usage: placements clear | placements report", false);
+        });
     // expect placement|no-placement NAME: whether a screen asked for that ad moment since the
     // last `placements clear`.
     auto placements = [](ScriptRunner& r, const ScriptRunner::Args& a, std::string* detail,

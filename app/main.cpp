@@ -1,14 +1,14 @@
 // parkline: the game in a window, or headless with a script.
-#include <CLI/CLI.hpp>
 #include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/GameHost.hpp"
 #include "app/ScriptAutopilot.hpp"
-#include "app/ScriptRunner.hpp"
 #include "app/ScriptDriveCommands.hpp"
+#include "app/ScriptRunner.hpp"
 #include "app/ScriptServiceCommands.hpp"
 #include "app/Window.hpp"
 
@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     cli.add_option("--script", script, "Run a script of commands (see docs/scripts.md)");
     cli.add_option("--profile", host.profileDir, "Folder of the player's saved state");
     cli.add_option("--content", host.contentDir, "Folder of the game's data");
-    cli.add_option("--settings", host.settingsFile, "Settings file (default: $XDG_CONFIG_HOME/parkline/settings.json)");
+    cli.add_option("--settings", host.settingsFile,
+                   "Settings file (default: $XDG_CONFIG_HOME/parkline/settings.json)");
     cli.add_option("--set", host.settingOverrides, "Override a setting: --set key=value");
     cli.add_option("--scene", scene, "Start at this scene instead of the splash");
     cli.add_option("--seed", host.seed, "Seed of the game's random numbers");
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", win.fullscreen, "Start in full screen");
     cli.add_option("--screenshot", win.screenshotFile, "Write a PNG of the window and quit");
     cli.add_option("--after", win.screenshotAfter, "Seconds of play before --screenshot");
-    cli.add_option("--report-drawn", win.reportDrawnFile, "Write the texts drawn in the last frame to FILE");
+    cli.add_option("--report-drawn", win.reportDrawnFile,
+                   "Write the texts drawn in the last frame to FILE");
     cli.set_version_flag("--version", PARKLINE_VERSION);
     CLI11_PARSE(cli, argc, argv);
 

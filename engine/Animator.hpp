@@ -9,7 +9,7 @@
 
 class Animator : public Component {
     PL_COMPONENT(Animator)
-public:
+  public:
     std::map<std::string, float> stateLengths;  // seconds; absent = 1 s
     std::string currentState;
     float stateTime = 0;
@@ -24,19 +24,22 @@ public:
     void update() override;
     void describe(Describe& d) override;
 
-private:
+  private:
     std::map<std::string, bool> bools_;
 };
 
 // A particle effect stand-in: the renderer draws a burst while it plays.
 class ParticleEffect : public Component {
     PL_COMPONENT(ParticleEffect)
-public:
+  public:
     Color color = Color::white();
     float duration = 1.0f;
     bool playing = false;
     float elapsed = 0;
-    void play() { playing = true; elapsed = 0; }
+    void play() {
+        playing = true;
+        elapsed = 0;
+    }
     void stop() { playing = false; }
     void update() override;
 };

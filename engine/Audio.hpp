@@ -9,7 +9,7 @@
 class AudioSource;
 
 class AudioSink {
-public:
+  public:
     virtual ~AudioSink() = default;
     virtual void play(AudioSource& src) = 0;
     virtual void stop(AudioSource& src) = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class Audio {
-public:
+  public:
     float masterVolume() const { return master_; }
     void setMasterVolume(float v);
     void setSink(AudioSink* s) { sink_ = s; }
@@ -27,7 +27,7 @@ public:
     int playCount(const std::string& clip) const;
     void notePlayed(const std::string& clip) { ++plays_[clip]; }
 
-private:
+  private:
     float master_ = 1.0f;
     AudioSink* sink_ = nullptr;
     std::map<std::string, int> plays_;
@@ -35,7 +35,7 @@ private:
 
 class AudioSource : public Component {
     PL_COMPONENT(AudioSource)
-public:
+  public:
     std::string clip;
     float volume = 1.0f;
     float pitch = 1.0f;
@@ -50,6 +50,6 @@ public:
     void onDisable() override;
     void describe(Describe& d) override;
 
-private:
+  private:
     bool playing_ = false;
 };

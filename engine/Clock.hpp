@@ -7,10 +7,10 @@ struct Clock {
     static constexpr float kFixedDelta = 0.02f;
 
     float timeScale = 1.0f;
-    double time = 0;           // scaled seconds since boot
-    double realTime = 0;       // real seconds since boot
-    double fixedTime = 0;      // scaled seconds consumed by fixed steps
-    float deltaTime = 0;       // scaled delta of the current frame
+    double time = 0;       // scaled seconds since boot
+    double realTime = 0;   // real seconds since boot
+    double fixedTime = 0;  // scaled seconds consumed by fixed steps
+    float deltaTime = 0;   // scaled delta of the current frame
     float unscaledDeltaTime = 0;
     uint64_t frameCount = 0;
     uint64_t fixedStepCount = 0;

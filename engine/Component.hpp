@@ -11,7 +11,7 @@ struct Collision;
 class Runtime;
 
 class Component {
-public:
+  public:
     // Leaves the runtime's slot table, so an OwnerRef to it finds nothing from now on.
     virtual ~Component();
 

@@ -34,10 +34,14 @@ static std::string num(float v) {
 
 std::string fieldText(const Describe::Field& f) {
     switch (f.kind) {
-        case Describe::Kind::Int: return std::to_string(*static_cast<int*>(f.ptr));
-        case Describe::Kind::Float: return num(*static_cast<float*>(f.ptr));
-        case Describe::Kind::Bool: return *static_cast<bool*>(f.ptr) ? "true" : "false";
-        case Describe::Kind::String: return *static_cast<std::string*>(f.ptr);
+        case Describe::Kind::Int:
+            return std::to_string(*static_cast<int*>(f.ptr));
+        case Describe::Kind::Float:
+            return num(*static_cast<float*>(f.ptr));
+        case Describe::Kind::Bool:
+            return *static_cast<bool*>(f.ptr) ? "true" : "false";
+        case Describe::Kind::String:
+            return *static_cast<std::string*>(f.ptr);
         case Describe::Kind::Vec3: {
             auto* v = static_cast<Vec3*>(f.ptr);
             return num(v->x) + "," + num(v->y) + "," + num(v->z);
@@ -57,7 +61,8 @@ std::string fieldText(const Describe::Field& f) {
         case Describe::Kind::ObjectList: {
             auto* v = static_cast<std::vector<Object*>*>(f.ptr);
             std::string s = "[";
-            for (size_t i = 0; i < v->size(); ++i) s += (i ? "," : "") + ((*v)[i] ? (*v)[i]->name : "null");
+            for (size_t i = 0; i < v->size(); ++i)
+                s += (i ? "," : "") + ((*v)[i] ? (*v)[i]->name : "null");
             return s + "]";
         }
         case Describe::Kind::FloatList: {
@@ -271,7 +276,9 @@ bool callOp(const Describe::Op& op, const std::string& arg) {
     if (op.arg == Describe::ArgKind::Several || op.arg == Describe::ArgKind::Enum)
         return callOpArgs(op, splitSpaces(arg), nullptr);
     switch (op.arg) {
-        case Describe::ArgKind::None: op.call0(); return true;
+        case Describe::ArgKind::None:
+            op.call0();
+            return true;
         case Describe::ArgKind::Int: {
             int v = 0;
             auto r = std::from_chars(arg.data(), arg.data() + arg.size(), v);
@@ -286,7 +293,9 @@ bool callOp(const Describe::Op& op, const std::string& arg) {
             op.callFloat(v);
             return true;
         }
-        case Describe::ArgKind::String: op.callString(arg); return true;
+        case Describe::ArgKind::String:
+            op.callString(arg);
+            return true;
         default:
             return false;
     }

@@ -12,40 +12,40 @@ class Object;
 class Component;
 
 class Describe {
-public:
-  enum class Kind {
-      Int,
-      Float,
-      Bool,
-      String,
-      Vec3,
-      Color,
-      Object,
-      Component,
-      ObjectList,
-      FloatList,
-      IntList,
-      Enum
-  };
-  struct Field {
-      std::string name;
-      Kind kind;
-      void* ptr = nullptr;  // int*, float*, bool*, std::string*, Vec3*, Color*,
-                            // Object**, std::vector<Object*>*, std::vector<float>*
-      std::function<Component*()> component;            // Kind::Component
-      const std::vector<std::string>* names = nullptr;  // Kind::Enum: value names by number
-  };
-  // Several: the op takes `params` in order (a message and a sign, say).
-  enum class ArgKind { None, Int, Float, String, Enum, Several };
-  struct Param {
-      ArgKind kind = ArgKind::Int;                      // Int, Float, String or Enum
-      const std::vector<std::string>* names = nullptr;  // Enum
-  };
-  struct Arg {  // one parsed argument: i for Int and Enum, f for Float, s for String
-      int i = 0;
-      float f = 0;
-      std::string s;
-  };
+  public:
+    enum class Kind {
+        Int,
+        Float,
+        Bool,
+        String,
+        Vec3,
+        Color,
+        Object,
+        Component,
+        ObjectList,
+        FloatList,
+        IntList,
+        Enum
+    };
+    struct Field {
+        std::string name;
+        Kind kind;
+        void* ptr = nullptr;  // int*, float*, bool*, std::string*, Vec3*, Color*,
+                              // Object**, std::vector<Object*>*, std::vector<float>*
+        std::function<Component*()> component;            // Kind::Component
+        const std::vector<std::string>* names = nullptr;  // Kind::Enum: value names by number
+    };
+    // Several: the op takes `params` in order (a message and a sign, say).
+    enum class ArgKind { None, Int, Float, String, Enum, Several };
+    struct Param {
+        ArgKind kind = ArgKind::Int;                      // Int, Float, String or Enum
+        const std::vector<std::string>* names = nullptr;  // Enum
+    };
+    struct Arg {  // one parsed argument: i for Int and Enum, f for Float, s for String
+        int i = 0;
+        float f = 0;
+        std::string s;
+    };
     struct Op {
         std::string name;
         ArgKind arg = ArgKind::None;
@@ -65,8 +65,12 @@ public:
     void field(const char* n, Vec3& v) { fields.push_back({n, Kind::Vec3, &v, {}}); }
     void field(const char* n, Color& v) { fields.push_back({n, Kind::Color, &v, {}}); }
     void field(const char* n, Object*& v) { fields.push_back({n, Kind::Object, &v, {}}); }
-    void field(const char* n, std::vector<Object*>& v) { fields.push_back({n, Kind::ObjectList, &v, {}}); }
-    void field(const char* n, std::vector<float>& v) { fields.push_back({n, Kind::FloatList, &v, {}}); }
+    void field(const char* n, std::vector<Object*>& v) {
+        fields.push_back({n, Kind::ObjectList, &v, {}});
+    }
+    void field(const char* n, std::vector<float>& v) {
+        fields.push_back({n, Kind::FloatList, &v, {}});
+    }
     void field(const char* n, std::vector<int>& v) { fields.push_back({n, Kind::IntList, &v, {}}); }
     // An enumeration stored as an int; scripts read and write it by name or number.
     template <class E>
@@ -76,14 +80,20 @@ public:
         fields.push_back({n, Kind::Enum, &v, {}, &names});
     }
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     void field(const char* n, T*& v) {
         fields.push_back({n, Kind::Component, nullptr, [&v]() -> Component* { return v; }});
     }
 
-    void op(const char* n, std::function<void()> f) { ops.push_back({n, ArgKind::None, std::move(f), {}, {}, {}}); }
-    void opInt(const char* n, std::function<void(int)> f) { ops.push_back({n, ArgKind::Int, {}, std::move(f), {}, {}}); }
-    void opFloat(const char* n, std::function<void(float)> f) { ops.push_back({n, ArgKind::Float, {}, {}, std::move(f), {}}); }
+    void op(const char* n, std::function<void()> f) {
+        ops.push_back({n, ArgKind::None, std::move(f), {}, {}, {}});
+    }
+    void opInt(const char* n, std::function<void(int)> f) {
+        ops.push_back({n, ArgKind::Int, {}, std::move(f), {}, {}});
+    }
+    void opFloat(const char* n, std::function<void(float)> f) {
+        ops.push_back({n, ArgKind::Float, {}, {}, std::move(f), {}});
+    }
     void opString(const char* n, std::function<void(const std::string&)> f) {
         ops.push_back({n, ArgKind::String, {}, {}, {}, std::move(f)});
     }

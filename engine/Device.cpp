@@ -1,7 +1,7 @@
 #include "engine/Device.hpp"
 
-#include <spdlog/spdlog.h>
 #include <fcntl.h>
+#include <spdlog/spdlog.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,7 +82,8 @@ bool spawnDetached(const std::string& program, const std::vector<std::string>& a
     FD_ZERO(&set);
     FD_SET(fds[0], &set);
     timeval tv{0, 200000};
-    if (select(fds[0] + 1, &set, nullptr, nullptr, &tv) > 0 && read(fds[0], &bad, 1) == 1 && bad) failed = true;
+    if (select(fds[0] + 1, &set, nullptr, nullptr, &tv) > 0 && read(fds[0], &bad, 1) == 1 && bad)
+        failed = true;
     close(fds[0]);
     return !failed;
 }

@@ -7,7 +7,7 @@
 enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     virtual Reachability reachability() = 0;
     virtual int systemMemoryMB() = 0;
@@ -24,13 +24,13 @@ public:
     bool keptAwake() const { return keepAwake_; }
     bool online() { return reachability() != Reachability::NotReachable; }
 
-protected:
+  protected:
     bool quitRequested_ = false;
     bool keepAwake_ = false;
 };
 
 class FakeDevice : public Device {
-public:
+  public:
     Reachability reach = Reachability::ViaLocalAreaNetwork;
     int systemMB = 8192, graphicsMB = 2048, width = 1280, height = 720;
     int vibrations = 0;
@@ -48,7 +48,7 @@ public:
 };
 
 class DesktopDevice : public Device {
-public:
+  public:
     // opener: the program that opens addresses ("xdg-open").
     explicit DesktopDevice(std::string opener = "xdg-open") : opener_(std::move(opener)) {}
     Reachability reachability() override;
@@ -61,7 +61,7 @@ public:
     int width = 1280, height = 720;
     std::vector<std::string> openedUrls;
 
-private:
+  private:
     std::string opener_;
 };
 

@@ -7,11 +7,12 @@ class Runtime;
 class Object;
 
 class PhysicsSystem {
-public:
+  public:
     virtual ~PhysicsSystem() = default;
     // One fixed step: pushes moved transforms into the world, steps it, writes bodies back.
     virtual void step(float dt) = 0;
-    // Trigger enter/stay/exit and collision enter/exit recorded during the step, dispatched after it.
+    // Trigger enter/stay/exit and collision enter/exit recorded during the step, dispatched after
+    // it.
     virtual void dispatchContacts() = 0;
     // An object is about to be deleted: forget every contact that mentions it.
     virtual void forget(Object* o) = 0;

@@ -32,7 +32,9 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-Routines::~Routines() { clear(); }
+Routines::~Routines() {
+    clear();
+}
 
 void Routines::clear() {
     auto l = std::move(list_);
@@ -131,15 +133,22 @@ void Routines::run(double scaledNow, double realNow, uint64_t frame) {
         if (!e.h) continue;
         bool ready = false;
         switch (e.kind) {
-            case RoutineWait::Scaled: ready = scaledNow + 1e-9 >= e.due; break;
-            case RoutineWait::Real: ready = realNow + 1e-9 >= e.due; break;
+            case RoutineWait::Scaled:
+                ready = scaledNow + 1e-9 >= e.due;
+                break;
+            case RoutineWait::Real:
+                ready = realNow + 1e-9 >= e.due;
+                break;
             case RoutineWait::Frame:
-            case RoutineWait::None: ready = frame > e.frame; break;
+            case RoutineWait::None:
+                ready = frame > e.frame;
+                break;
         }
         if (ready) due.push_back(e.id);
     }
     for (uint64_t id : due) {
-        auto it = std::find_if(list_.begin(), list_.end(), [&](const Entry& x) { return x.id == id; });
+        auto it =
+            std::find_if(list_.begin(), list_.end(), [&](const Entry& x) { return x.id == id; });
         if (it == list_.end() || !it->h) continue;
         if (it->owner && !it->ref.empty() && !it->ref.lookup()) {
             logOwnerGone(it->ref, it->name.c_str());
@@ -155,7 +164,6 @@ void Routines::run(double scaledNow, double realNow, uint64_t frame) {
 
 std::vector<std::string> Routines::dump() const {
     std::vector<std::string> out;
-    for (auto& e : list_)
-        out.push_back(std::string("routine ") + e.ref.typeName() + "." + e.name);
+    for (auto& e : list_) out.push_back(std::string("routine ") + e.ref.typeName() + "." + e.name);
     return out;
 }

@@ -7,9 +7,9 @@
 //   rt().routines.start(this, "blink", run());
 //
 // A routine runs synchronously up to its first wait. It belongs to a component and a name; stopping
-// the component's routines (or destroying the component) destroys the coroutine frame, so code after
-// a wait never runs on a dead object. A routine whose owner is gone without being stopped (a stale
-// entry) is destroyed instead of resumed.
+// the component's routines (or destroying the component) destroys the coroutine frame, so code
+// after a wait never runs on a dead object. A routine whose owner is gone without being stopped (a
+// stale entry) is destroyed instead of resumed.
 #include <coroutine>
 #include <cstdint>
 #include <string>
@@ -25,10 +25,12 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -42,9 +44,13 @@ public:
     Routine& operator=(Routine&& o) noexcept;
     Routine(const Routine&) = delete;
     ~Routine();
-    Handle release() { Handle h = h_; h_ = {}; return h; }
+    Handle release() {
+        Handle h = h_;
+        h_ = {};
+        return h;
+    }
 
-private:
+  private:
     Handle h_{};
 };
 
@@ -52,23 +58,29 @@ private:
 struct WaitSeconds {  // scaled game time
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {RoutineWait::Scaled, seconds}; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = {RoutineWait::Scaled, seconds};
+    }
     void await_resume() const noexcept {}
 };
 struct WaitRealSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {RoutineWait::Real, seconds}; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = {RoutineWait::Real, seconds};
+    }
     void await_resume() const noexcept {}
 };
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = {RoutineWait::Frame, 0}; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = {RoutineWait::Frame, 0};
+    }
     void await_resume() const noexcept {}
 };
 
 class Routines {
-public:
+  public:
     ~Routines();
     void start(Component* owner, const std::string& name, Routine r);
     void stop(Component* owner, const std::string& name);
@@ -78,12 +90,14 @@ public:
     // Resumes every routine whose wait is over.
     void run(double scaledNow, double realNow, uint64_t frame);
     void setNow(double scaledNow, double realNow, uint64_t frame) {
-        scaledNow_ = scaledNow; realNow_ = realNow; frame_ = frame;
+        scaledNow_ = scaledNow;
+        realNow_ = realNow;
+        frame_ = frame;
     }
     std::vector<std::string> dump() const;
     void clear();
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Component* owner;

@@ -7,15 +7,15 @@
 
 #include "engine/Component.hpp"
 
-void Scheduler::invoke(Component* owner, const std::string& name, float delay, std::function<void()> fn,
-                       TimeKind kind) {
+void Scheduler::invoke(Component* owner, const std::string& name, float delay,
+                       std::function<void()> fn, TimeKind kind) {
     double now = kind == TimeKind::Scaled ? scaledNow_ : realNow_;
-    calls_.push_back({++seq_, owner, OwnerRef(owner), name, now + std::max(0.0f, delay), -1.0f, kind,
-                      std::move(fn)});
+    calls_.push_back({++seq_, owner, OwnerRef(owner), name, now + std::max(0.0f, delay), -1.0f,
+                      kind, std::move(fn)});
 }
 
-void Scheduler::invokeRepeating(Component* owner, const std::string& name, float delay, float interval,
-                                std::function<void()> fn, TimeKind kind) {
+void Scheduler::invokeRepeating(Component* owner, const std::string& name, float delay,
+                                float interval, std::function<void()> fn, TimeKind kind) {
     double now = kind == TimeKind::Scaled ? scaledNow_ : realNow_;
     // A zero interval would run the call for ever within one phase.
     float iv = std::max(interval, 0.001f);

@@ -14,7 +14,7 @@ class Component;
 enum class TimeKind { Scaled, Real };
 
 class Scheduler {
-public:
+  public:
     // Runs fn once after delay seconds of the given clock. A delay of 0 runs at the next
     // scheduler phase, even at time scale 0.
     void invoke(Component* owner, const std::string& name, float delay, std::function<void()> fn,
@@ -35,11 +35,14 @@ public:
     // How often a phase stopped at the limit, and the call that ran last when it last did.
     uint64_t overruns() const { return overruns_; }
     const std::string& lastOverrun() const { return lastOverrun_; }
-    void setNow(double scaledNow, double realNow) { scaledNow_ = scaledNow; realNow_ = realNow; }
+    void setNow(double scaledNow, double realNow) {
+        scaledNow_ = scaledNow;
+        realNow_ = realNow;
+    }
     std::vector<std::string> dump() const;  // "Owner.name in 0.35s" lines for the inspector and log
     void clear() { calls_.clear(); }
 
-private:
+  private:
     struct Call {
         uint64_t seq;
         Component* owner;

@@ -11,10 +11,14 @@
 float applyEase(Ease e, float t) {
     t = clamp01(t);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
         case Ease::InOutFlash: {
             // One flash: accelerate through the first half and brake hard into the target, the
             // quick pop of a coin bursting out of a reward.
@@ -27,7 +31,8 @@ float applyEase(Ease e, float t) {
             float u = t - 1;
             return 1 + c3 * u * u * u + c1 * u * u;
         }
-        case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1) / 2;
+        case Ease::InOutSine:
+            return -(std::cos(3.14159265f * t) - 1) / 2;
     }
     return t;
 }
@@ -175,8 +180,9 @@ void Tweens::cancelAll(Component* owner) {
 }
 
 bool Tweens::isRunning(const Component* owner, const std::string& name) const {
-    return std::any_of(list_.begin(), list_.end(),
-                       [&](const Entry& e) { return !e.dead && e.owner == owner && e.name == name; });
+    return std::any_of(list_.begin(), list_.end(), [&](const Entry& e) {
+        return !e.dead && e.owner == owner && e.name == name;
+    });
 }
 
 void Tweens::advance(float scaledDt, float realDt) {

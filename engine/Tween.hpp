@@ -24,13 +24,13 @@ struct TweenSpec {
     Ease ease = Ease::Linear;
     bool realTime = false;
     float delay = 0.0f;
-    int loops = 1;          // -1 loops for ever
-    bool yoyo = false;      // alternate direction on every loop
+    int loops = 1;      // -1 loops for ever
+    bool yoyo = false;  // alternate direction on every loop
     std::function<void()> onComplete;
 };
 
 class Tweens {
-public:
+  public:
     // The raw form: apply receives the eased progress 0..1.
     uint64_t run(Component* owner, const std::string& name, const TweenSpec& spec,
                  std::function<void(float)> apply);
@@ -42,14 +42,22 @@ public:
                      const TweenSpec& spec, std::function<void(Color)> set);
     // Shorthands for the common targets. Targets are looked up by object id at every step, so a
     // target destroyed mid-tween ends the tween instead of being written after its death.
-    uint64_t moveTo(Component* owner, const std::string& name, Object* target, Vec3 worldTo, const TweenSpec& spec);
-    uint64_t localMoveTo(Component* owner, const std::string& name, Object* target, Vec3 to, const TweenSpec& spec);
-    uint64_t anchoredMoveTo(Component* owner, const std::string& name, Object* target, Vec2 to, const TweenSpec& spec);
-    uint64_t scaleTo(Component* owner, const std::string& name, Object* target, Vec3 to, const TweenSpec& spec);
-    uint64_t rotateTo(Component* owner, const std::string& name, Object* target, Quat to, const TweenSpec& spec);
-    uint64_t fillTo(Component* owner, const std::string& name, Image* image, float to, const TweenSpec& spec);
-    uint64_t alphaTo(Component* owner, const std::string& name, CanvasGroup* group, float to, const TweenSpec& spec);
-    uint64_t imageColorTo(Component* owner, const std::string& name, Image* image, Color to, const TweenSpec& spec);
+    uint64_t moveTo(Component* owner, const std::string& name, Object* target, Vec3 worldTo,
+                    const TweenSpec& spec);
+    uint64_t localMoveTo(Component* owner, const std::string& name, Object* target, Vec3 to,
+                         const TweenSpec& spec);
+    uint64_t anchoredMoveTo(Component* owner, const std::string& name, Object* target, Vec2 to,
+                            const TweenSpec& spec);
+    uint64_t scaleTo(Component* owner, const std::string& name, Object* target, Vec3 to,
+                     const TweenSpec& spec);
+    uint64_t rotateTo(Component* owner, const std::string& name, Object* target, Quat to,
+                      const TweenSpec& spec);
+    uint64_t fillTo(Component* owner, const std::string& name, Image* image, float to,
+                    const TweenSpec& spec);
+    uint64_t alphaTo(Component* owner, const std::string& name, CanvasGroup* group, float to,
+                     const TweenSpec& spec);
+    uint64_t imageColorTo(Component* owner, const std::string& name, Image* image, Color to,
+                          const TweenSpec& spec);
 
     void kill(uint64_t id, bool complete = false);
     void cancel(Component* owner, const std::string& name);
@@ -60,7 +68,7 @@ public:
     std::vector<std::string> dump() const;
     void clear() { list_.clear(); }
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Component* owner;

@@ -10,7 +10,6 @@
 
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "services/JsonReader.hpp"
 
@@ -524,12 +523,13 @@ void surfaces(const json& l, const std::string& w, LevelDef& def) {
 
 LevelDef level(const json& l, const std::string& w, const BayDef& bay) {
     if (!l.is_object()) throw Bad{w, "expected an object"};
-    knownKeys(l, w,
-              {"name",      "start",      "spots",    "neon",        "academy",   "checkpoints",
-               "props",     "angleBoxes", "route",    "startPrompt", "tutorials", "controlsTutorial",
-               "signs",     "crossings",  "lights",   "traffic",     "mode",      "index",
-               "timeOfDay", "roads",      "marks",    "lifts",       "platforms", "carelessRoute",
-               "breaks",    "surfaces",   "routeLong", "markings",   "decorations"});
+    knownKeys(
+        l, w,
+        {"name",      "start",      "spots",     "neon",        "academy",    "checkpoints",
+         "props",     "angleBoxes", "route",     "startPrompt", "tutorials",  "controlsTutorial",
+         "signs",     "crossings",  "lights",    "traffic",     "mode",       "index",
+         "timeOfDay", "roads",      "marks",     "lifts",       "platforms",  "carelessRoute",
+         "breaks",    "surfaces",   "routeLong", "markings",    "decorations"});
     LevelDef def;
     if (l.contains("name")) def.name = text(l["name"], w + ".name");
     surfaces(l, w, def);
@@ -1091,8 +1091,8 @@ void keepsRules(const LevelDef& def, const std::string& wr) {
 // ---- the level's look: a bad entry costs only itself
 
 // Plain shapes in their own colour, then grounds drawn with their grain.
-const std::set<std::string> kSurfaceKinds = {"box",   "circle", "line",   "asphalt", "road",
-                                             "pavement", "grass", "gravel", "concrete"};
+const std::set<std::string> kSurfaceKinds = {"box",      "circle", "line",   "asphalt", "road",
+                                             "pavement", "grass",  "gravel", "concrete"};
 const std::set<std::string> kMarkingKinds = {"line",  "dashed", "double", "stop", "zebra",
                                              "arrow", "hatch",  "bay",    "text", "kerb"};
 

@@ -179,4 +179,3 @@ void buildLevelPrompts(Runtime& rt, Object* mission, const LevelDef& l) {
     }
     if (l.controlsTutorial) mission->add<TutorialControlsCue>();
 }
-

@@ -17,5 +17,6 @@ void placeholder(Runtime& rt, const std::string& title) {
 }  // namespace
 
 void registerPlaceholderScenes(Runtime& rt) {
-    if (!rt.hasScene("GameOver")) rt.registerScene("GameOver", [](Runtime& r) { placeholder(r, "RESULT"); });
+    if (!rt.hasScene("GameOver"))
+        rt.registerScene("GameOver", [](Runtime& r) { placeholder(r, "RESULT"); });
 }

@@ -28,7 +28,8 @@ Object* uiPanel(Runtime& rt, const std::string& name, Object* parent, const UiDe
     return o;
 }
 
-Object* uiFullscreen(Runtime& rt, const std::string& name, Object* parent, Color color, bool active) {
+Object* uiFullscreen(Runtime& rt, const std::string& name, Object* parent, Color color,
+                     bool active) {
     UiDef d;
     d.anchor = {0, 0};
     d.pivot = {0, 0};
@@ -38,8 +39,8 @@ Object* uiFullscreen(Runtime& rt, const std::string& name, Object* parent, Color
     return uiPanel(rt, name, parent, d);
 }
 
-Text* uiText(Runtime& rt, const std::string& name, Object* parent, const std::string& text, const UiDef& d,
-             int fontSize) {
+Text* uiText(Runtime& rt, const std::string& name, Object* parent, const std::string& text,
+             const UiDef& d, int fontSize) {
     Object* o = rt.createUi(name, parent);
     place(o, d);
     auto* t = o->add<Text>();

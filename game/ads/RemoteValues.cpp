@@ -411,7 +411,8 @@ PARKLINE_REWARDED_PLACEMENTS(X)
 void RemoteValues::notePlacement(const char* name) {
     // A long session keeps only the recent moments; scripts look at the last few screens.
     if (placementCalls.size() >= kPlacementLogSize)
-        placementCalls.erase(placementCalls.begin(), placementCalls.begin() + kPlacementLogSize / 2);
+        placementCalls.erase(placementCalls.begin(),
+                             placementCalls.begin() + kPlacementLogSize / 2);
     placementCalls.emplace_back(name);
 }
 

@@ -6,7 +6,7 @@ class Object;
 
 class CamAnimationClassicParking : public Component {
     PL_COMPONENT(CamAnimationClassicParking)
-public:
+  public:
     static CamAnimationClassicParking* instance();
     Object* cam = nullptr;
     void awake() override;

@@ -28,10 +28,16 @@
 
 namespace K = PrefKeys;
 
-GamePlayManager* GamePlayManager::instance() { return firstInstance<GamePlayManager>(); }
+GamePlayManager* GamePlayManager::instance() {
+    return firstInstance<GamePlayManager>();
+}
 
-void GamePlayManager::awake() { claimFirstInstance(this); }
-void GamePlayManager::onDestroy() { releaseFirstInstance(this); }
+void GamePlayManager::awake() {
+    claimFirstInstance(this);
+}
+void GamePlayManager::onDestroy() {
+    releaseFirstInstance(this);
+}
 
 void GamePlayManager::describe(Describe& d) {
     d.field("levelText", levelText);
@@ -84,19 +90,27 @@ void GamePlayManager::describe(Describe& d) {
 
 const std::vector<Object*>* GamePlayManager::spawnPoints() const {
     switch (modeValue) {
-        case 0: return &spawnPosBeginner;
-        case 1: return &spawnPos;
-        case 2: return &spawnPosExpert;
-        default: return nullptr;
+        case 0:
+            return &spawnPosBeginner;
+        case 1:
+            return &spawnPos;
+        case 2:
+            return &spawnPosExpert;
+        default:
+            return nullptr;
     }
 }
 
 const std::vector<Object*>* GamePlayManager::missionList() const {
     switch (modeValue) {
-        case 0: return &missionsBeginner;
-        case 1: return &missions;
-        case 2: return &missionsExpert;
-        default: return nullptr;
+        case 0:
+            return &missionsBeginner;
+        case 1:
+            return &missions;
+        case 2:
+            return &missionsExpert;
+        default:
+            return nullptr;
     }
 }
 
@@ -114,7 +128,8 @@ void GamePlayManager::start() {
         if (list && currentMissionID >= 0 && currentMissionID < static_cast<int>(list->size()))
             currentMission = (*list)[currentMissionID];
         else
-            spdlog::warn("[level] mode {} has no mission object for level index {}", modeValue, currentMissionID);
+            spdlog::warn("[level] mode {} has no mission object for level index {}", modeValue,
+                         currentMissionID);
     }
     if (auto* rv = RemoteValues::Instance) {
         rv->LogLevelStart(std::to_string(modeValue), currentMissionID + 1);
@@ -141,7 +156,8 @@ void GamePlayManager::spawnPlayerCar() {
             playerCar->setPosition(at->position());
             playerCar->setRotation(at->rotation());
         } else {
-            spdlog::warn("[level] mode {} has no start point for level index {}", modeValue, currentMissionID);
+            spdlog::warn("[level] mode {} has no start point for level index {}", modeValue,
+                         currentMissionID);
         }
     }
     playerCar->setActive(true);
@@ -187,7 +203,9 @@ void GamePlayManager::levelFail() {
     rt().scheduler.invoke(this, "loadGameOverScene", 1.0f, [this] { loadGameOverScene(); });
 }
 
-void GamePlayManager::loadGameOverScene() { rt().loadScene("GameOver"); }
+void GamePlayManager::loadGameOverScene() {
+    rt().loadScene("GameOver");
+}
 
 // ---------------------------------------------------------------- pause menu
 
@@ -213,8 +231,7 @@ void GamePlayManager::levelPause() {
     clickSound();
     if (auto* s = SettingPanelManager::instance()) {
         s->OpenSettingPanel();
-        if (s->gamePlayPauseEarning)
-            s->gamePlayPauseEarning->text = floatText(Wallet::balance());
+        if (s->gamePlayPauseEarning) s->gamePlayPauseEarning->text = floatText(Wallet::balance());
     }
 }
 
@@ -252,7 +269,9 @@ void GamePlayManager::restart() {
     rt().scheduler.invoke(this, "loadingScene", 4.0f, [this] { loadingScene(); });
 }
 
-void GamePlayManager::loadingScene() { rt().loadScene(rt().activeScene()); }
+void GamePlayManager::loadingScene() {
+    rt().loadScene(rt().activeScene());
+}
 
 void GamePlayManager::mainMenu() {
     OnPreviousSaveBus();
@@ -273,7 +292,9 @@ void GamePlayManager::mainMenu() {
     rt().scheduler.invoke(this, "WaitGarage", 1.2f, [this] { WaitGarage(); });
 }
 
-void GamePlayManager::WaitGarage() { rt().loadScene("MainMenu"); }
+void GamePlayManager::WaitGarage() {
+    rt().loadScene("MainMenu");
+}
 
 void GamePlayManager::carHit() {
     if (!carHealthUi) return;
@@ -301,7 +322,8 @@ void GamePlayManager::rateUsYes() {
 void GamePlayManager::pressContinue() {
     if (auto* c = CustomizeLevel::instance()) c->Continue();
     if (pressToContinuePanel) pressToContinuePanel->setActive(false);
-    if (auto* cam = CamAnimationClassicParking::instance(); cam && cam->cam) cam->cam->setActive(true);
+    if (auto* cam = CamAnimationClassicParking::instance(); cam && cam->cam)
+        cam->cam->setActive(true);
     VehicleControl::showDashboard(playerCar, true);
 }
 
@@ -322,7 +344,9 @@ void GamePlayManager::BusTryRandom() {
     }
 }
 
-void GamePlayManager::OnDrive() { RestartFunTryAgain(); }
+void GamePlayManager::OnDrive() {
+    RestartFunTryAgain();
+}
 
 void GamePlayManager::RestartFunTryAgain() {
     rt().clock.timeScale = 1;

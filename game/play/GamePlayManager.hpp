@@ -14,7 +14,7 @@ class CamLerp;
 
 class GamePlayManager : public Component {
     PL_COMPONENT(GamePlayManager)
-public:
+  public:
     // Coins the free-cash video pays.
     static constexpr float kFreeCash = 500.0f;
     static GamePlayManager* instance();
@@ -79,7 +79,7 @@ public:
     void WatchAdForSkipLevel();
     void SkipMissionDone();
 
-private:
+  private:
     void OnPreviousSaveBus();
     void writeRuleTally();
     void clickSound();

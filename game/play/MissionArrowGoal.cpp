@@ -7,4 +7,6 @@ void MissionArrowGoal::start() {
     if (auto* arrows = ArrowManager::instance(); arrows && goal) arrows->setCurrentTarget(goal);
 }
 
-void MissionArrowGoal::describe(Describe& d) { d.field("goal", goal); }
+void MissionArrowGoal::describe(Describe& d) {
+    d.field("goal", goal);
+}

@@ -7,7 +7,7 @@ class Object;
 
 class MissionArrowGoal : public Component {
     PL_COMPONENT(MissionArrowGoal)
-public:
+  public:
     Object* goal = nullptr;
     void start() override;
     void describe(Describe& d) override;

@@ -165,7 +165,8 @@ void Win_Lose_Canvas::setValues() {
     setText(totalEarnText, earned);
     setText(levelEarnedText, "+" + earned);
 
-    if (prefs().getInt(K::UNlockOneTime) == 0 && prefs().getFloat(K::LevelMode0Cleared) >= ModeRules::kAverageToOpenExpert) {
+    if (prefs().getInt(K::UNlockOneTime) == 0 &&
+        prefs().getFloat(K::LevelMode0Cleared) >= ModeRules::kAverageToOpenExpert) {
         prefs().setInt(K::UNlockOneTime, 1);
         rt().scheduler.invoke(this, "ModeExpertUnlock", 1.5f, [this] { ModeExpertUnlock(); });
     }

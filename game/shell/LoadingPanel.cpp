@@ -3,9 +3,15 @@
 #include "engine/Describe.hpp"
 #include "engine/Runtime.hpp"
 
-LoadingPanel* LoadingPanel::instance() { return firstInstance<LoadingPanel>(); }
-void LoadingPanel::awake() { claimFirstInstance(this); }
-void LoadingPanel::onDestroy() { releaseFirstInstance(this); }
+LoadingPanel* LoadingPanel::instance() {
+    return firstInstance<LoadingPanel>();
+}
+void LoadingPanel::awake() {
+    claimFirstInstance(this);
+}
+void LoadingPanel::onDestroy() {
+    releaseFirstInstance(this);
+}
 
 void LoadingPanel::describe(Describe& d) {
     d.field("dialouge", dialouge);
@@ -26,4 +32,6 @@ void LoadingPanel::LoadScene(const std::string& name) {
         rt().scheduler.invoke(this, "loadNow", kLoadDelay, [this] { loadNow(); });
 }
 
-void LoadingPanel::loadNow() { rt().loadScene(sceneName); }
+void LoadingPanel::loadNow() {
+    rt().loadScene(sceneName);
+}

@@ -9,7 +9,7 @@ class Object;
 
 class LoadingPanel : public Component {
     PL_COMPONENT(LoadingPanel)
-public:
+  public:
     static LoadingPanel* instance();
     static constexpr float kLoadDelay = 4.5f;
 
@@ -24,6 +24,6 @@ public:
 
     void LoadScene(const std::string& name);
 
-private:
+  private:
     void loadNow();
 };

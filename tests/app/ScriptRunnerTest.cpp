@@ -113,14 +113,18 @@ TEST(ScriptRunner, ScriptErrorsAndFailuresCarryTheirLineNumbers) {
         int failed;
         const char* mentions;
     } cases[] = {
-        {"profile fresh\nboot Beginner\nfly away\n", true, 0, "t.pls:3: script error: unknown command \"fly\""},
+        {"profile fresh\nboot Beginner\nfly away\n", true, 0,
+         "t.pls:3: script error: unknown command \"fly\""},
         {"profile fresh\nboot Beginner\nexpect GamePlayManager.noSuchField 1\n", true, 0,
          "t.pls:3: script error: GamePlayManager.noSuchField: GamePlayManager has no field"},
-        {"profile fresh\nboot Beginner\ncall GamePlayManager.noSuchOp\n", true, 0, "t.pls:3: script error"},
+        {"profile fresh\nboot Beginner\ncall GamePlayManager.noSuchOp\n", true, 0,
+         "t.pls:3: script error"},
         {"wait 1\n", true, 0, "needs a running game"},
-        {"profile fresh\nboot Beginner\nexpect GamePlayManager.levelText.text \"LEVEL 2\"\nexpect scene Beginner\n",
+        {"profile fresh\nboot Beginner\nexpect GamePlayManager.levelText.text \"LEVEL 2\"\nexpect "
+         "scene Beginner\n",
          false, 1, "t.pls:3: FAILED: GamePlayManager.levelText.text is \"LEVEL 1\""},
-        {"profile fresh\npref float Mode 1.0\nboot Beginner\nexpect GamePlayManager.modeValue 0\n", false, 0, "1 passed, 0 failed"},
+        {"profile fresh\npref float Mode 1.0\nboot Beginner\nexpect GamePlayManager.modeValue 0\n",
+         false, 0, "1 passed, 0 failed"},
     };
     for (const Case& c : cases) {
         Outcome r = run(c.script);
@@ -160,8 +164,8 @@ TEST(ScriptRunner, ArgumentFormsAndTolerances) {
         {boot + "expect scene Splash New\n", true, 0, 0, "expect scene NAME"},
         {boot + "pref float F 2.5\nexpect pref float F 2.4 within 0.2\nexpect pref float F 2.4\n",
          false, 1, 1, "t.pls:6: FAILED: pref F is 2.5, expected 2.4"},
-        {boot + "expect GamePlayManager.playerCar.position 0.01,0,-20.02 within 0.05\n", false,
-         1, 0, "1 passed"},
+        {boot + "expect GamePlayManager.playerCar.position 0.01,0,-20.02 within 0.05\n", false, 1,
+         0, "1 passed"},
         {boot + "expect GamePlayManager.playerCar.position 0.2,0,-20 within 0.05\n", false, 0, 1,
          "t.pls:4: FAILED"},
     };
@@ -184,9 +188,11 @@ TEST(ScriptRunner, ClosingLineCountsPassesAndFailures) {
 TEST(GameHost, MalformedContentStopsWithFileAndEntry) {
     fs::path dir = freshTempDir("parkline-badcontent");
     fs::create_directories(dir / "levels");
-    fs::copy_file(fs::path(PARKLINE_SOURCE_DIR) / "content" / "vehicles.json", dir / "vehicles.json");
+    fs::copy_file(fs::path(PARKLINE_SOURCE_DIR) / "content" / "vehicles.json",
+                  dir / "vehicles.json");
     for (auto& e : fs::directory_iterator(fs::path(PARKLINE_SOURCE_DIR) / "content"))
-        if (e.is_regular_file() && !fs::exists(dir / e.path().filename())) fs::copy_file(e.path(), dir / e.path().filename());
+        if (e.is_regular_file() && !fs::exists(dir / e.path().filename()))
+            fs::copy_file(e.path(), dir / e.path().filename());
     {
         // The shipped levels with one bad number in the second level's start point.
         std::ifstream in(fs::path(PARKLINE_SOURCE_DIR) / "content" / "levels" / "beginner.json");
@@ -216,7 +222,9 @@ TEST(GameHost, BootingAgainKeepsTheProfile) {
     ASSERT_TRUE(host.boot("Beginner"));
     host.frame(1.0f / 60);
     ScriptRunner r(host);
-    r.loadText("call GamePlayManager.AfterCashRewardAd\nboot Beginner\nexpect pref float TotalEarning 500\n");
+    r.loadText(
+        "call GamePlayManager.AfterCashRewardAd\nboot Beginner\nexpect pref float TotalEarning "
+        "500\n");
     testing::internal::CaptureStdout();
     EXPECT_EQ(r.runHeadless(), 0);
     testing::internal::GetCapturedStdout();

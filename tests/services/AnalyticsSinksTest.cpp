@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 #include "tests/FreshTempDir.hpp"
 
 namespace {
@@ -27,8 +27,8 @@ TEST(AnalyticsSinks, JsonLinesGoToOneFilePerService) {
         s.gameAnalytics->progressionEvent(ProgressionStatus::Complete, "Mode_2_Complete_Level_7",
                                           12);
         s.gameAnalytics->designEvent("Game_Start");
-        s.appAnalytics->logEvent("ad_impression", {{"ad_platform", std::string("B")},
-                                                   {"value", 0.5}});
+        s.appAnalytics->logEvent("ad_impression",
+                                 {{"ad_platform", std::string("B")}, {"value", 0.5}});
         s.eventReporting->reportEvent("Game_Start");
         s.eventReporting->flush();
         s.attribution->trackAdRevenue("A", AdMediation::NetworkA, 0.00125, "USD",
@@ -76,8 +76,7 @@ TEST(AnalyticsSinks, UnwritableFolderDropsEventsQuietly) {
 TEST(AnalyticsSinks, RecordingSinkAnswersByServiceAndName) {
     RecordingSink rec;
     AnalyticsServices s = makeSinkServices(rec);
-    s.gameAnalytics->adEvent(AdEventAction::Shown, AdEventType::RewardedVideo, "Admob",
-                             "Rewarded");
+    s.gameAnalytics->adEvent(AdEventAction::Shown, AdEventType::RewardedVideo, "Admob", "Rewarded");
     s.gameAnalytics->resourceEvent(ResourceFlow::Sink, "VirtualCurrency", 2500,
                                    "unlock_car_by_coin3", "");
     s.appAnalytics->logEvent("Play_Button");

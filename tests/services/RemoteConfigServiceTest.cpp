@@ -88,9 +88,7 @@ int closedPort() {
 
 class RemoteConfigServiceTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = freshTempDir("parkline-rc");
-    }
+    void SetUp() override { dir_ = freshTempDir("parkline-rc"); }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     RemoteConfigService::Options options(const std::string& url, double timeout = 2.0) {

@@ -53,10 +53,9 @@ struct AdsFixture : ::testing::Test {
     // frame runs first and the served document is what stays.
     void serve(const std::string& remoteJsonValues) {
         run(1.0 / 60);
-        rv->ApplyRemoteSettings(
-            RemoteConfigResult{ConfigOrigin::Server,
-                               std::string(R"({"RemoteJsonValues": )") + remoteJsonValues + "}",
-                               ""});
+        rv->ApplyRemoteSettings(RemoteConfigResult{
+            ConfigOrigin::Server, std::string(R"({"RemoteJsonValues": )") + remoteJsonValues + "}",
+            ""});
     }
     void run(double seconds) {
         int n = static_cast<int>(seconds * 60 + 0.5);

@@ -30,8 +30,7 @@ TEST(RemoteValuesLoad, BuiltInDocumentHasTheShippedValues) {
     // The document spells its keys as the game always has.
     for (const char* key : {"\"Other_Varibles\"", "\"SqaureBannerPosition\"",
                             "\"Back_LevelToMode_Interstitial\"", "\"AdmobIntersitialId1\""})
-        EXPECT_NE(RemoteValuesLoad::builtInDocument().find(key), std::string::npos)
-            << key;
+        EXPECT_NE(RemoteValuesLoad::builtInDocument().find(key), std::string::npos) << key;
 }
 
 TEST(RemoteValuesLoad, OnlyTheMembersInTheTextChange) {
@@ -39,7 +38,8 @@ TEST(RemoteValuesLoad, OnlyTheMembersInTheTextChange) {
     std::string error;
     ASSERT_TRUE(r.overwriteFromJson(R"({"Banner": {"GamePlay_Banner": {"AdStatus": false,
         "AdType": "Admob", "AdSize": "Smart", "BannerPosition": "BottomLeft"},
-        "Nonsense_Banner": {"AdStatus": true}}, "NotAMember": 5})", &error))
+        "Nonsense_Banner": {"AdStatus": true}}, "NotAMember": 5})",
+                                    &error))
         << error;
     EXPECT_FALSE(r.Banner.GamePlay_Banner.AdStatus);
     EXPECT_EQ(r.Banner.GamePlay_Banner.AdSize, "Smart");
@@ -49,8 +49,8 @@ TEST(RemoteValuesLoad, OnlyTheMembersInTheTextChange) {
     EXPECT_EQ(r.AutoAd_Interstitial.AdShowTime, 60.0f);
 
     // A record given in part keeps the fields the text leaves out.
-    ASSERT_TRUE(r.overwriteFromJson(R"({"Banner": {"GamePlay_Banner": {"AdStatus": true}}})",
-                                    &error));
+    ASSERT_TRUE(
+        r.overwriteFromJson(R"({"Banner": {"GamePlay_Banner": {"AdStatus": true}}})", &error));
     EXPECT_TRUE(r.Banner.GamePlay_Banner.AdStatus);
     EXPECT_EQ(r.Banner.GamePlay_Banner.AdType, "Admob");
 }
@@ -60,7 +60,8 @@ TEST(RemoteValuesLoad, BadTextChangesNothing) {
         const char* text;
         const char* mentions;
     } cases[] = {
-        {R"({"Banner": {"GamePlay_Banner": {"AdStatus": "yes"}}})", "Banner.GamePlay_Banner.AdStatus"},
+        {R"({"Banner": {"GamePlay_Banner": {"AdStatus": "yes"}}})",
+         "Banner.GamePlay_Banner.AdStatus"},
         // The wrong value comes after a good one: the good one must not stay applied.
         {R"({"AdIds": {"MaxIds": {"MaxBannerId": "NEW"}}, "Other_Varibles": {"Random_AdsTimer": "35"}})",
          "Other_Varibles.Random_AdsTimer"},

@@ -11,8 +11,10 @@ std::string allInterstitials(const std::string& type, bool autoOn = true, float 
     std::string s = R"({"Interstitial": {)";
     const char* keys[] = {"MainMenuPlay", "PauseButton", "PauseHome", "GameOverScreen"};
     for (int i = 0; i < 4; ++i)
-        s += std::string(i ? "," : "") + "\"" + keys[i] + "_Interstitial\": {\"AdStatus\": true, "
-             "\"AdType\": \"" + type + "\"}";
+        s += std::string(i ? "," : "") + "\"" + keys[i] +
+             "_Interstitial\": {\"AdStatus\": true, "
+             "\"AdType\": \"" +
+             type + "\"}";
     s += "}, \"AutoAd_Interstitial\": {\"AdStatus\": " + std::string(autoOn ? "true" : "false") +
          ", \"AdType\": \"" + type + "\", \"AdShowTime\": " + std::to_string(showTime) + "}";
     s += R"(, "Other_Varibles": {"Check_Device_Internet": false, "Random_AdsTimer": 35}})";
@@ -51,7 +53,8 @@ TEST_F(RemoteValuesTest, NoAddressMeansTheFallbackConfiguration) {
 
 TEST_F(RemoteValuesTest, ServerDocumentAppliesAndAssignsIdentifiers) {
     boot();
-    serve(R"({"AdIds": {"AdmobIds": {"AdmobBannerId1": "A-ban"}, "MaxIds": {"MaxBannerId": "B-ban"}},
+    serve(
+        R"({"AdIds": {"AdmobIds": {"AdmobBannerId1": "A-ban"}, "MaxIds": {"MaxBannerId": "B-ban"}},
               "AutoAd_Interstitial": {"AdStatus": false, "AdShowTime": 90},
               "Other_Varibles": {"Check_Device_Internet": true, "Random_AdsTimer": 20}})");
     EXPECT_EQ(a->Admob_Banner_Ids[0], "A-ban");
@@ -67,7 +70,8 @@ TEST_F(RemoteValuesTest, ServerDocumentAppliesAndAssignsIdentifiers) {
 TEST_F(RemoteValuesTest, TestAdsKeepNetworkAIdentifiers) {
     boot([](RemoteValues& r) { r.TestAds = true; });
     a->Admob_Banner_Ids[0] = "published-test";
-    serve(R"({"AdIds": {"AdmobIds": {"AdmobBannerId1": "real"}, "MaxIds": {"MaxRewardedId": "R"}}})");
+    serve(
+        R"({"AdIds": {"AdmobIds": {"AdmobBannerId1": "real"}, "MaxIds": {"MaxRewardedId": "R"}}})");
     EXPECT_EQ(a->Admob_Banner_Ids[0], "published-test");
     EXPECT_EQ(b->RewardedAdUnitId, "R");
 }
@@ -116,10 +120,10 @@ TEST_F(RemoteValuesTest, TimerAdAlternatesOver35SecondWindows) {
         served.push_back(closeShowing());
         run(1.5);  // reload and let the A flag clear
     };
-    ask();             // ~t=1
-    run(20), ask();    // ~t=23.5
-    run(11), ask();    // ~t=36: the window has closed
-    ask();             // a new window opened with that B ad
+    ask();           // ~t=1
+    run(20), ask();  // ~t=23.5
+    run(11), ask();  // ~t=36: the window has closed
+    ask();           // a new window opened with that B ad
     EXPECT_EQ(served, (std::vector<std::string>{"A", "A", "B", "A"}));
 }
 
@@ -289,7 +293,7 @@ TEST_F(RemoteValuesTest, AppOpenWaitsForTheFlagAndExpires) {
     EXPECT_EQ(simA.showing()->format, AdFormat::AppOpen);
     simA.close();
     run(1);
-    ASSERT_NE(a->appOpenAd(), 0);  // a new one loaded on dismissal
+    ASSERT_NE(a->appOpenAd(), 0);                       // a new one loaded on dismissal
     a->appOpenExpireTime = runtime.clock.realTime - 1;  // loaded over 4 hours ago
     simA.setAppState(true);
     EXPECT_EQ(showing(), "");
@@ -338,7 +342,7 @@ TEST_F(RemoteValuesTest, NetworkBNotReadyHandsTheCallbackToA) {
     run(1);
     int before = simB.loadsStarted(AdFormat::Rewarded);
     int granted = 0;
-    rv->Revive_Rewarded_Ad([&] { ++granted; });  // "MAX"
+    rv->Revive_Rewarded_Ad([&] { ++granted; });                    // "MAX"
     EXPECT_EQ(simB.loadsStarted(AdFormat::Rewarded), before + 1);  // B loads again at once
     ASSERT_EQ(showing(), "A");
     simA.finish();

@@ -21,11 +21,11 @@ TEST_F(AnalyticsFacadeTest, LevelCompleteFansOutInOrder) {
     boot();
     std::size_t from = hub.recording().events().size();
     rv->LogLevelCompleteSuccessful("2", 7, 12.5f);
-    EXPECT_EQ(trail(from), (std::vector<std::string>{
-                               "game-analytics:progression:Mode_2_Complete_Level_7",
-                               "event-reporting:event:Mode_2_Complete_Level_7",
-                               "event-reporting:flush:",
-                               "app-analytics:event:Mode_2_Complete_Level_7"}));
+    EXPECT_EQ(trail(from),
+              (std::vector<std::string>{
+                  "game-analytics:progression:Mode_2_Complete_Level_7",
+                  "event-reporting:event:Mode_2_Complete_Level_7",
+                  "event-reporting:flush:", "app-analytics:event:Mode_2_Complete_Level_7"}));
     auto game = hub.recording().eventsOf(Kind::GameAnalytics);
     EXPECT_EQ(game.back().field("score"), "12");
     EXPECT_EQ(game.back().field("status"), "complete");
