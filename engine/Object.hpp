@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.hpp"
@@ -27,6 +29,47 @@ struct ScreenRect {
         return px >= x && px <= x + w && py >= y && py <= y + h;
     }
 };
+
+// Which concrete component classes are of a wanted type, learnt one class at a time, so a lookup
+// pays for a dynamic_cast once per class it meets instead of once per component it walks past.
+// Being a type depends on the class alone; a table is kept per wanted type. The runtime is used
+// from one thread (as Runtime::current is), and so are these tables.
+struct ComponentKinds {
+    static constexpr int kSlots = 64;
+    const std::type_info* type[kSlots] = {};
+    bool is[kSlots] = {};
+};
+// The slot a class starts its search from.
+inline int componentKindSlot(const std::type_info* t) {
+    auto bits = reinterpret_cast<std::uintptr_t>(t) >> 3;
+    return static_cast<int>((bits * 0x9E3779B97F4A7C15ull) >> 58);  // 64 slots
+}
+// Finds a class that shares its first slot, or asks cast about a new one and keeps the answer
+// while there is room.
+bool learnComponentKind(ComponentKinds& kinds, const Component& c, bool (*cast)(const Component&));
+inline bool componentIsKind(ComponentKinds& kinds, const Component& c,
+                            bool (*cast)(const Component&)) {
+    const std::type_info* t = &typeid(c);
+    int i = componentKindSlot(t);
+    if (kinds.type[i] == t) return kinds.is[i];
+    return learnComponentKind(kinds, c, cast);
+}
+template <class T>
+struct ComponentKindsOf {
+    static bool cast(const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }
+    static inline ComponentKinds table;
+};
+
+// The component as a T when it is one (a derived class counts), else null.
+template <class T>
+T* componentAs(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        using Kinds = ComponentKindsOf<std::remove_cv_t<T>>;
+        return componentIsKind(Kinds::table, *c, &Kinds::cast) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);  // an interface beside Component
+    }
+}
 
 class Object {
   public:
@@ -86,33 +129,46 @@ class Object {
         attach(std::move(c));
         return raw;
     }
+    // The first component, in the order they were added, that is a T (a derived class counts).
     template <class T>
     T* get() const {
         for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
+            if (auto* p = componentAs<T>(c.get())) return p;
         return nullptr;
     }
     // This object or any descendant (includeInactive decides whether inactive ones count).
     template <class T>
     T* getInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (auto* p = get<T>()) return p;
-        for (Object* ch : children_)
-            if (auto* p = ch->getInChildren<T>(includeInactive)) return p;
-        return nullptr;
+        return firstBelow<T>(includeInactive);
     }
     template <class T>
     void getAllInChildren(std::vector<T*>& out, bool includeInactive = true) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto& c : components_)
-            if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
-        for (Object* ch : children_) ch->getAllInChildren<T>(out, includeInactive);
+        allBelow<T>(out, includeInactive);
     }
     Component* getByTypeName(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:
     friend class Runtime;
+    // The walks below an object already known to count: a child is active in the hierarchy
+    // exactly when it is active itself, so no child climbs back up its parents.
+    template <class T>
+    T* firstBelow(bool includeInactive) const {
+        if (auto* p = get<T>()) return p;
+        for (Object* ch : children_)
+            if (includeInactive || ch->activeSelf_)
+                if (auto* p = ch->firstBelow<T>(includeInactive)) return p;
+        return nullptr;
+    }
+    template <class T>
+    void allBelow(std::vector<T*>& out, bool includeInactive) const {
+        for (auto& c : components_)
+            if (auto* p = componentAs<T>(c.get())) out.push_back(p);
+        for (Object* ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->allBelow<T>(out, includeInactive);
+    }
     void attach(std::unique_ptr<Component> c);
     void propagateActivation(bool becameActive);
 

@@ -173,6 +173,7 @@ class PhysicsWorld final : public PhysicsSystem,
     void addBody(Rigidbody* rb);
     void removeBody(Rigidbody* rb, bool destroying);
     bool raycast(Vec3 from, Vec3 dir, float maxDistance, RayHit& hit, const Rigidbody* ignore);
+    bool solidNear(Vec2 lo, Vec2 hi, const Rigidbody* ignore);
     void addCollider(Collider* c);
     void removeCollider(Collider* c, bool destroying);
 
@@ -989,8 +990,32 @@ bool PhysicsWorld::raycast(Vec3 from, Vec3 dir, float maxDistance, RayHit& hit,
     return true;
 }
 
+bool PhysicsWorld::solidNear(Vec2 lo, Vec2 hi, const Rigidbody* ignore) {
+    if (stepping_) return false;  // as a ray cast meets nothing then
+    struct AnySolid final : b2QueryCallback {
+        const b2Body* skip = nullptr;
+        bool found = false;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->IsSensor() || f->GetBody() == skip || !colliderOf(f)) return true;
+            found = true;
+            return false;
+        }
+    } cb;
+    cb.skip = ignore && ignore->in_ ? ignore->in_->body_ : nullptr;
+    b2AABB box;
+    box.lowerBound = {lo.x, lo.y};
+    box.upperBound = {hi.x, hi.y};
+    b2_.QueryAABB(&cb, box);
+    return cb.found;
+}
+
 bool raycastGround(Vec3 from, Vec3 direction, float maxDistance, RayHit& hit,
                    const Rigidbody* ignore) {
     PhysicsWorld* w = PhysicsWorld::current();
     return w && w->raycast(from, direction, maxDistance, hit, ignore);
+}
+
+bool solidGroundNear(Vec2 lo, Vec2 hi, const Rigidbody* ignore) {
+    PhysicsWorld* w = PhysicsWorld::current();
+    return w && w->solidNear(lo, hi, ignore);
 }

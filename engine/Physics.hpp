@@ -133,3 +133,7 @@ struct RayHit {
 };
 bool raycastGround(Vec3 from, Vec3 direction, float maxDistance, RayHit& hit,
                    const Rigidbody* ignore = nullptr);
+// Whether a solid collider (not a trigger, not of `ignore`) may reach into the ground box from lo
+// to hi (world x and z). No ray that stays inside the box can hit anything when it says no, so a
+// fan of rays can be skipped with one look at the broad phase.
+bool solidGroundNear(Vec2 lo, Vec2 hi, const Rigidbody* ignore = nullptr);

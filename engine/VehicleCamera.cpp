@@ -35,19 +35,14 @@ std::array<Vec3, 4> rectCorners(Vec3 centre, float yawDeg, Vec2 size) {
     return c;
 }
 
-std::array<Vec3, 4> carCorners(const VehicleCamera& vc) {
-    Vec2 size{1.8f, 4.2f};
-    if (const Vehicle* v = vc.target->get<Vehicle>()) size = {v->width, v->length};
-    return rectCorners(vc.target->position(), vc.target->rotation().yawDegrees(), size);
-}
-
 // How far the look point must slide (world metres) and how much ground the view must see so
 // that the car and the goal both lie in the clear area, keeping as close to `look` as they allow.
 struct GoalFrame {
     Vec3 shift;
     float seen;
 };
-GoalFrame frameOnScreen(const VehicleCamera& vc, Vec3 look, float yawDeg, bool tilted,
+GoalFrame frameOnScreen(const VehicleCamera& vc, const std::array<Vec3, 4>& car,
+                        const std::array<Vec3, 4>& goal, Vec3 look, float yawDeg, bool tilted,
                         float baseSeen) {
     const float centreY = 720.0f * (tilted ? kTiltedViewCentre : 0.5f);
     const float yr = yawDeg * kDegToRad, cs = std::cos(yr), sn = std::sin(yr);
@@ -60,8 +55,8 @@ GoalFrame frameOnScreen(const VehicleCamera& vc, Vec3 look, float yawDeg, bool t
             vmin = std::min(vmin, v), vmax = std::max(vmax, v);
         }
     };
-    take(carCorners(vc));
-    take(rectCorners(vc.goalCentre, vc.goalYaw, vc.goalSize));
+    take(car);
+    take(goal);
     // A little room inside the clear area so that the lines never touch the counters.
     const float inset = 12.0f;
     const float left = vc.clearLeft + inset, right = vc.clearRight - inset;
@@ -78,6 +73,28 @@ GoalFrame frameOnScreen(const VehicleCamera& vc, Vec3 look, float yawDeg, bool t
     return {{du * cs + dv * sn, 0, -du * sn + dv * cs}, seen};
 }
 }  // namespace
+
+// The target's place and heading go through its parents' transforms; a frame reads them, and
+// the corners made from them, once for the placing and the measuring both.
+struct VehicleCamera::Sight {
+    Vec3 position;
+    float yaw = 0;
+    const Vehicle* vehicle = nullptr;
+    std::array<Vec3, 4> car;
+    std::array<Vec3, 4> goal;  // only while the goal is framed
+};
+
+VehicleCamera::Sight VehicleCamera::sight() const {
+    Sight s;
+    s.position = target->position();
+    s.yaw = target->rotation().yawDegrees();
+    s.vehicle = target->get<Vehicle>();
+    Vec2 size{1.8f, 4.2f};
+    if (s.vehicle) size = {s.vehicle->width, s.vehicle->length};
+    s.car = rectCorners(s.position, s.yaw, size);
+    if (frameGoal) s.goal = rectCorners(goalCentre, goalYaw, goalSize);
+    return s;
+}
 
 VehicleCamera* VehicleCamera::active() {
     Vehicle* v = Vehicle::active();
@@ -100,8 +117,13 @@ void VehicleCamera::onDisable() {
 void VehicleCamera::snap() {
     currentTurn = turnRequest ? turnAngle : 0;
     aim = restAim;
-    place(1.0f);
-    measure();
+    if (!target) {
+        measure(Sight{});
+        return;
+    }
+    Sight s = sight();
+    place(1.0f, s);
+    measure(s);
 }
 
 float VehicleCamera::aimFor(float mps) const {
@@ -109,8 +131,7 @@ float VehicleCamera::aimFor(float mps) const {
     return std::clamp(a, -maxBehind, maxAhead);
 }
 
-void VehicleCamera::place(float blend) {
-    if (!target) return;
+void VehicleCamera::place(float blend, const Sight& s) {
     struct View {
         float back, up, pitch, seen;
         bool followYaw;
@@ -125,13 +146,13 @@ void VehicleCamera::place(float blend) {
         v.back = distance;
         v.up = height;
     }
-    Vec3 tp = target->position();
-    float yaw = v.followYaw ? target->rotation().yawDegrees() + currentTurn : 0.0f;
+    const Vec3 tp = s.position;
+    float yaw = v.followYaw ? s.yaw + currentTurn : 0.0f;
     Vec3 back = Quat::yaw(yaw).rotate({0, 0, -v.back});
     Vec3 want = tp + back + Vec3{0, v.up, 0};
     float seenWant = v.seen;
     if (cameraMode != ThirdPerson) {
-        want = want + Quat::yaw(target->rotation().yawDegrees()).rotate({0, 0, aim});
+        want = want + Quat::yaw(s.yaw).rotate({0, 0, aim});
         if (frameGoal) {
             // Where this placing would look, then what the goal asks of it.
             const bool tilted = v.pitch < 89.0f;
@@ -140,13 +161,13 @@ void VehicleCamera::place(float blend) {
             look.y = 0;
             // The gap between car and goal, so that a bus pulls the view as early as a car.
             float carLength = 4.2f;
-            if (const Vehicle* veh = target->get<Vehicle>()) carLength = veh->length;
+            if (s.vehicle) carLength = s.vehicle->length;
             float dist = std::hypot(goalCentre.x - tp.x, goalCentre.z - tp.z) -
                          (carLength + std::max(goalSize.x, goalSize.y)) * 0.5f;
             float w =
                 std::clamp((frameFrom - dist) / std::max(frameFrom - frameFull, 0.01f), 0.0f, 1.0f);
             if (w > 0) {
-                GoalFrame f = frameOnScreen(*this, look, yaw, tilted, v.seen);
+                GoalFrame f = frameOnScreen(*this, s.car, s.goal, look, yaw, tilted, v.seen);
                 want = want + f.shift * w;
                 seenWant = v.seen + (f.seen - v.seen) * w;
             }
@@ -164,7 +185,7 @@ void VehicleCamera::place(float blend) {
     }
 }
 
-void VehicleCamera::measure() {
+void VehicleCamera::measure(const Sight& s) {
     Camera* c = cam();
     carInClear = goalInClear = false;
     if (!c || !target) return;
@@ -177,20 +198,24 @@ void VehicleCamera::measure() {
         }
         return true;
     };
-    carInClear = inside(carCorners(*this));
-    goalInClear = frameGoal && inside(rectCorners(goalCentre, goalYaw, goalSize));
+    carInClear = inside(s.car);
+    goalInClear = frameGoal && inside(s.goal);
 }
 
 void VehicleCamera::lateUpdate() {
     float dt = rt().clock.unscaledDeltaTime;
     currentTurn = moveTowards(currentTurn, turnRequest ? turnAngle : 0.0f, 180.0f * dt);
+    if (!target) {
+        aim = moveTowards(aim, aimFor(0), aimRate * dt);
+        measure(Sight{});
+        return;
+    }
+    Sight s = sight();
     float mps = 0;
-    if (target)
-        if (Vehicle* v = target->get<Vehicle>())
-            mps = (v->reversing ? -v->speedKmh : v->speedKmh) / 3.6f;
+    if (const Vehicle* v = s.vehicle) mps = (v->reversing ? -v->speedKmh : v->speedKmh) / 3.6f;
     aim = moveTowards(aim, aimFor(mps), aimRate * dt);
-    place(1.0f - std::exp(-followRate * dt));
-    measure();
+    place(1.0f - std::exp(-followRate * dt), s);
+    measure(s);
 }
 
 void VehicleCamera::describe(Describe& d) {

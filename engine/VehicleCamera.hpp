@@ -63,7 +63,9 @@ class VehicleCamera : public Component {
     float aimFor(float signedMps) const;
 
   private:
-    void place(float blend);
-    void measure();
+    struct Sight;  // the car and the goal as this frame's placing and measuring see them
+    Sight sight() const;
+    void place(float blend, const Sight& s);
+    void measure(const Sight& s);
     Camera* cam() const;
 };

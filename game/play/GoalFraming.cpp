@@ -11,13 +11,28 @@
 #include "game/play/NeonFinish.hpp"
 
 namespace {
-template <class T>
-Object* firstShown(Object* root) {
-    std::vector<T*> found;
-    root->getAllInChildren<T>(found, false);
-    for (T* t : found)
-        if (t->obj().activeInHierarchy() && t->obj().template get<BoxCollider>()) return &t->obj();
-    return nullptr;
+// The first shown object of each kind of target in the tree's order, in one walk; a classic spot
+// ends the walk, as it is taken before any other kind.
+struct FirstShown {
+    Object* classic = nullptr;
+    Object* neon = nullptr;
+    Object* academy = nullptr;
+};
+bool findShown(Object& o, FirstShown& f) {
+    const bool classic = o.get<ClassicParkingSpot>() != nullptr;
+    const bool neon = !f.neon && o.get<NeonFinish>();
+    const bool academy = !f.academy && o.get<DrivingAcademyParkingSpot>();
+    if ((classic || neon || academy) && o.get<BoxCollider>()) {
+        if (classic) {
+            f.classic = &o;
+            return true;
+        }
+        if (neon) f.neon = &o;
+        if (academy) f.academy = &o;
+    }
+    for (Object* ch : o.children())
+        if (ch->activeSelf() && findShown(*ch, f)) return true;
+    return false;
 }
 }  // namespace
 
@@ -25,9 +40,9 @@ Object* GoalFraming::findGoal() const {
     auto* gpm = GamePlayManager::instance();
     Object* mission = gpm ? gpm->currentMission : nullptr;
     if (!mission || !mission->activeInHierarchy()) return nullptr;
-    if (Object* o = firstShown<ClassicParkingSpot>(mission)) return o;
-    if (Object* o = firstShown<NeonFinish>(mission)) return o;
-    return firstShown<DrivingAcademyParkingSpot>(mission);
+    FirstShown f;
+    if (findShown(*mission, f)) return f.classic;
+    return f.neon ? f.neon : f.academy;
 }
 
 // A walk of the mission's tree every frame cost more than the whole simulation: the goal is kept

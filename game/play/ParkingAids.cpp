@@ -40,6 +40,21 @@ Target targetOn(Object& o) {
         t.trigger = nullptr;
     return t;
 }
+
+// Every target of each kind below an active object, each kind in the tree's order: one walk
+// for the three kinds.
+void collectTargets(Object& o, std::vector<ClassicParkingSpot*>& spots,
+                    std::vector<NeonFinish*>& neons,
+                    std::vector<DrivingAcademyParkingSpot*>& academies) {
+    for (auto& c : o.components()) {
+        Component* k = c.get();
+        if (auto* s = componentAs<ClassicParkingSpot>(k)) spots.push_back(s);
+        if (auto* n = componentAs<NeonFinish>(k)) neons.push_back(n);
+        if (auto* a = componentAs<DrivingAcademyParkingSpot>(k)) academies.push_back(a);
+    }
+    for (Object* ch : o.children())
+        if (ch->activeSelf()) collectTargets(*ch, spots, neons, academies);
+}
 }  // namespace
 
 ParkingAids* ParkingAids::instance() {
@@ -99,17 +114,11 @@ void ParkingAids::findBays() {
     // The running mission holds the level's targets; the whole scene only where there is none.
     auto* gpm = GamePlayManager::instance();
     Object* mission = gpm ? gpm->currentMission : nullptr;
-    if (mission && mission->activeInHierarchy()) {
-        mission->getAllInChildren(spots, false);
-        mission->getAllInChildren(neons, false);
-        mission->getAllInChildren(academies, false);
-    }
+    if (mission && mission->activeInHierarchy()) collectTargets(*mission, spots, neons, academies);
     if (spots.empty() && neons.empty() && academies.empty())
         for (Object* root : rt().roots()) {
             if (root->pendingDestroy() || !root->activeInHierarchy()) continue;
-            root->getAllInChildren(spots, false);
-            root->getAllInChildren(neons, false);
-            root->getAllInChildren(academies, false);
+            collectTargets(*root, spots, neons, academies);
         }
     for (auto* s : spots) bayObjects_.push_back(s->obj().id());
     for (auto* n : neons) bayObjects_.push_back(n->obj().id());
@@ -160,11 +169,24 @@ float ParkingAids::sensorGap(const Vehicle& car, int dir) const {
     // Five rays across the bumper, the outer ones splayed like the corner sensors of a car.
     const float across[] = {-0.45f, -0.2f, 0.0f, 0.2f, 0.45f};
     const float splay[] = {-0.35f, 0.0f, 0.0f, 0.0f, 0.35f};
+    Vec3 from[5], dirv[5];
+    // Most of a drive has nothing solid within the fan: one look at the broad phase over the box
+    // the rays sweep answers that before any ray is cast.
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (int i = 0; i < 5; ++i) {
-        Vec3 from = bumper + right * (across[i] * car.width);
-        Vec3 dirv = fwd + right * splay[i];
+        from[i] = bumper + right * (across[i] * car.width);
+        dirv[i] = fwd + right * splay[i];
+        Vec2 a{from[i].x, from[i].z}, d{dirv[i].x, dirv[i].z};
+        float len = d.length();
+        Vec2 b = len > 1e-6f ? a + d * (sensorRange / len) : a;
+        lo = {std::min({lo.x, a.x, b.x}), std::min({lo.y, a.y, b.y})};
+        hi = {std::max({hi.x, a.x, b.x}), std::max({hi.y, a.y, b.y})};
+    }
+    const float margin = 0.05f;  // wider than any rounding of the ray's own end point
+    if (!solidGroundNear(lo - Vec2{margin, margin}, hi + Vec2{margin, margin}, own)) return -1;
+    for (int i = 0; i < 5; ++i) {
         RayHit hit;
-        if (!raycastGround(from, dirv, sensorRange, hit, own)) continue;
+        if (!raycastGround(from[i], dirv[i], sensorRange, hit, own)) continue;
         if (nearest < 0 || hit.distance < nearest) nearest = hit.distance;
     }
     return nearest;

@@ -458,3 +458,22 @@ TEST_F(PhysicsTest, ShapeMovedOnItsBodyIsRebuiltWhereItNowSits) {
     steps(2);
     EXPECT_EQ(count("wall:hit:bumper"), 1);
 }
+
+TEST_F(PhysicsTest, SolidNearSeesWhatRaysInsideTheBoxCanHit) {
+    Object* car = box("car", {0, 0, 0}, {2, 4}, false);
+    Rigidbody* own = body(car, true);
+    box("bay", {0, 0, 4}, {3, 3}, true);     // a trigger ahead: rays see through it
+    box("wall", {10, 0, 0}, {1, 6}, false);  // solid, off to the side
+    steps(1);
+    // Ahead of the bumper only the car itself and the trigger are near.
+    EXPECT_FALSE(solidGroundNear({-1.5f, 2.0f}, {1.5f, 5.0f}, own));
+    RayHit hit;
+    EXPECT_FALSE(raycastGround({0, 0, 2.05f}, {0, 0, 1}, 3, hit, own));
+    // The car counts when it is not the one looking.
+    EXPECT_TRUE(solidGroundNear({-1.5f, 2.0f}, {1.5f, 5.0f}));
+    // A box reaching the wall says yes, and a ray inside it hits the wall.
+    EXPECT_TRUE(solidGroundNear({1.0f, -0.5f}, {9.6f, 0.5f}, own));
+    ASSERT_TRUE(raycastGround({1.05f, 0, 0}, {1, 0, 0}, 8.5f, hit, own));
+    EXPECT_EQ(hit.object->name, "wall");
+    EXPECT_NEAR(hit.distance, 8.45f, 1e-3f);
+}
