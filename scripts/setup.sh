@@ -8,7 +8,7 @@ preset="${1:-dev}"
 packages=(build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev libcli11-dev libspdlog-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdg-utils desktop-file-utils)
+  libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdg-utils desktop-file-utils clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
