@@ -121,3 +121,13 @@ shot custom-level "profile fresh" "pref int SelectedVehicleIndex 1" \
     "pref int Car1WheelUnlockedStatus2 1" "pref int Car1SelectedWheel 2" "pref int Mode 0" \
     "pref float selectedLevel0 1" "boot Beginner" "wait 1" "call GamePlayManager.pressContinue" \
     "key up down" "wait 1.2"
+# One level of each Average/Expert scene while driving.
+shot pro-parking "profile fresh" "pref int Mode 2" "pref float selectedLevel2 10" \
+    "boot \"Pro Parking\"" "wait 4" "click Vehicle.ignitionButton" "wait 1.1" \
+    "click Vehicle.seatBeltButton" "wait 0.5" "key up down" "wait 1.5"
+shot forest-level "profile fresh" "pref int Mode 1" "pref float selectedLevel 22" \
+    "boot \"Open area Forest\"" "wait 1" "call GamePlayManager.pressContinue" "key up down" \
+    "wait 2"
+shot industrial-level "profile fresh" "pref int Mode 1" "pref float selectedLevel 3" \
+    "boot \"Industrial Environment\"" "wait 1" "call GamePlayManager.pressContinue" "key up down" \
+    "wait 2"
