@@ -288,13 +288,17 @@ void buildSurfaces(Runtime& rt, Object* mission, const LevelDef& l) {
                                       : Color{0.27f, 0.28f, 0.3f, 1};
         Object* o = shapeObject(rt, "road" + std::to_string(r), mission, rd.at, Shape::Kind::Box,
                                 rd.size, c, 0);
+        // Drawn with the ground kit: asphalt with its grain and wear, decks and ramps as concrete.
+        o->get<Shape>()->look = rd.kind == "asphalt" ? "surface.asphalt" : "surface.concrete";
         if (rd.kind == "ramp")
             shapeObject(rt, "rampArrow", o, {}, Shape::Kind::Arrow, {1.4f, rd.size.y * 0.5f},
                         {1, 1, 1, 0.35f}, 1);
     }
     for (size_t k = 0; k < l.marks.size(); ++k)
         shapeObject(rt, "mark" + std::to_string(k), mission, l.marks[k].at, Shape::Kind::Box,
-                    l.marks[k].size, l.marks[k].color, 1);
+                    l.marks[k].size, l.marks[k].color, 1)
+            ->get<Shape>()
+            ->look = "mark.line";
 }
 
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
