@@ -453,7 +453,10 @@ void buildCustomizationScreens(Runtime& rt, UIManager* ui, Object* canvas,
         lbl.size = {shape.width, 20};
         lbl.pos = {0, 18};
         Object* price = uiText(rt, "decalLockText" + std::to_string(i), o,
-                               i <= CarDecalUIHandler::kLastCoinDecal ? "500" : "VIDEO", lbl, 12)
+                               i <= CarDecalUIHandler::kLastCoinDecal
+                                   ? std::to_string(CarDecalUIHandler::kCoinPrice)
+                                   : std::string("VIDEO"),
+                               lbl, 12)
                             ->object();
         price->setActive(false);
         b->addListener([h, i] { h->selectColor(i); });
@@ -465,7 +468,9 @@ void buildCustomizationScreens(Runtime& rt, UIManager* ui, Object* canvas,
     h->rightButton->get<Button>()->addListener([h] { h->rightClick(); });
     // Offered just above the palette, clear of the car.
     h->buyWithCoinsButton =
-        button(rt, "buyWithCoinsButton", pal, "BUY 500", {0, -84}, {220, 50}, kGreen)->object();
+        button(rt, "buyWithCoinsButton", pal,
+               "BUY " + std::to_string(CarDecalUIHandler::kCoinPrice), {0, -84}, {220, 50}, kGreen)
+            ->object();
     h->buyWithVideoButton =
         button(rt, "buyWithVideoButton", pal, "WATCH VIDEO", {0, -84}, {220, 50}, kGreen)->object();
     h->buyWithCoinsButton->get<Button>()->addListener([h] { h->Buy(); });

@@ -21,6 +21,7 @@
 #include "game/play/CarActionListner.hpp"
 #include "game/play/CutsceneCar.hpp"
 #include "game/play/LessonModeCutsceneManager.hpp"
+#include "game/shell/PrefKeys.hpp"
 #include "scenes/LevelContent.hpp"
 #include "scenes/LevelRules.hpp"
 #include "scenes/SceneList.hpp"
@@ -333,7 +334,7 @@ void buildLessonScene(Runtime& rt, const std::vector<Lesson>& lessons) {
 
     // The lesson read here only titles the screen and sets the car's pace; the manager itself
     // picks the path, the scenery and the sign.
-    int chosen = static_cast<int>(rt.prefs().getFloat("selectedLevel"));
+    int chosen = static_cast<int>(rt.prefs().getFloat(PrefKeys::selectedLevel));
     const bool known = chosen >= 0 && chosen < static_cast<int>(lessons.size());
     if (!known)
         spdlog::warn("[lesson] \"selectedLevel\" = {} names no lesson (0 to {})", chosen,

@@ -390,10 +390,13 @@ void buildFourModes(Runtime& rt, UIManager* ui, Object* rows, Object* lessonList
 void buildSkipOffer(Runtime& rt, UIManager* ui) {
     Object* p = ui->watchVideoUnlockLevelPanel;
     auto* h = p->add<WatchVideoSkipLevelHandler>();
-    label(rt, "skipHint", p, "SKIP THIS LEVEL FOR 50 COINS OR A VIDEO", {0, -120}, {800, 40}, 26);
+    const std::string price =
+        std::to_string(static_cast<int>(WatchVideoSkipLevelHandler::kSkipPrice));
+    label(rt, "skipHint", p, "SKIP THIS LEVEL FOR " + price + " COINS OR A VIDEO", {0, -120},
+          {800, 40}, 26);
     label(rt, "coinsTitle", p, "COINS", {0, -60}, {300, 30}, 22);
     h->Net_Earningtext = label(rt, "Net_Earningtext", p, "0", {0, -20}, {300, 50}, 40);
-    Button* coin = uiButton(rt, "ButtonSkipCoin", p, "50 COINS",
+    Button* coin = uiButton(rt, "ButtonSkipCoin", p, price + " COINS",
                             "WatchVideoSkipLevelHandler.unlockLevelCurrency",
                             box({-160, 80}, {240, 64}, kGold));
     coin->object()->add<CanvasGroup>();

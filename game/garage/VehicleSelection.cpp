@@ -10,6 +10,7 @@
 #include "game/ads/RemoteValues.hpp"
 #include "game/customization/CarDecalManager.hpp"
 #include "game/customization/CarDecalUIHandler.hpp"
+#include "game/customization/CustomKeys.hpp"
 #include "game/garage/BuyCutsceneManager.hpp"
 #include "game/garage/CameraManager.hpp"
 #include "game/garage/GarageUi.hpp"
@@ -33,9 +34,6 @@ Prefs& prefs() {
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-std::string decalKey(int index) {
-    return "Car" + std::to_string(index) + K::SelectedColor;
 }
 }  // namespace
 
@@ -90,7 +88,7 @@ bool VehicleSelection::isOwned(int index) const {
 
 void VehicleSelection::applyDecal(int index) {
     if (auto* decals = CarDecalManager::instance())
-        decals->ChangeColor(prefs().getInt(decalKey(index)));
+        decals->ChangeColor(CustomKeys::equippedItem(prefs(), PartKind::Paint, index));
 }
 
 void VehicleSelection::UpdateLeftRight() {

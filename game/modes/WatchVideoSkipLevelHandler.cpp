@@ -8,8 +8,8 @@
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
-#include "game/shell/PrefKeys.hpp"
 #include "game/shell/ShellHelpers.hpp"
+#include "game/shell/Wallet.hpp"
 
 namespace {
 // Halves go to the even neighbour, as the label's rounding does.
@@ -62,12 +62,11 @@ void WatchVideoSkipLevelHandler::onEnable() {
 }
 
 void WatchVideoSkipLevelHandler::earning() {
-    if (Net_Earningtext)
-        Net_Earningtext->text = Shell::floatText(rt().prefs().getFloat(PrefKeys::TotalEarning));
+    if (Net_Earningtext) Net_Earningtext->text = Shell::floatText(Wallet::balance(rt().prefs()));
 }
 
 void WatchVideoSkipLevelHandler::unlockLevelCurrency() {
-    if (rt().prefs().getFloat(PrefKeys::TotalEarning) < kSkipPrice) return;
+    if (Wallet::balance(rt().prefs()) < kSkipPrice) return;
     startCount();
     Shell::click();
     rt().scheduler.invoke(this, "hide", kHideDelay, [this] { hide(); });
@@ -75,7 +74,7 @@ void WatchVideoSkipLevelHandler::unlockLevelCurrency() {
 
 void WatchVideoSkipLevelHandler::startCount() {
     setButtonUsable(ButtonSkipCoin, false);
-    TotalEarning = rt().prefs().getFloat(PrefKeys::TotalEarning);
+    TotalEarning = Wallet::balance(rt().prefs());
     RemainingEarn = TotalEarning - kSkipPrice;
     SumUpOfEarn = static_cast<int>(roundEven(TotalEarning - kSkipPrice));
     counting_ = true;
