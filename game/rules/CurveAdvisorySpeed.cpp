@@ -21,14 +21,8 @@ void CurveAdvisorySpeed::onTriggerExit(Collider& other) {
     Rigidbody* rb = other.attachedRigidbody();
     if (!(rb && rb->object()->get<Vehicle>()))
         measure += " (judged as " + other.object()->name + " left the curve)";
-    if (v * 2.0f > curveSpeedLimit && !isCarCrossedCurveSpeedLimit) {
-        isCarCrossedCurveSpeedLimit = isTriggerd = true;
-        broken(TrafficSigns::curveSpeedLimit, measure);
-    } else {
-        isTriggerd = true;
-        countFollowed();
-        followed(TrafficSigns::curveSpeedLimit, measure);
-    }
+    judgeSpeed(v * 2.0f > curveSpeedLimit, isCarCrossedCurveSpeedLimit,
+               TrafficSigns::curveSpeedLimit, measure);
 }
 
 void CurveAdvisorySpeed::describe(Describe& d) {

@@ -5,6 +5,7 @@
 
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
+#include "engine/Owned.hpp"
 #include "engine/Widgets.hpp"
 
 namespace {
@@ -32,14 +33,14 @@ void RuleReport::start() {
     if (scrollbar) {
         int visible = std::max<int>(1, static_cast<int>(rows.size()));
         scrollbar->size = total <= visible ? 1.0f : static_cast<float>(visible) / total;
-        scrollbar->onValueChanged.push_back([this](float v) {
+        scrollbar->onValueChanged.push_back(ownedBy(this, [this](float v) {
             int room = std::max(0, total - static_cast<int>(rows.size()));
             int want = static_cast<int>(std::lround(v * room));
             if (want != first) {
                 first = want;
                 refresh();
             }
-        });
+        }));
     }
     refresh();
 }

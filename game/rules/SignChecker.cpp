@@ -34,6 +34,20 @@ void SignChecker::verdict(TrafficSigns sign, bool kept, const std::string& why) 
     recordVerdict(*this, sign, kept, why);
 }
 
+void SignChecker::judgeSpeed(bool over, bool& crossed, TrafficSigns sign,
+                             const std::string& measure, const char* alert, const char* praise) {
+    isTriggerd = true;
+    if (over && !crossed) {
+        crossed = true;
+        if (auto* p = panel(); p && alert) p->showAlertNotification(alert, sign);
+        broken(sign, measure);
+        return;
+    }
+    countFollowed();
+    if (auto* p = panel(); p && praise) p->showAccomplishedNotification(praise, sign);
+    followed(sign, measure);
+}
+
 void SignChecker::describeChecker(Describe& d) {
     d.field("isTriggerd", isTriggerd);
 }

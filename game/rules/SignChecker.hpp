@@ -27,6 +27,10 @@ class SignChecker : public Component {
     void broken(TrafficSigns sign, const std::string& why) { verdict(sign, false, why); }
     void verdict(TrafficSigns sign, bool kept, const std::string& why);
     void describeChecker(Describe& d);
+    // A speed check's single verdict: over (and not yet marked) breaks the rule and sets crossed,
+    // anything else keeps it; either closes the checker. The panel notes are shown when given.
+    void judgeSpeed(bool over, bool& crossed, TrafficSigns sign, const std::string& measure,
+                    const char* alert = nullptr, const char* praise = nullptr);
 
     bool isTriggerd = false;  // reported: from now on the vehicle is ignored
 };

@@ -1,7 +1,6 @@
 #include "game/rules/SpeedLimitSign.hpp"
 
 #include "engine/Describe.hpp"
-#include "game/rules/DrivingAcademyNotification.hpp"
 #include "game/rules/RuleLog.hpp"
 
 void SpeedLimitSign::onEnable() {
@@ -16,19 +15,8 @@ void SpeedLimitSign::onTriggerExit(Collider& other) {
     std::string measure = "left the zone at " + kmhText(v) + " km/h; under the " +
                           kmhText(speedLimit) + " sign the course allows " +
                           kmhText(speedLimit / 1.3f) + " km/h or below";
-    if (v * 1.3f > speedLimit && !isCarCrossedSpeedLimit) {
-        isCarCrossedSpeedLimit = isTriggerd = true;
-        if (auto* p = panel())
-            p->showAlertNotification("You Have Crossed Speed Limit", TrafficSigns::SpeedLimit80);
-        broken(TrafficSigns::SpeedLimit80, measure);
-    } else {
-        isTriggerd = true;
-        if (auto* p = panel())
-            p->showAccomplishedNotification("You Have Followed Speed 80 Limit",
-                                            TrafficSigns::SpeedLimit80);
-        countFollowed();
-        followed(TrafficSigns::SpeedLimit80, measure);
-    }
+    judgeSpeed(v * 1.3f > speedLimit, isCarCrossedSpeedLimit, TrafficSigns::SpeedLimit80, measure,
+               "You Have Crossed Speed Limit", "You Have Followed Speed 80 Limit");
 }
 
 void SpeedLimitSign::describe(Describe& d) {
