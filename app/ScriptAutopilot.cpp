@@ -40,11 +40,6 @@ constexpr float kCommitBrake = 3.0f;  // m/s²: nearer than this lets a light ch
 float yawOf(Vec3 d) {
     return std::atan2(d.x, d.z) * kRadToDeg;
 }
-float wrapDeg(float d) {
-    while (d > 180.f) d -= 360.f;
-    while (d < -180.f) d += 360.f;
-    return d;
-}
 float flatDistance(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }

@@ -62,3 +62,14 @@ inline float clamp01(float v) {
 inline float lerpf(float a, float b, float t) {
     return a + (b - a) * t;
 }
+// An angle in degrees brought into -180..180.
+inline float wrapDeg(float d) {
+    while (d > 180.f) d -= 360.f;
+    while (d < -180.f) d += 360.f;
+    return d;
+}
+// v stepped towards target by at most maxDelta.
+inline float moveTowards(float v, float target, float maxDelta) {
+    if (std::fabs(target - v) <= maxDelta) return target;
+    return v + (target > v ? maxDelta : -maxDelta);
+}

@@ -31,6 +31,8 @@ class OwnerRef {
     bool alive() const { return get() != nullptr; }
     // No owner was given (or it was never entered in a runtime).
     bool empty() const { return slot_ == 0; }
+    // An owner was given and its memory has gone since: what it handed over must not run.
+    bool gone() const { return !empty() && !lookup(); }
     // The owner's class name, readable after the owner is gone ("-" without one).
     const char* typeName() const { return type_; }
 

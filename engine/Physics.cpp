@@ -49,11 +49,6 @@ float wrapRad(float a) {
     while (a < -kPi) a += 2 * kPi;
     return a;
 }
-float wrapDeg(float d) {
-    while (d > 180.f) d -= 360.f;
-    while (d < -180.f) d += 360.f;
-    return d;
-}
 
 // Product of the local scales up the parents, in x and z.
 Vec2 lossyScaleXZ(const Object* o) {

@@ -150,7 +150,7 @@ void Routines::run(double scaledNow, double realNow, uint64_t frame) {
         auto it =
             std::find_if(list_.begin(), list_.end(), [&](const Entry& x) { return x.id == id; });
         if (it == list_.end() || !it->h) continue;
-        if (it->owner && !it->ref.empty() && !it->ref.lookup()) {
+        if (it->ref.gone()) {
             logOwnerGone(it->ref, it->name.c_str());
             auto h = it->h;
             it->h = {};

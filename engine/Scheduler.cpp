@@ -69,7 +69,7 @@ void Scheduler::run(double scaledNow, double realNow) {
         }
         // Destroying an owner cancels its calls; one that slipped past is dropped, never run on
         // freed memory.
-        if (call.owner && !call.ref.empty() && !call.ref.lookup()) {
+        if (call.ref.gone()) {
             logOwnerGone(call.ref, call.name.c_str());
             std::erase_if(calls_, [&](const Call& c) { return c.owner && c.ref == call.ref; });
             continue;

@@ -148,7 +148,7 @@ uint64_t Tweens::imageColorTo(Component* owner, const std::string& name, Image* 
 }
 
 bool Tweens::ownerGone(Entry& e) {
-    if (!e.owner || e.ref.empty() || e.ref.lookup()) return false;
+    if (!e.ref.gone()) return false;
     logOwnerGone(e.ref, e.name.c_str());
     e.dead = true;
     return true;

@@ -33,10 +33,6 @@ constexpr float kBlinkPeriod = 0.4f;
 // The vehicles that are enabled, oldest first: the last one is the active vehicle.
 std::vector<Vehicle*> g_enabled;
 
-float moveTowards(float v, float target, float maxDelta) {
-    if (std::fabs(target - v) <= maxDelta) return target;
-    return v + (target > v ? maxDelta : -maxDelta);
-}
 float dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }

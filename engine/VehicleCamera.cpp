@@ -11,16 +11,6 @@
 #include "engine/Vehicle.hpp"
 
 namespace {
-float moveTowards(float v, float target, float maxDelta) {
-    if (std::fabs(target - v) <= maxDelta) return target;
-    return v + (target > v ? maxDelta : -maxDelta);
-}
-
-float wrapDeg(float d) {
-    while (d > 180.f) d -= 360.f;
-    while (d < -180.f) d += 360.f;
-    return d;
-}
 
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 

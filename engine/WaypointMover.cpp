@@ -8,14 +8,6 @@
 #include "engine/Physics.hpp"
 #include "engine/Runtime.hpp"
 
-namespace {
-float wrapDeg(float d) {
-    while (d > 180.f) d -= 360.f;
-    while (d < -180.f) d += 360.f;
-    return d;
-}
-}  // namespace
-
 void WaypointMover::setPath(const WaypointPath& path) {
     path_ = path;
     pathObjectId_ = 0;
