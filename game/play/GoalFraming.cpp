@@ -50,8 +50,10 @@ Object* GoalFraming::findGoal() const {
 // of a sequence showed up beside it.
 Object* GoalFraming::currentGoal() {
     Object* kept = goalId_ ? rt().byId(goalId_) : nullptr;
-    if (kept && !kept->activeInHierarchy()) kept = nullptr;
-    if (!kept || --framesToRefresh_ <= 0) {
+    const bool lost = goalId_ && (!kept || !kept->activeInHierarchy());
+    if (lost) kept = nullptr;
+    // A level with no goal shown yet is looked at again on the same beat, not every frame.
+    if (lost || --framesToRefresh_ <= 0) {
         framesToRefresh_ = 30;
         kept = findGoal();
         goalId_ = kept ? kept->id() : 0;
