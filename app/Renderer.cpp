@@ -50,19 +50,6 @@ int utf8Length(const std::string& s) {
     return n;
 }
 
-bool inside(const std::vector<Vec2>& pts, float x, float y) {
-    // Convex, either winding: the point lies on the same side of every edge.
-    int sign = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-        float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
-        int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-        if (s != 0 && sign != 0 && s != sign) return false;
-        if (s != 0) sign = s;
-    }
-    return true;
-}
-
 // Opaque fills overwrite the output: blending them would cost the software renderer a read and a
 // mix per pixel for the same result. The draw mode is left on blending, which everyone else
 // drawing on this renderer expects.
@@ -115,7 +102,8 @@ void fan(Target t, const std::vector<Vec2>& pts, Color c) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r, &ow, &oh);
     float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
-    if (inside(pts, 0, 0) && inside(pts, fw, 0) && inside(pts, fw, fh) && inside(pts, 0, fh)) {
+    if (insideConvex(pts, {0, 0}) && insideConvex(pts, {fw, 0}) && insideConvex(pts, {fw, fh}) &&
+        insideConvex(pts, {0, fh})) {
         FillMode mode(t, col);
         SDL_RenderFillRect(r, nullptr);
         return;
