@@ -510,14 +510,9 @@ struct Renderer::Impl {
         Pen pen(*this);
         if (dressed) {
             // The land round a dressed level is grass, with its grain fixed to the ground.
-            LookFrame g;
-            g.o = toOut(0, 0);
-            g.ex = toOut(1, 0) - g.o;
-            g.ez = toOut(0, 1) - g.o;
-            g.ppm = ppm;
-            g.sun = sun;
-            g.viewLocal = {cp.x, cp.z};
-            g.viewRadius = viewRadius / ppm;
+            const Vec2 o = toOut(0, 0);
+            const LookFrame g = frameFor(o, toOut(1, 0) - o, toOut(0, 1) - o, ppm, sun,
+                                         {cp.x, cp.z}, viewRadius / ppm);
             drawOpenGrass(pen, g, {58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1});
         }
 
