@@ -883,8 +883,11 @@ struct Renderer::Impl {
         return natural;
     }
 
-    SpritePainter painter() {
-        SpritePainter p;
+    // Made on first use and kept: its calls reach the renderer's state as it is when they run,
+    // and this Impl does not move.
+    const SpritePainter& painter() {
+        if (spritePainter.polygon) return spritePainter;
+        SpritePainter& p = spritePainter;
         p.polygon = [this](const std::vector<Vec2>& pts, Color c) { fan(target(), pts, c); };
         p.band = [this](const std::vector<Vec2>& a, const std::vector<Vec2>& b, Color c) {
             band(target(), a, b, c, true);
@@ -897,6 +900,7 @@ struct Renderer::Impl {
         };
         return p;
     }
+    SpritePainter spritePainter;
 
     // A picture with a drawn look of its own (a sprite) in colour c; a plain image as the plate
     // it stands for, in its undimmed colour `base` (plates show a button's state themselves).
