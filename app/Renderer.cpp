@@ -50,19 +50,6 @@ int utf8Length(const std::string& s) {
     return n;
 }
 
-bool inside(const std::vector<Vec2>& pts, float x, float y) {
-    // Convex, either winding: the point lies on the same side of every edge.
-    int sign = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-        float cross = (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
-        int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-        if (s != 0 && sign != 0 && s != sign) return false;
-        if (s != 0) sign = s;
-    }
-    return true;
-}
-
 // Opaque fills overwrite the output: blending them would cost the software renderer a read and a
 // mix per pixel for the same result. The draw mode is left on blending, which everyone else
 // drawing on this renderer expects.
@@ -115,7 +102,8 @@ void fan(Target t, const std::vector<Vec2>& pts, Color c) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r, &ow, &oh);
     float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
-    if (inside(pts, 0, 0) && inside(pts, fw, 0) && inside(pts, fw, fh) && inside(pts, 0, fh)) {
+    if (insideConvex(pts, {0, 0}) && insideConvex(pts, {fw, 0}) && insideConvex(pts, {fw, fh}) &&
+        insideConvex(pts, {0, fh})) {
         FillMode mode(t, col);
         SDL_RenderFillRect(r, nullptr);
         return;
@@ -522,14 +510,9 @@ struct Renderer::Impl {
         Pen pen(*this);
         if (dressed) {
             // The land round a dressed level is grass, with its grain fixed to the ground.
-            LookFrame g;
-            g.o = toOut(0, 0);
-            g.ex = toOut(1, 0) - g.o;
-            g.ez = toOut(0, 1) - g.o;
-            g.ppm = ppm;
-            g.sun = sun;
-            g.viewLocal = {cp.x, cp.z};
-            g.viewRadius = viewRadius / ppm;
+            const Vec2 o = toOut(0, 0);
+            const LookFrame g = frameFor(o, toOut(1, 0) - o, toOut(0, 1) - o, ppm, sun,
+                                         {cp.x, cp.z}, viewRadius / ppm);
             drawOpenGrass(pen, g, {58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1});
         }
 
@@ -900,8 +883,11 @@ struct Renderer::Impl {
         return natural;
     }
 
-    SpritePainter painter() {
-        SpritePainter p;
+    // Made on first use and kept: its calls reach the renderer's state as it is when they run,
+    // and this Impl does not move.
+    const SpritePainter& painter() {
+        if (spritePainter.polygon) return spritePainter;
+        SpritePainter& p = spritePainter;
         p.polygon = [this](const std::vector<Vec2>& pts, Color c) { fan(target(), pts, c); };
         p.band = [this](const std::vector<Vec2>& a, const std::vector<Vec2>& b, Color c) {
             band(target(), a, b, c, true);
@@ -914,6 +900,7 @@ struct Renderer::Impl {
         };
         return p;
     }
+    SpritePainter spritePainter;
 
     // A picture with a drawn look of its own (a sprite) in colour c; a plain image as the plate
     // it stands for, in its undimmed colour `base` (plates show a button's state themselves).

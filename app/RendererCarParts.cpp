@@ -267,6 +267,24 @@ void drawPart(const Frame& f, const CarPart& p) {
     }
 }
 
+// One layer of a fitted car's extras.
+void drawLayer(const Frame& f, const CarDecalHandler& decal, const std::vector<CarPart*>& parts,
+               CarLayer layer) {
+    switch (layer) {
+        case CarLayer::Under:
+            for (CarPart* p : parts)
+                if (p->kind == PartKind::Neon) drawNeon(f, p->color);
+            break;
+        case CarLayer::Paint:
+            if (decal.wearsDecal()) drawDecal(f, decal);
+            break;
+        case CarLayer::Over:
+            for (CarPart* p : parts)
+                if (p->kind != PartKind::Neon && p->kind != PartKind::Wheel) drawPart(f, *p);
+            break;
+    }
+}
+
 }  // namespace
 
 bool drawFittedCar(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez) {
@@ -277,15 +295,13 @@ bool drawFittedCar(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez) {
 
     std::vector<CarPart*> parts;
     car.getAllInChildren<CarPart>(parts, false);
-    for (CarPart* p : parts)
-        if (p->kind == PartKind::Neon) drawNeon(f, p->color);
+    drawLayer(f, *decal, parts, CarLayer::Under);
     for (CarPart* p : parts)
         if (p->kind == PartKind::Wheel) drawWheel(f, *p, localOf(p->obj(), car));
 
     box(f, -f.hw, -f.hl, f.hw, f.hl, s.color);
-    if (decal->wearsDecal()) drawDecal(f, *decal);
-    for (CarPart* p : parts)
-        if (p->kind != PartKind::Neon && p->kind != PartKind::Wheel) drawPart(f, *p);
+    drawLayer(f, *decal, parts, CarLayer::Paint);
+    drawLayer(f, *decal, parts, CarLayer::Over);
     return true;
 }
 
@@ -296,18 +312,6 @@ bool drawFittedCarLayer(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez
     Frame f{r, origin, ex, ez, s.size.x * 0.5f, s.size.y * 0.5f};
     std::vector<CarPart*> parts;
     car.getAllInChildren<CarPart>(parts, false);
-    switch (layer) {
-        case CarLayer::Under:
-            for (CarPart* p : parts)
-                if (p->kind == PartKind::Neon) drawNeon(f, p->color);
-            break;
-        case CarLayer::Paint:
-            if (decal->wearsDecal()) drawDecal(f, *decal);
-            break;
-        case CarLayer::Over:
-            for (CarPart* p : parts)
-                if (p->kind != PartKind::Neon && p->kind != PartKind::Wheel) drawPart(f, *p);
-            break;
-    }
+    drawLayer(f, *decal, parts, layer);
     return true;
 }

@@ -58,18 +58,6 @@ const std::array<Speck, 256>& speckTable() {
     return table;
 }
 
-bool insideConvex(const std::vector<Vec2>& pts, Vec2 p) {
-    int sign = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
-        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        int sg = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-        if (sg != 0 && sign != 0 && sg != sign) return false;
-        if (sg != 0) sign = sg;
-    }
-    return true;
-}
-
 std::vector<Vec2> mapped(const LookFrame& f, const std::vector<Vec2>& local) {
     std::vector<Vec2> out(local.size());
     for (size_t i = 0; i < local.size(); ++i) out[i] = f.at(local[i]);
@@ -574,6 +562,18 @@ bool drawProp(LookPen& pen, const Shape& s, const LookFrame& f, const std::strin
     return true;
 }
 }  // namespace
+
+bool insideConvex(const std::vector<Vec2>& pts, Vec2 p) {
+    int sign = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Vec2 a = pts[i], b = pts[(i + 1) % pts.size()];
+        float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        int sg = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (sg != 0 && sign != 0 && sg != sign) return false;
+        if (sg != 0) sign = sg;
+    }
+    return true;
+}
 
 void lookRect(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, float z1, Color c) {
     pen.poly({f.at(x0, z0), f.at(x1, z0), f.at(x1, z1), f.at(x0, z1)}, c);

@@ -40,6 +40,8 @@ class LookPen {
     virtual void problem(const std::string& what) = 0;
 };
 
+// Whether p lies inside convex outline pts, of either winding (on an edge counts as inside).
+bool insideConvex(const std::vector<Vec2>& pts, Vec2 p);
 // Convex polygon helpers in a frame's metres.
 void lookRect(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, float z1, Color c);
 void lookDisc(LookPen& pen, const LookFrame& f, float cx, float cz, float rx, float rz, Color c,

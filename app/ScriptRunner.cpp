@@ -271,6 +271,19 @@ bool takeIndex(std::string* name, int* index) {
     *name = name->substr(0, lb);
     return true;
 }
+
+// Where a path starts: "object.NAME" is the object of that name (null when none has it), anything
+// else the live component of that type (null when there is none). Returns the index of the part
+// after the start.
+size_t pathStart(Runtime& r, const std::vector<std::string>& parts, Object** obj,
+                 Component** comp) {
+    if (parts[0] == "object") {
+        *obj = r.find(parts[1], true);
+        return 2;
+    }
+    *comp = r.resolve(parts[0]);
+    return 1;
+}
 }  // namespace
 
 void ScriptRunner::addCommand(const std::string& name, Command c) {
@@ -610,21 +623,15 @@ bool ScriptRunner::readPath(const std::string& path, std::string* value, std::st
     if (parts.size() < 2) return (*err = "expected Type.field", false);
 
     // "object NAME.prop": look an object up by name.
+    if (parts[0] == "object" && parts.size() < 3) return (*err = "object.NAME.property", false);
     Object* obj = nullptr;
     Component* comp = nullptr;
-    size_t next = 1;
-    if (parts[0] == "object") {
-        if (parts.size() < 3) return (*err = "object.NAME.property", false);
-        obj = r->find(parts[1], true);
-        if (!obj) {
-            if (parts[2] == "active") return (*value = "false", true);
-            return (*err = "no object named " + parts[1], false);
-        }
-        next = 2;
-    } else {
-        comp = r->resolve(parts[0]);
-        if (!comp) return (*err = "no live " + parts[0], false);
+    const size_t next = pathStart(*r, parts, &obj, &comp);
+    if (next == 2 && !obj) {
+        if (parts[2] == "active") return (*value = "false", true);
+        return (*err = "no object named " + parts[1], false);
     }
+    if (next == 1 && !comp) return (*err = "no live " + parts[0], false);
     for (size_t i = next; i < parts.size(); ++i) {
         std::string name = parts[i];
         int index = -1;
@@ -722,18 +729,13 @@ bool ScriptRunner::writePath(const std::string& path, const std::string& value, 
     if (!r) return (*err = "no running game", false);
     const std::vector<std::string> parts = splitPath(path);
     if (parts.size() < 2) return (*err = "set Type.field VALUE", false);
+    if (parts[0] == "object" && parts.size() < 3)
+        return (*err = "set object.NAME.property VALUE", false);
     Object* obj = nullptr;
     Component* comp = nullptr;
-    size_t next = 1;
-    if (parts[0] == "object") {
-        if (parts.size() < 3) return (*err = "set object.NAME.property VALUE", false);
-        obj = r->find(parts[1], true);
-        if (!obj) return (*err = "no object named " + parts[1], false);
-        next = 2;
-    } else {
-        comp = r->resolve(parts[0]);
-        if (!comp) return (*err = "no live " + parts[0], false);
-    }
+    const size_t next = pathStart(*r, parts, &obj, &comp);
+    if (next == 2 && !obj) return (*err = "no object named " + parts[1], false);
+    if (next == 1 && !comp) return (*err = "no live " + parts[0], false);
     for (size_t i = next; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
         std::string name = parts[i];
