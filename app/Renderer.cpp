@@ -26,6 +26,7 @@
 #include "engine/Shape.hpp"
 #include "engine/Vehicle.hpp"
 #include "engine/Widgets.hpp"
+#include "engine/WorldLight.hpp"
 
 namespace {
 constexpr float kRefW = 1280.0f, kRefH = 720.0f;
@@ -53,26 +54,35 @@ int utf8Length(const std::string& s) {
 // Opaque fills overwrite the output: blending them would cost the software renderer a read and a
 // mix per pixel for the same result. The draw mode is left on blending, which everyone else
 // drawing on this renderer expects.
+// The world's light is multiplied into every colour as it is submitted, so a dark level costs
+// no more than a bright one: no pass over the whole output.
 struct Target {
     SDL_Renderer* r;
     bool blendEveryFill;  // the slow way, kept to compare pictures against
+    Color light{1, 1, 1, 1};
+    bool add = false;  // light falling on the ground: added to what is there
+    SDL_Color sdl(Color c) const {
+        return toSdl({c.r * light.r, c.g * light.g, c.b * light.b, c.a});
+    }
 };
 
 class FillMode {
   public:
-    FillMode(Target t, SDL_Color c) : r_(t.r), opaque_(c.a == 255 && !t.blendEveryFill) {
+    FillMode(Target t, SDL_Color c)
+        : r_(t.r), opaque_(c.a == 255 && !t.blendEveryFill && !t.add), add_(t.add) {
         if (opaque_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        if (add_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_ADD);
         SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
     }
     ~FillMode() {
-        if (opaque_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        if (opaque_ || add_) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     }
     FillMode(const FillMode&) = delete;
     FillMode& operator=(const FillMode&) = delete;
 
   private:
     SDL_Renderer* r_;
-    bool opaque_;
+    bool opaque_, add_;
 };
 
 // Convex polygon as a triangle fan. The software rasteriser is slow on big triangles, so shapes
@@ -81,7 +91,7 @@ class FillMode {
 void fan(Target t, const std::vector<Vec2>& pts, Color c) {
     SDL_Renderer* r = t.r;
     if (pts.size() < 3 || c.a <= 0.001f) return;
-    SDL_Color col = toSdl(c);
+    SDL_Color col = t.sdl(c);
     if (pts.size() == 4) {
         auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
         bool aligned = (same(pts[0].x, pts[3].x) && same(pts[1].x, pts[2].x) &&
@@ -142,7 +152,7 @@ void fan(Target t, const std::vector<Vec2>& pts, Color c) {
 void band(Target t, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c,
           bool closed) {
     if (outer.size() < 2 || outer.size() != inner.size() || c.a <= 0.001f) return;
-    SDL_Color col = toSdl(c);
+    SDL_Color col = t.sdl(c);
     std::vector<SDL_Vertex> v;
     v.reserve(outer.size() * 2);
     for (size_t i = 0; i < outer.size(); ++i) {
@@ -210,7 +220,16 @@ Vec2 Letterbox::toOutput(float rx, float ry) const {
 struct Renderer::Impl {
     SDL_Renderer* r = nullptr;
     bool blendEveryFill = false;
-    Target target() const { return {r, blendEveryFill}; }
+    // While the world is drawn its colours are seen in the level's light; the UI never is.
+    bool inWorld = false;
+    Color light{1, 1, 1, 1};
+    float dark = 0;  // 0 by day, 1 at night
+    Target target() const { return {r, blendEveryFill, inWorld ? light : Color::white()}; }
+    // Light sources keep their own colour whatever the light.
+    Target lamps(bool add) const { return {r, blendEveryFill, Color::white(), add}; }
+    Color lit(Color c) const {
+        return inWorld ? Color{c.r * light.r, c.g * light.g, c.b * light.b, c.a} : c;
+    }
     std::string fontDir;
     bool ttfUp = false;
     bool fontsOk = false;
@@ -328,7 +347,7 @@ struct Renderer::Impl {
             if (align == HAlign::Right) x = box.x + box.w - e->w;
             SDL_FRect dst{std::round(x), std::round(box.y + (box.h - e->h) * 0.5f),
                           static_cast<float>(e->w), static_cast<float>(e->h)};
-            SDL_Color col = toSdl(c);
+            SDL_Color col = toSdl(lit(c));
             SDL_SetTextureColorMod(e->tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(e->tex, col.a);
             SDL_RenderCopyF(r, e->tex, nullptr, &dst);
@@ -431,7 +450,8 @@ struct Renderer::Impl {
             float h = size * 0.5f;
             for (size_t i = 0; i < centres.size(); ++i)
                 rects[i] = {std::floor(centres[i].x - h), std::floor(centres[i].y - h), size, size};
-            FillMode mode(m.target(), toSdl(c));
+            const Target t = m.target();
+            FillMode mode(t, t.sdl(c));
             SDL_RenderFillRectsF(m.r, rects.data(), static_cast<int>(rects.size()));
         }
         bool art(const std::string& name, const LookFrame& f, float w, float h,
@@ -440,7 +460,7 @@ struct Renderer::Impl {
             if (px < 1) return true;  // too small to see: nothing to miss
             SDL_Texture* tex = m.artTexture(name, px, who);
             if (!tex) return false;
-            SDL_Color col = toSdl(tint);
+            SDL_Color col = m.target().sdl(tint);
             if (std::fabs(f.ex.length() * w - f.ez.length() * h) < 0.5f) {
                 // A round drawing (a crown, a bush) looks the same turned: an upright copy at
                 // its own pixel size is a plain blit, far cheaper than mapping it on triangles.
@@ -472,6 +492,10 @@ struct Renderer::Impl {
                        true, false);
         }
         void problem(const std::string& what) override { m.problem(what); }
+        void shine(const std::vector<Vec2>& pts, Color c, bool add) override {
+            fan(m.lamps(add), pts, c);
+        }
+        float dark() const override { return m.dark; }
     };
 
     void drawWorld(Runtime& rt, Camera& cam) {
@@ -508,6 +532,10 @@ struct Renderer::Impl {
                 break;
             }
         Pen pen(*this);
+        const TimeOfDay tod = currentTimeOfDay();
+        light = worldLightColor(tod);
+        dark = tod == TimeOfDay::Night ? 1.0f : tod == TimeOfDay::Dusk ? 0.5f : 0.0f;
+        inWorld = true;
         if (dressed) {
             // The land round a dressed level is grass, with its grain fixed to the ground.
             const Vec2 o = toOut(0, 0);
@@ -572,15 +600,16 @@ struct Renderer::Impl {
             if (vehicleLook(*s, &car)) {
                 LookFrame f = frameFor(o0, ex, ez, ppm, sun, {}, 0);
                 noteTyres(*s, car, p0, ax, az, hx, hz);
-                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Under);
+                car.lightsOn = dark > 0;
+                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Under, light);
                 drawCarUnderBody(pen, f, hx, hz, car);
                 drawCarBody(pen, f, hx, hz, car);
-                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Paint);
+                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Paint, light);
                 drawCarTop(pen, f, hx, hz, car);
-                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Over);
+                drawFittedCarLayer(r, *s, o0, ex, ez, CarLayer::Over, light);
                 continue;
             }
-            if (drawFittedCar(r, *s, o0, ex, ez)) continue;
+            if (drawFittedCar(r, *s, o0, ex, ez, light)) continue;
             if (!s->look.empty()) {
                 // The middle of the view in the shape's own metres, for painters that cover
                 // only what shows.
@@ -595,10 +624,14 @@ struct Renderer::Impl {
                 drawLabel(*s, hx, hz, ppm, centre);
                 continue;
             }
+            // Overlays (the guide arrow, a signal's lit lamp) shine whatever the light.
+            inWorld = s->order < 4;
             drawShape(*s, local, hx, hz, ppm, centre);
+            inWorld = true;
         }
         if (!gridDone) drawGrid();
         if (!marksDone) drawMarks();
+        inWorld = false;
     }
 
     static LookFrame frameFor(Vec2 o, Vec2 ex, Vec2 ez, float ppm, Vec2 sun, Vec2 viewLocal,
@@ -1047,6 +1080,11 @@ void Renderer::draw(Runtime& rt) {
     report_.camera = cam != nullptr;
     m.now = rt.clock.realTime;
     SDL_Color bg = cam ? SDL_Color{58, 104, 56, 255} : SDL_Color{24, 27, 33, 255};
+    if (cam) {
+        // The open ground round the level is seen in its light too.
+        const Color l = worldLightColor(currentTimeOfDay());
+        bg = toSdl({58 / 255.0f * l.r, 104 / 255.0f * l.g, 56 / 255.0f * l.b, 1});
+    }
     if (m.fixedClear) bg = toSdl(m.clear);
     SDL_SetRenderDrawColor(m.r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(m.r);

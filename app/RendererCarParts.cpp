@@ -18,7 +18,9 @@ struct Frame {
     SDL_Renderer* r;
     Vec2 o, ex, ez;
     float hw, hl;  // half width and half length of the body, metres
+    Color light;   // the world's light, which every colour is seen in
     Vec2 at(float x, float z) const { return o + ex * x + ez * z; }
+    Color lit(Color c) const { return {c.r * light.r, c.g * light.g, c.b * light.b, c.a}; }
 };
 
 SDL_Color sdl(Color c) {
@@ -34,7 +36,7 @@ Color shade(Color c, float k) {
 void poly(const Frame& f, std::initializer_list<Vec2> pts, Color c) {
     if (pts.size() < 3) return;
     std::vector<SDL_Vertex> v;
-    SDL_Color col = sdl(c);
+    SDL_Color col = sdl(f.lit(c));
     for (Vec2 p : pts) {
         Vec2 q = f.at(p.x, p.y);
         v.push_back({{q.x, q.y}, col, {0, 0}});
@@ -52,7 +54,7 @@ void box(const Frame& f, float x0, float z0, float x1, float z1, Color c) {
 
 void disc(const Frame& f, float cx, float cz, float rx, float rz, Color c, int n = 24) {
     std::vector<SDL_Vertex> v;
-    SDL_Color col = sdl(c);
+    SDL_Color col = sdl(f.lit(c));
     Vec2 centre = f.at(cx, cz);
     v.push_back({{centre.x, centre.y}, col, {0, 0}});
     std::vector<int> idx;
@@ -287,11 +289,11 @@ void drawLayer(const Frame& f, const CarDecalHandler& decal, const std::vector<C
 
 }  // namespace
 
-bool drawFittedCar(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez) {
+bool drawFittedCar(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez, Color light) {
     Object& car = s.obj();
     auto* decal = car.get<CarDecalHandler>();
     if (!decal || decal->carBodyMesh != &s) return false;
-    Frame f{r, origin, ex, ez, s.size.x * 0.5f, s.size.y * 0.5f};
+    Frame f{r, origin, ex, ez, s.size.x * 0.5f, s.size.y * 0.5f, light};
 
     std::vector<CarPart*> parts;
     car.getAllInChildren<CarPart>(parts, false);
@@ -305,11 +307,12 @@ bool drawFittedCar(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez) {
     return true;
 }
 
-bool drawFittedCarLayer(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez, CarLayer layer) {
+bool drawFittedCarLayer(SDL_Renderer* r, Shape& s, Vec2 origin, Vec2 ex, Vec2 ez, CarLayer layer,
+                        Color light) {
     Object& car = s.obj();
     auto* decal = car.get<CarDecalHandler>();
     if (!decal || decal->carBodyMesh != &s) return false;
-    Frame f{r, origin, ex, ez, s.size.x * 0.5f, s.size.y * 0.5f};
+    Frame f{r, origin, ex, ez, s.size.x * 0.5f, s.size.y * 0.5f, light};
     std::vector<CarPart*> parts;
     car.getAllInChildren<CarPart>(parts, false);
     drawLayer(f, *decal, parts, layer);

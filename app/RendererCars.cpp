@@ -97,8 +97,39 @@ uint32_t mixBits(uint32_t h) {
     return h;
 }
 
+// The haze round a lit lamp: a light source, so the world's light does not dim it.
 void glow(LookPen& pen, const LookFrame& f, float x, float z, float r, Color c) {
-    lookDisc(pen, f, x, z, r, r, c, 14);
+    const float px = r * f.ppm;
+    const int n = std::clamp(static_cast<int>(px * 0.8f), 6, 14);
+    std::vector<Vec2> pts(n);
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * kPi * i / n;
+        pts[i] = f.at(x + std::cos(a) * r, z + std::sin(a) * r);
+    }
+    pen.shine(pts, c);
+}
+
+// A lamp's glass: shining in its own colour when on, else the darker glass seen in the light.
+void lampGlass(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, float z1, bool on,
+               Color onColour, Color offColour) {
+    if (!on) {
+        lookRect(pen, f, x0, z0, x1, z1, offColour);
+        return;
+    }
+    pen.shine({f.at(x0, z0), f.at(x1, z0), f.at(x1, z1), f.at(x0, z1)}, onColour);
+}
+
+// Dipped beams on the ground ahead: three added cones, each shorter and narrower than the last,
+// so the light is strongest just ahead of the nose and fades to the sides and far end.
+void headlightBeams(LookPen& pen, const LookFrame& f, float hw, float hl) {
+    const Color beam{1.0f, 0.95f, 0.8f, 0.015f + 0.04f * pen.dark()};
+    const float reach = 10.0f;
+    for (float k : {1.0f, 0.72f, 0.45f}) {
+        const float spread = hw + 2.6f * k, far = hl + reach * k;
+        pen.shine({f.at(-hw * 0.7f, hl), f.at(hw * 0.7f, hl), f.at(spread, far),
+                   f.at(-spread, far)},
+                  beam, true);
+    }
 }
 }  // namespace
 
@@ -225,20 +256,27 @@ void drawCarTop(LookPen& pen, const LookFrame& f, float hw, float hl, const CarL
     // Lights. Off, they still show as darker glass; on, they shine and throw a glow around.
     const float fz0 = hl - 0.14f, fz1 = hl - 0.03f, rz0 = -hl + 0.03f, rz1 = -hl + 0.15f;
     const float nose = 1 - p.noseTaper;
+    if (c.lightsOn) headlightBeams(pen, f, hw * nose, hl);
     for (float s : {-1.0f, 1.0f}) {
-        lookRect(pen, f, s * hw * 0.42f * nose, fz0, s * hw * 0.8f * nose, fz1,
-                 {0.93f, 0.92f, 0.82f, 1});
-        lookRect(pen, f, s * hw * 0.5f, rz0, s * hw * 0.86f, rz1,
-                 c.brake ? Color{1.0f, 0.12f, 0.1f, 1} : Color{0.42f, 0.05f, 0.06f, 1});
-        lookRect(pen, f, s * hw * 0.3f, rz0, s * hw * 0.47f, rz1,
-                 c.reversing ? Color{1, 1, 0.96f, 1} : Color{0.5f, 0.5f, 0.52f, 1});
+        lampGlass(pen, f, s * hw * 0.42f * nose, fz0, s * hw * 0.8f * nose, fz1, c.lightsOn,
+                  {1, 1, 0.94f, 1}, {0.93f, 0.92f, 0.82f, 1});
+        // Lit tail lamps are dimmer than the brake lights, which stay the brightest red.
+        lampGlass(pen, f, s * hw * 0.5f, rz0, s * hw * 0.86f, rz1, c.brake || c.lightsOn,
+                  c.brake ? Color{1.0f, 0.12f, 0.1f, 1} : Color{0.78f, 0.08f, 0.07f, 1},
+                  {0.42f, 0.05f, 0.06f, 1});
+        lampGlass(pen, f, s * hw * 0.3f, rz0, s * hw * 0.47f, rz1, c.reversing, {1, 1, 0.96f, 1},
+                  {0.5f, 0.5f, 0.52f, 1});
         bool blink = s < 0 ? c.leftBlink : c.rightBlink;
-        Color amber = blink ? Color{1.0f, 0.72f, 0.1f, 1} : Color{0.55f, 0.36f, 0.06f, 1};
-        lookRect(pen, f, s * hw * 0.82f * nose, fz0, s * hw * 0.96f * nose, fz1, amber);
-        lookRect(pen, f, s * hw * 0.88f, rz0, s * hw * 0.98f, rz1, amber);
+        const Color amberOn{1.0f, 0.72f, 0.1f, 1}, amberOff{0.55f, 0.36f, 0.06f, 1};
+        lampGlass(pen, f, s * hw * 0.82f * nose, fz0, s * hw * 0.96f * nose, fz1, blink, amberOn,
+                  amberOff);
+        lampGlass(pen, f, s * hw * 0.88f, rz0, s * hw * 0.98f, rz1, blink, amberOn, amberOff);
     }
     for (float s : {-1.0f, 1.0f}) {
-        if (c.brake) glow(pen, f, s * hw * 0.68f, -hl - 0.05f, 0.32f, {1.0f, 0.1f, 0.05f, 0.35f});
+        if (c.brake)
+            glow(pen, f, s * hw * 0.68f, -hl - 0.05f, 0.32f, {1.0f, 0.1f, 0.05f, 0.35f});
+        else if (c.lightsOn)
+            glow(pen, f, s * hw * 0.68f, -hl - 0.05f, 0.26f, {1.0f, 0.1f, 0.05f, 0.18f});
         if (c.reversing) glow(pen, f, s * hw * 0.38f, -hl - 0.1f, 0.3f, {1, 1, 0.9f, 0.3f});
         bool blink = s < 0 ? c.leftBlink : c.rightBlink;
         if (blink) {

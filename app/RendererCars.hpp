@@ -15,6 +15,7 @@ struct CarLook {
     Color body{0.6f, 0.6f, 0.62f, 1};
     float steerDeg = 0;  // front wheels, positive right
     bool brake = false, reversing = false, leftBlink = false, rightBlink = false;
+    bool lightsOn = false;              // dipped beams and tail lamps, at dusk and night
     Color rim{0.32f, 0.32f, 0.34f, 1};  // the wheels' hubs: a fitted set's colour
     float rimShare = 0.45f;             // how much of the tyre the hub covers, by the set's style
     int dents = 0;                      // hits taken this run

@@ -427,6 +427,12 @@ void drawLamp(LookPen& pen, const LookFrame& f, float hx, float hz) {
     lookDisc(pen, f, 0, 1.5f, 1.2f, 1.2f, {1.0f, 0.95f, 0.7f, 0.12f}, 18);
     lookRect(pen, f, -0.22f, 1.2f, 0.22f, 1.8f, {0.55f, 0.55f, 0.58f, 1});
     lookRect(pen, f, -0.14f, 1.28f, 0.14f, 1.72f, {1.0f, 0.96f, 0.78f, 1});
+    if (const float dark = pen.dark(); dark > 0) {
+        lookLightPool(pen, f, 0, 1.5f, 4.5f, {1.0f, 0.78f, 0.45f, 0.1f + 0.06f * dark});
+        const Vec2 a = f.at(-0.14f, 1.28f), b = f.at(0.14f, 1.28f), c = f.at(0.14f, 1.72f),
+                   d = f.at(-0.14f, 1.72f);
+        pen.shine({a, b, c, d}, {1.0f, 0.96f, 0.78f, 1});
+    }
 }
 
 // A flat roof from above: parapet, gravel, the odd roof unit and skylight.
@@ -579,6 +585,22 @@ void lookRect(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, fl
     pen.poly({f.at(x0, z0), f.at(x1, z0), f.at(x1, z1), f.at(x0, z1)}, c);
 }
 
+void lookLightPool(LookPen& pen, const LookFrame& f, float cx, float cz, float r, Color c) {
+    if (f.viewRadius > 0 && (Vec2{cx, cz} - f.viewLocal).length() > f.viewRadius + r) return;
+    const float px = r * f.ppm;
+    if (px < 2) return;
+    // Three rings are soft enough from above and cheap: each costs its area once.
+    for (float share : {1.0f, 0.66f, 0.36f}) {
+        const int n = std::clamp(static_cast<int>(px * share * 0.5f), 8, 28);
+        std::vector<Vec2> pts(n);
+        for (int i = 0; i < n; ++i) {
+            float a = 2 * kPi * i / n;
+            pts[i] = f.at(cx + std::cos(a) * r * share, cz + std::sin(a) * r * share);
+        }
+        pen.shine(pts, c, true);
+    }
+}
+
 void lookDisc(LookPen& pen, const LookFrame& f, float cx, float cz, float rx, float rz, Color c,
               int n) {
     // Small on screen, few corners: the rasteriser pays per edge on every row.
@@ -676,6 +698,7 @@ bool drawWorldLook(LookPen& pen, const Shape& s, const LookFrame& f) {
     } else if (look == "car") {
         CarLook c;
         c.body = s.color;
+        c.lightsOn = pen.dark() > 0;  // a moving car; parked ones stand dark
         c.seed = static_cast<uint32_t>(s.obj().id());
         drawCar(pen, f, s.size.x * 0.5f, s.size.y * 0.5f, c);
         known = true;

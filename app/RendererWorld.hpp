@@ -38,10 +38,21 @@ class LookPen {
     virtual void label(const std::string& s, Vec2 centre, float w, int px, Color c) = 0;
     // Reported once per distinct text, for looks that cannot be drawn.
     virtual void problem(const std::string& what) = 0;
+    // A light source (convex, output pixels): drawn in its own colour whatever the world's light.
+    // add: its colour is added to what is under it, as light falling on the ground is.
+    virtual void shine(const std::vector<Vec2>& pts, Color c, bool add = false) {
+        (void)add;
+        poly(pts, c);
+    }
+    // How dark the world's light is: 0 by day, 1 at night. Lamps are lit above 0.
+    virtual float dark() const { return 0; }
 };
 
 // Whether p lies inside convex outline pts, of either winding (on an edge counts as inside).
 bool insideConvex(const std::vector<Vec2>& pts, Vec2 p);
+// A soft pool of light on the ground round (cx, cz), radius r metres: a few added discs, brightest
+// in the middle. Nothing is drawn off the output.
+void lookLightPool(LookPen& pen, const LookFrame& f, float cx, float cz, float r, Color c);
 // Convex polygon helpers in a frame's metres.
 void lookRect(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, float z1, Color c);
 void lookDisc(LookPen& pen, const LookFrame& f, float cx, float cz, float rx, float rz, Color c,

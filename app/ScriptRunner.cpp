@@ -15,6 +15,7 @@
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Widgets.hpp"
+#include "engine/WorldLight.hpp"
 
 namespace {
 std::map<std::string, ScriptRunner::Command>& commands() {
@@ -853,6 +854,14 @@ bool ScriptRunner::expect(const Args& a, std::string* err) {
         if (!arity(3, "expect timescale VALUE")) return false;
         if (!r) return (*err = "no running game", false);
         seen = num(r->clock.timeScale);
+        want = args[2];
+    } else if (what == "light") {  // the light the world is drawn in
+        if (!arity(3, "expect light day|dusk|night")) return false;
+        if (!r) return (*err = "no running game", false);
+        TimeOfDay t;
+        if (!timeOfDayFromName(args[2], &t))
+            return (*err = "light must be day, dusk or night", false);
+        seen = timeOfDayName(currentTimeOfDay());
         want = args[2];
     } else if (what == "volume") {
         if (!arity(3, "expect volume VALUE")) return false;

@@ -10,6 +10,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
+#include "engine/WorldLight.hpp"
 #include "game/play/AngleBox.hpp"
 #include "game/play/ArrowManager.hpp"
 #include "game/play/ArrowTilling.hpp"
@@ -304,6 +305,10 @@ void buildSurfaces(Runtime& rt, Object* mission, const LevelDef& l) {
 Object* buildMission(Runtime& rt, const std::string& name, Object* world, const LevelDef& l) {
     Object* m = rt.create(name, world);
     m->setActive(false);
+    // The level's light comes on with its mission and goes with it.
+    TimeOfDay light = TimeOfDay::Day;
+    timeOfDayFromName(l.timeOfDay, &light);
+    m->add<WorldLight>()->timeOfDay = light;
     buildLevelDressing(rt, m, l);
     buildSurfaces(rt, m, l);
     Object* goal = nullptr;

@@ -121,6 +121,13 @@ shot custom-level "profile fresh" "pref int SelectedVehicleIndex 1" \
     "pref int Car1WheelUnlockedStatus2 1" "pref int Car1SelectedWheel 2" "pref int Mode 0" \
     "pref float selectedLevel0 1" "boot Beginner" "wait 1" "call GamePlayManager.pressContinue" \
     "key up down" "wait 1.2"
+# Expert levels after dark: the car's beams, lit tail lamps and the lamps' pools on the ground.
+shot night-level "profile fresh" "pref int Mode 2" "pref float selectedLevel2 2" \
+    "boot \"Pro Parking\"" "wait 4.5" "click Vehicle.ignitionButton" "wait 1.1" \
+    "click Vehicle.seatBeltButton" "wait 0.5" "key up down" "wait 1.2"
+shot dusk-level "profile fresh" "pref int Mode 2" "pref float selectedLevel2 0" \
+    "boot \"Pro Parking\"" "wait 4.5" "click Vehicle.ignitionButton" "wait 1.1" \
+    "click Vehicle.seatBeltButton" "wait 0.5" "key up down" "wait 1.2"
 # One level of each Average/Expert scene while driving.
 shot pro-parking "profile fresh" "pref int Mode 2" "pref float selectedLevel2 10" \
     "boot \"Pro Parking\"" "wait 4" "click Vehicle.ignitionButton" "wait 1.1" \
