@@ -119,16 +119,17 @@ void lampGlass(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, f
     pen.shine({f.at(x0, z0), f.at(x1, z0), f.at(x1, z1), f.at(x0, z1)}, onColour);
 }
 
-// Dipped beams on the ground ahead: three added cones, each shorter and narrower than the last,
-// so the light is strongest just ahead of the nose and fades to the sides and far end.
+// Dipped beams on the ground ahead: added cones, each shorter and narrower than the last, so
+// the light is strongest just ahead of the nose and fades to the sides and the far end.
 void headlightBeams(LookPen& pen, const LookFrame& f, float hw, float hl) {
-    const Color beam{1.0f, 0.95f, 0.8f, 0.015f + 0.04f * pen.dark()};
+    const Color beam{1.0f, 0.95f, 0.8f, 0.012f + 0.03f * pen.dark()};
     const float reach = 10.0f;
-    for (float k : {1.0f, 0.72f, 0.45f}) {
+    for (float k : {1.0f, 0.78f, 0.56f, 0.36f}) {
         const float spread = hw + 2.6f * k, far = hl + reach * k;
-        pen.shine({f.at(-hw * 0.7f, hl), f.at(hw * 0.7f, hl), f.at(spread, far),
-                   f.at(-spread, far)},
-                  beam, true);
+        pen.shine(
+            {f.at(-hw * 0.7f, hl), f.at(hw * 0.7f, hl), f.at(spread, far - 1.2f * k),
+             f.at(spread * 0.5f, far), f.at(-spread * 0.5f, far), f.at(-spread, far - 1.2f * k)},
+            beam, true);
     }
 }
 }  // namespace

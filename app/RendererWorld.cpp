@@ -428,7 +428,7 @@ void drawLamp(LookPen& pen, const LookFrame& f, float hx, float hz) {
     lookRect(pen, f, -0.22f, 1.2f, 0.22f, 1.8f, {0.55f, 0.55f, 0.58f, 1});
     lookRect(pen, f, -0.14f, 1.28f, 0.14f, 1.72f, {1.0f, 0.96f, 0.78f, 1});
     if (const float dark = pen.dark(); dark > 0) {
-        lookLightPool(pen, f, 0, 1.5f, 4.5f, {1.0f, 0.78f, 0.45f, 0.1f + 0.06f * dark});
+        lookLightPool(pen, f, 0, 1.5f, 4.5f, {1.0f, 0.7f, 0.35f, 0.02f + 0.04f * dark});
         const Vec2 a = f.at(-0.14f, 1.28f), b = f.at(0.14f, 1.28f), c = f.at(0.14f, 1.72f),
                    d = f.at(-0.14f, 1.72f);
         pen.shine({a, b, c, d}, {1.0f, 0.96f, 0.78f, 1});
@@ -589,8 +589,8 @@ void lookLightPool(LookPen& pen, const LookFrame& f, float cx, float cz, float r
     if (f.viewRadius > 0 && (Vec2{cx, cz} - f.viewLocal).length() > f.viewRadius + r) return;
     const float px = r * f.ppm;
     if (px < 2) return;
-    // Three rings are soft enough from above and cheap: each costs its area once.
-    for (float share : {1.0f, 0.66f, 0.36f}) {
+    // A few faint rings read as a soft pool from above and stay cheap: each costs its area once.
+    for (float share : {1.0f, 0.76f, 0.52f, 0.3f}) {
         const int n = std::clamp(static_cast<int>(px * share * 0.5f), 8, 28);
         std::vector<Vec2> pts(n);
         for (int i = 0; i < n; ++i) {
