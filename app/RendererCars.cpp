@@ -122,10 +122,10 @@ void lampGlass(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, f
 // Dipped beams on the ground ahead: added cones, each shorter and narrower than the last, so
 // the light is strongest just ahead of the nose and fades to the sides and the far end.
 void headlightBeams(LookPen& pen, const LookFrame& f, float hw, float hl) {
-    const Color beam{1.0f, 0.95f, 0.8f, 0.012f + 0.03f * pen.dark()};
-    const float reach = 10.0f;
-    for (float k : {1.0f, 0.78f, 0.56f, 0.36f}) {
-        const float spread = hw + 2.6f * k, far = hl + reach * k;
+    const Color beam{1.0f, 0.95f, 0.8f, 0.015f + 0.035f * pen.dark()};
+    const float reach = 8.0f;
+    for (float k : {1.0f, 0.7f, 0.42f}) {
+        const float spread = hw + 2.2f * k, far = hl + reach * k;
         pen.shine(
             {f.at(-hw * 0.7f, hl), f.at(hw * 0.7f, hl), f.at(spread, far - 1.2f * k),
              f.at(spread * 0.5f, far), f.at(-spread * 0.5f, far), f.at(-spread, far - 1.2f * k)},

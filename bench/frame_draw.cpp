@@ -17,6 +17,7 @@
 #include "engine/Runtime.hpp"
 #include "engine/Shape.hpp"
 #include "engine/Widgets.hpp"
+#include "engine/WorldLight.hpp"
 #include "game/shell/PrefKeys.hpp"
 #include "scenes/UiBuild.hpp"
 
@@ -26,6 +27,7 @@ struct Level {
     const char* scene;
     int mode;
     int index;
+    bool asDay = false;  // drawn in daylight whatever its time of day, to compare against
 };
 
 // A booted level with the accelerator held, warmed up past its intro.
@@ -52,6 +54,8 @@ struct Session {
         }
         rt = host->runtime();
         for (int i = 0; i < 120; ++i) host->frame(1.0f / 60.0f);
+        if (l.asDay)
+            if (WorldLight* w = NewestInstance<WorldLight>::instance) w->timeOfDay = TimeOfDay::Day;
         rt->input.setKey(Key::Up, true);
         ok = rt->activeScene() == l.scene;
         if (!ok) error = std::string("the game left ") + l.scene + " for " + rt->activeScene();
@@ -179,14 +183,21 @@ void drawBusyLevel(benchmark::State& state) {
 BENCHMARK(drawBusyLevel)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
 
 const Level kLevels[] = {
-    {"Beginner", 0, 0},    {"Beginner", 0, 12},        {"Beginner", 0, 24},
-    {"Pro Parking", 1, 0}, {"Open area Forest", 1, 6}, {"Industrial Environment", 1, 3},
+    {"Beginner", 0, 0},
+    {"Beginner", 0, 12},
+    {"Beginner", 0, 24},
+    {"Pro Parking", 1, 0},
+    {"Open area Forest", 1, 6},
+    {"Industrial Environment", 1, 3},
+    // A night level, and the same level by day: what the dark costs.
+    {"Pro Parking", 2, 2},
+    {"Pro Parking", 2, 2, true},
 };
 
 void registerAll() {
     for (const Level& l : kLevels) {
         std::string name = std::string(l.scene) + "/mode" + std::to_string(l.mode) + "/level" +
-                           std::to_string(l.index + 1);
+                           std::to_string(l.index + 1) + (l.asDay ? "/asDay" : "");
         benchmark::RegisterBenchmark(("FrameAndDraw/" + name).c_str(), frameAndDraw, l, true, true)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("DrawOnly/" + name).c_str(), frameAndDraw, l, true, false)
