@@ -517,7 +517,7 @@ class Level:
                 self.mark("line", pt(half + 0.3, -edge), pt(far, -edge))
                 self.mark("line", pt(-9, edge), pt(far, edge))
                 self.mark("line", self.at(p0, -turn * edge), self.at(p0, -turn * edge, 9 - half - 0.3))
-                self.mark_at("arrow", p0, LANE, -14, p0[2], [1.2, 4], label=side)
+                self.mark_at("arrow", p0, LANE, -14, p0[2], [1.5, 5], label=side)
                 one_way = any(w == "oneWay" and road.turns[i][0] == s for w, i, _ in self.paint)
                 if one_way:
                     back = math.degrees(math.atan2(-ux, -uz))
@@ -525,14 +525,14 @@ class Level:
                         for lat in (-LANE, LANE):
                             x, z = pt(t, lat)
                             self.markings.append({"kind": "arrow", "pos": [x, z], "yaw": r1(back % 360),
-                                                  "size": [1.2, 4]})
+                                                  "size": [1.5, 5]})
             else:
                 # The branch not taken goes on ahead; paint its far half and its outer kerb.
                 p = [(ax, az, yaw), path[1]]
                 self.mark("dashed", self.at(p[0], 0, length / 2 + 2), self.at(p[1], 0))
                 self.mark("line", self.at(p[0], -turn * edge, 1), self.at(p[1], -turn * edge))
                 self.mark("line", self.at(p[0], turn * edge, length / 2 + 3), self.at(p[1], turn * edge))
-                self.mark_at("arrow", p0, LANE, -14, p0[2], [1.2, 4], label=side)
+                self.mark_at("arrow", p0, LANE, -14, p0[2], [1.5, 5], label=side)
 
         for what, s, ln in self.paint:
             p = road.pose(s)
@@ -540,7 +540,7 @@ class Level:
             if what in ("stop", "light"):
                 self.mark("stop", self.at(p, 0.15, 2.8), self.at(p, half - 0.15, 2.8), 0.4)
                 if what == "stop":
-                    self.mark_at("text", p, LANE, -4, h, [2.6, 1.3], label="STOP")
+                    self.mark_at("text", p, LANE, -4, h, [3.0, 2.2], label="STOP")
             elif what == "yield":
                 for along in (2.8, 3.6):
                     for k in range(4):
