@@ -408,7 +408,11 @@ class Level:
         n = road.s_end()
         half = ROAD_W / 2
         arms = self.arm_paths()
-        paths = [main] + [a[1] for a in arms] + [a[2] for a in arms]
+        # The road comes from somewhere: carried on behind the start, past the screen's edge.
+        x0, z0, h0 = main[0]
+        bx, bz = ahead_of(h0)
+        tail = [(x0 - bx * 16, z0 - bz * 16, h0), (x0, z0, h0)]
+        paths = [main, tail] + [a[1] for a in arms] + [a[2] for a in arms]
         yx, yz, yh, yw, yl = self.yard
 
         # Grounds: verges or footways under everything, then the bike lanes, then the road.
@@ -431,6 +435,10 @@ class Level:
         self.surfaces.append({"kind": "asphalt", "pos": [r1(yx), r1(yz)], "yaw": r1(yh), "size": [yw, yl]})
 
         self.draw_paint(arms, bikes)
+        edge = half - 0.3
+        self.mark("dashed", self.at(tail[0], 0), self.at(tail[1], 0))
+        for side in (-1, 1):
+            self.mark("line", self.at(tail[0], side * edge), self.at(tail[1], side * edge))
 
         # What stands around, kept clear of every lane, bike lane and the yard.
         ground = Ground()
