@@ -635,6 +635,7 @@ struct Renderer::Impl {
                 it->second.lastUsed = frame;
                 const SDL_Rect dst{baseX + i * n, baseY - (j + 1) * n, n, n};
                 submitGroundTile(it->second.tex, dst);
+                if (report) ++report->groundTiles;
             }
         return true;
     }

@@ -31,6 +31,7 @@ struct DrawReport {
     std::vector<std::string> overlayTexts;  // texts of the overlays (frame rate, inspector)
     int shapes = 0;
     int uiObjects = 0;
+    int groundTiles = 0;  // ground tiles copied instead of painting the grounds
     bool camera = false;
 };
 
