@@ -105,6 +105,26 @@ TEST(RendererNight, TheWorldDarkensWithTheTimeOfDayAndTheHudDoesNot) {
     EXPECT_EQ(sc.at(dusk, kHudX, kHudY), sc.at(day, kHudX, kHudY));
 }
 
+// A dressed ground is painted once into tiles and copied out every frame: the copies take the
+// light too, and the tiles are not painted again for it.
+TEST(RendererNight, GroundCopiedFromTilesIsSeenInTheLight) {
+    NightScene sc;
+    ASSERT_TRUE(sc.out.ok()) << sc.out.error();
+    sc.rt.find("ground")->get<Shape>()->look = "surface.asphalt";
+    sc.draw();  // tiles wait for two like frames
+    const std::vector<Pixel> day = sc.draw();
+    ASSERT_GT(sc.out.renderer().lastFrame().groundTiles, 0);
+    sc.setLight(TimeOfDay::Night);
+    const std::vector<Pixel> night = sc.draw();
+    ASSERT_GT(sc.out.renderer().lastFrame().groundTiles, 0);
+    const Pixel d = sc.at(day, kGroundX, kGroundY), n = sc.at(night, kGroundX, kGroundY);
+    EXPECT_LT(brightness(n), brightness(d) * 3 / 4);
+    EXPECT_GT(n.b, n.r);
+    EXPECT_EQ(sc.at(night, kHudX, kHudY), sc.at(day, kHudX, kHudY));
+    sc.light->setActive(false);
+    EXPECT_TRUE(sc.draw() == day) << "and by day again the same tiles show as they were";
+}
+
 TEST(RendererNight, LampsThrowAPoolAndCarsTheirBeamsOnlyAfterDark) {
     NightScene sc;
     ASSERT_TRUE(sc.out.ok()) << sc.out.error();
