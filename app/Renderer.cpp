@@ -231,11 +231,14 @@ struct Renderer::Impl {
     SDL_Renderer* r = nullptr;
     bool blendEveryFill = false;
     // While the world is drawn its colours are seen in the level's light; the UI never is.
-    // Ground tiles are painted in daylight and take the light as they are copied out.
+    // Ground tiles are painted in the light, lamps' pools and all: a tinted copy would cost the
+    // software renderer far more than a plain one.
     bool inWorld = false;
     Color light{1, 1, 1, 1};
-    float dark = 0;  // 0 by day, 1 at night
-    Color worldLight() const { return inWorld && !tileTarget ? light : Color::white(); }
+    float dark = 0;             // 0 by day, 1 at night
+    bool poolsInTiles = false;  // this frame's ground tiles hold the lamps' pools
+    std::vector<Shape*> pools;  // the shapes that throw a pool of light this frame
+    Color worldLight() const { return inWorld ? light : Color::white(); }
     Target target() const { return {r, blendEveryFill, tileTarget, tileTarget, worldLight()}; }
     // Light sources keep their own colour whatever the light.
     Target lamps(bool add) const {
@@ -513,6 +516,7 @@ struct Renderer::Impl {
             fan(m.lamps(add), pts, c);
         }
         float dark() const override { return m.dark; }
+        bool poolsOnGround() const override { return m.poolsInTiles; }
     };
 
     // ------------------------------------------------------------ ground tiles
@@ -554,7 +558,8 @@ struct Renderer::Impl {
     }
 
     // Everything a ground's picture is made from, so a change to any of it remakes the tiles.
-    static uint64_t groundKey(const std::vector<Shape*>& grounds, float ppm, bool blendAll) {
+    static uint64_t groundKey(const std::vector<Shape*>& grounds, float ppm, bool blendAll,
+                              Color light, const std::vector<Shape*>& pools) {
         uint64_t h = 1469598103934665603ull;
         auto mix = [&](const void* p, size_t n) {
             const auto* b = static_cast<const unsigned char*>(p);
@@ -563,6 +568,13 @@ struct Renderer::Impl {
         auto mixF = [&](float v) { mix(&v, sizeof v); };
         mixF(ppm);
         mix(&blendAll, sizeof blendAll);
+        for (float v : {light.r, light.g, light.b}) mixF(v);
+        for (const Shape* s : pools) {
+            uint64_t id = s->obj().id();
+            mix(&id, sizeof id);
+            Vec3 p0 = s->obj().transformPoint({0, 0, 0}), pz = s->obj().transformPoint({0, 0, 1});
+            for (float v : {p0.x, p0.z, pz.x, pz.z}) mixF(v);
+        }
         for (const Shape* s : grounds) {
             const Object& o = s->obj();
             uint64_t id = o.id();
@@ -603,7 +615,8 @@ struct Renderer::Impl {
         const Vec2 mid{(static_cast<float>(i) + 0.5f) * side,
                        (static_cast<float>(j) + 0.5f) * side};
         const float reach = side * 0.75f + 6.0f;
-        SDL_SetRenderDrawColor(r, 58, 104, 56, 255);
+        const SDL_Color grass = toSdl(lit({58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1}));
+        SDL_SetRenderDrawColor(r, grass.r, grass.g, grass.b, 255);
         SDL_RenderClear(r);
         Pen pen(*this);
         const Vec2 o = toTile(0, 0);
@@ -623,6 +636,7 @@ struct Renderer::Impl {
             pen.who = s->look + ", object " + s->obj().name;
             drawWorldLook(pen, *s, shapeFrame(*s, toTile, ppm, sun, mid, reach));
         }
+        for (Shape* s : pools) drawLightPool(pen, *s, shapeFrame(*s, toTile, ppm, sun, mid, reach));
         SDL_SetRenderTarget(r, keep);
         tileTarget = 0;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -633,7 +647,7 @@ struct Renderer::Impl {
     // grounds must be drawn directly.
     bool drawGroundTiles(const std::vector<Shape*>& grounds, Vec2 look, Vec2 centre, float ppm,
                          Vec2 sun) {
-        const uint64_t key = groundKey(grounds, ppm, blendEveryFill);
+        const uint64_t key = groundKey(grounds, ppm, blendEveryFill, light, pools);
         const bool settled = key == lastGroundKey;
         lastGroundKey = key;
         if (key != tilesKey) {
@@ -678,10 +692,9 @@ struct Renderer::Impl {
         tiles.erase(oldest);
     }
 
-    // A ground tile goes to the output like every other texture of the world, in its light.
+    // A ground tile was painted in its light: a plain copy.
     void submitGroundTile(SDL_Texture* tex, const SDL_Rect& dst) {
-        const SDL_Color l = toSdl(worldLight());
-        SDL_SetTextureColorMod(tex, l.r, l.g, l.b);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_RenderCopy(r, tex, nullptr, &dst);
     }
@@ -744,6 +757,11 @@ struct Renderer::Impl {
         light = worldLightColor(tod);
         dark = tod == TimeOfDay::Night ? 1.0f : tod == TimeOfDay::Dusk ? 0.5f : 0.0f;
         inWorld = true;
+        pools.clear();
+        if (dark > 0)
+            for (Shape* s : shapes)
+                if (s->enabled() && !s->obj().pendingDestroy() && throwsLightPool(*s))
+                    pools.push_back(s);
         // The grounds at the bottom of the pile, which tiles can hold: surfaces and plain
         // shapes without a label.
         std::vector<Shape*> grounds;
@@ -761,6 +779,7 @@ struct Renderer::Impl {
             tiled = drawGroundTiles(grounds, {cp.x, cp.z}, {cx, cy}, ppm, sun);
         else
             lastGroundKey = 0;  // tiles wait for two like frames in a row again
+        poolsInTiles = tiled;
         size_t tiledShapes = tiled ? grounds.size() : 0;
         if (dressed && !tiled) {
             // The land round a dressed level is grass, with its grain fixed to the ground.

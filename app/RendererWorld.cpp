@@ -414,7 +414,15 @@ void drawHedge(LookPen& pen, const LookFrame& f, float hx, float hz) {
     }
 }
 
+// The warm light a street lamp's head throws on the ground round its foot.
+void lampPool(LookPen& pen, const LookFrame& f) {
+    lookLightPool(pen, f, 0, 1.5f, 4.5f, {1.0f, 0.7f, 0.35f, 0.02f + 0.04f * pen.dark()});
+}
+
 void drawLamp(LookPen& pen, const LookFrame& f, float hx, float hz) {
+    // The pool lies on the ground, under the lamp's own shadow and pole.
+    const float dark = pen.dark();
+    if (dark > 0 && !pen.poolsOnGround()) lampPool(pen, f);
     float r = std::max(0.15f, std::min(hx, hz));
     // The pole's shadow is long and thin: the lamp stands five metres tall.
     Vec2 base = f.at(0, 0), tip = base + f.sun * 2.6f;
@@ -427,8 +435,7 @@ void drawLamp(LookPen& pen, const LookFrame& f, float hx, float hz) {
     lookDisc(pen, f, 0, 1.5f, 1.2f, 1.2f, {1.0f, 0.95f, 0.7f, 0.12f}, 18);
     lookRect(pen, f, -0.22f, 1.2f, 0.22f, 1.8f, {0.55f, 0.55f, 0.58f, 1});
     lookRect(pen, f, -0.14f, 1.28f, 0.14f, 1.72f, {1.0f, 0.96f, 0.78f, 1});
-    if (const float dark = pen.dark(); dark > 0) {
-        lookLightPool(pen, f, 0, 1.5f, 4.5f, {1.0f, 0.7f, 0.35f, 0.02f + 0.04f * dark});
+    if (dark > 0) {
         const Vec2 a = f.at(-0.14f, 1.28f), b = f.at(0.14f, 1.28f), c = f.at(0.14f, 1.72f),
                    d = f.at(-0.14f, 1.72f);
         pen.shine({a, b, c, d}, {1.0f, 0.96f, 0.78f, 1});
@@ -599,6 +606,14 @@ void lookLightPool(LookPen& pen, const LookFrame& f, float cx, float cz, float r
         }
         pen.shine(pts, c, true);
     }
+}
+
+bool throwsLightPool(const Shape& s) {
+    return s.look == "decor.lamp";
+}
+
+void drawLightPool(LookPen& pen, const Shape& s, const LookFrame& f) {
+    if (throwsLightPool(s)) lampPool(pen, f);
 }
 
 void lookDisc(LookPen& pen, const LookFrame& f, float cx, float cz, float rx, float rz, Color c,

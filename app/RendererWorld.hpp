@@ -46,6 +46,8 @@ class LookPen {
     }
     // How dark the world's light is: 0 by day, 1 at night. Lamps are lit above 0.
     virtual float dark() const { return 0; }
+    // Whether the ground under this frame already holds the lamps' pools of light.
+    virtual bool poolsOnGround() const { return false; }
 };
 
 // Whether p lies inside convex outline pts, of either winding (on an edge counts as inside).
@@ -53,6 +55,10 @@ bool insideConvex(const std::vector<Vec2>& pts, Vec2 p);
 // A soft pool of light on the ground round (cx, cz), radius r metres: a few added discs, brightest
 // in the middle. Nothing is drawn off the output.
 void lookLightPool(LookPen& pen, const LookFrame& f, float cx, float cz, float r, Color c);
+// Whether s throws a pool of light on the ground after dark (a street lamp), and the pool it
+// throws, through its own frame. The ground's painter draws the pools of a still view once.
+bool throwsLightPool(const Shape& s);
+void drawLightPool(LookPen& pen, const Shape& s, const LookFrame& f);
 // Convex polygon helpers in a frame's metres.
 void lookRect(LookPen& pen, const LookFrame& f, float x0, float z0, float x1, float z1, Color c);
 void lookDisc(LookPen& pen, const LookFrame& f, float cx, float cz, float rx, float rz, Color c,

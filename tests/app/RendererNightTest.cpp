@@ -105,8 +105,8 @@ TEST(RendererNight, TheWorldDarkensWithTheTimeOfDayAndTheHudDoesNot) {
     EXPECT_EQ(sc.at(dusk, kHudX, kHudY), sc.at(day, kHudX, kHudY));
 }
 
-// A dressed ground is painted once into tiles and copied out every frame: the copies take the
-// light too, and the tiles are not painted again for it.
+// A dressed ground is painted once into tiles and copied out every frame: the tiles are painted
+// in the light, lamps' pools included, and show what drawing the ground directly would.
 TEST(RendererNight, GroundCopiedFromTilesIsSeenInTheLight) {
     NightScene sc;
     ASSERT_TRUE(sc.out.ok()) << sc.out.error();
@@ -115,14 +115,23 @@ TEST(RendererNight, GroundCopiedFromTilesIsSeenInTheLight) {
     const std::vector<Pixel> day = sc.draw();
     ASSERT_GT(sc.out.renderer().lastFrame().groundTiles, 0);
     sc.setLight(TimeOfDay::Night);
+    const std::vector<Pixel> firstNight = sc.draw();  // drawn directly while tiles wait
     const std::vector<Pixel> night = sc.draw();
     ASSERT_GT(sc.out.renderer().lastFrame().groundTiles, 0);
+    int differ = 0, maxStep = 0;
+    for (size_t k = 0; k < night.size(); ++k)
+        if (!(night[k] == firstNight[k])) {
+            ++differ;
+            maxStep = std::max(maxStep, std::abs(brightness(night[k]) - brightness(firstNight[k])));
+        }
+    EXPECT_EQ(differ, 0) << maxStep;
     const Pixel d = sc.at(day, kGroundX, kGroundY), n = sc.at(night, kGroundX, kGroundY);
     EXPECT_LT(brightness(n), brightness(d) * 3 / 4);
     EXPECT_GT(n.b, n.r);
     EXPECT_EQ(sc.at(night, kHudX, kHudY), sc.at(day, kHudX, kHudY));
     sc.light->setActive(false);
-    EXPECT_TRUE(sc.draw() == day) << "and by day again the same tiles show as they were";
+    sc.draw();
+    EXPECT_TRUE(sc.draw() == day) << "and by day again";
 }
 
 TEST(RendererNight, LampsThrowAPoolAndCarsTheirBeamsOnlyAfterDark) {
