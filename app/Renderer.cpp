@@ -401,10 +401,16 @@ struct Renderer::Impl {
             spdlog::warn("[render] {}", what);
     }
 
-    // The texture of drawing `name` at about px pixels, made on first use.
-    SDL_Texture* artTexture(const std::string& name, float px, const std::string& who) {
+    // The texture of drawing `name` at about px pixels seen in `light`, made on first use. The
+    // light is painted into the drawing: a tinted copy costs the software renderer far more
+    // than a plain one, every frame.
+    SDL_Texture* artTexture(const std::string& name, float px, const std::string& who,
+                            Color light) {
         int size = artPixels(px);
         std::string key = name + '@' + std::to_string(size);
+        const SDL_Color l = toSdl(light);
+        const bool white = l.r == 255 && l.g == 255 && l.b == 255;
+        if (!white) key += '#' + std::to_string((l.r << 16) | (l.g << 8) | l.b);
         if (auto it = art.find(key); it != art.end()) {
             it->second.lastUsed = frame;
             return it->second.tex;
@@ -428,7 +434,8 @@ struct Renderer::Impl {
             if (!surf) {
                 why = std::string("does not parse: ") + IMG_GetError();
             } else {
-                e.tex = SDL_CreateTextureFromSurface(r, surf);
+                if (!white) surf = inLight(surf, l);
+                e.tex = surf ? SDL_CreateTextureFromSurface(r, surf) : nullptr;
                 SDL_FreeSurface(surf);
                 if (!e.tex) why = std::string("cannot become a texture: ") + SDL_GetError();
             }
@@ -436,6 +443,24 @@ struct Renderer::Impl {
         if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
         if (!why.empty()) problem(path + " (" + who + ") " + why + "; drawn as a placeholder");
         return e.tex;
+    }
+
+    // surf (taken over) with every pixel's colour multiplied by l; null when it cannot be had.
+    static SDL_Surface* inLight(SDL_Surface* surf, SDL_Color l) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surf);
+        if (!rgba || SDL_LockSurface(rgba) != 0) return rgba;
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                Uint8* p = row + 4 * x;
+                p[0] = static_cast<Uint8>(p[0] * l.r / 255);
+                p[1] = static_cast<Uint8>(p[1] * l.g / 255);
+                p[2] = static_cast<Uint8>(p[2] * l.b / 255);
+            }
+        }
+        SDL_UnlockSurface(rgba);
+        return rgba;
     }
 
     void sweepArt() {
@@ -478,9 +503,9 @@ struct Renderer::Impl {
                  Color tint) override {
             float px = std::max(f.ex.length() * w, f.ez.length() * h);
             if (px < 1) return true;  // too small to see: nothing to miss
-            SDL_Texture* tex = m.artTexture(name, px, who);
+            SDL_Texture* tex = m.artTexture(name, px, who, m.worldLight());
             if (!tex) return false;
-            SDL_Color col = m.target().sdl(tint);
+            SDL_Color col = toSdl(tint);
             if (std::fabs(f.ex.length() * w - f.ez.length() * h) < 0.5f) {
                 // A round drawing (a crown, a bush) looks the same turned: an upright copy at
                 // its own pixel size is a plain blit, far cheaper than mapping it on triangles.
@@ -505,7 +530,7 @@ struct Renderer::Impl {
         }
         bool hasArt(const std::string& name, const LookFrame& f, float w, float h) override {
             float px = std::max(f.ex.length() * w, f.ez.length() * h);
-            return px < 1 || m.artTexture(name, px, who) != nullptr;
+            return px < 1 || m.artTexture(name, px, who, m.worldLight()) != nullptr;
         }
         void label(const std::string& s, Vec2 centre, float w, int px, Color c) override {
             m.drawText(s, {centre.x - w * 0.5f, centre.y - px, w, px * 2.0f}, px, c, HAlign::Center,
