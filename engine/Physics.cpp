@@ -72,6 +72,19 @@ class FixtureQuery : public b2QueryCallback {
         return true;
     }
 };
+
+// The trigger search's query: keeps only what could pair with one moving shape, judged from
+// Box2D's own records, so the walls a car passes are never looked up on the game's side.
+class PairQuery : public b2QueryCallback {
+  public:
+    std::vector<b2Fixture*> found;
+    const b2Body* body = nullptr;  // the querying shape's
+    bool sensor = false;           // whether the querying shape is a trigger
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() != body && (sensor || f->IsSensor())) found.push_back(f);
+        return true;
+    }
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -219,6 +232,31 @@ class PhysicsWorld final : public PhysicsSystem,
     // closes the gaps, so switching off or tearing down a whole level costs no search per object.
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    // What each static collider of colliders_ (same index) was placed from, kept side by side so
+    // the step's look for moves reads one compact record, the collider and its object, and no
+    // other memory for a wall that stands still. Parents are shared by neighbours in registration
+    // order (a block's kerbs), so the verdict on the last parent checked is kept for the step.
+    struct Placed {
+        const Object* object = nullptr;
+        const Object* parent = nullptr;
+        Vec3 position{};
+        Quat rotation{};
+        Vec3 scale{};
+        Vec3 center{};
+        Vec2 size{};
+        uint64_t topology = 0;
+        bool trigger = false;
+        bool valid = false;  // static, with a fixture built from exactly this
+    };
+    std::vector<Placed> placed_;
+    const Object* checkedParent_ = nullptr;
+    bool checkedParentStill_ = false;
+    bool staticPlacedAsBefore(size_t index, const Collider* c);
+    bool chainAsBefore(const Collider* c, size_t from) const;
+    void forgetPlacement(const Collider* c) {
+        size_t i = c->in_->index_;
+        if (i < colliders_.size() && colliders_[i] == c) placed_[i].valid = false;
+    }
     bool gaps_ = false;
     void closeGaps();
     std::vector<Overlap> overlaps_;  // trigger pairs overlapping after the last step
@@ -226,7 +264,7 @@ class PhysicsWorld final : public PhysicsSystem,
     std::vector<Overlap> nextOverlaps_;
     std::vector<uint64_t> keysBefore_, keysAfter_;
     std::vector<Component*> receivers_;
-    FixtureQuery query_;
+    PairQuery query_;
     std::vector<Event> events_;
     std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
     std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
@@ -272,6 +310,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
         // Every collider it owns is a fixture of it.
         for (b2Fixture* f = rb->in_->body_->GetFixtureList(); f; f = f->GetNext())
             if (Collider* c = colliderOf(f); c && c->in_->owner_ == rb) {
+                forgetPlacement(c);
                 c->in_->fixture_ = nullptr;
                 c->in_->owner_ = nullptr;
             }
@@ -288,9 +327,11 @@ void PhysicsWorld::addCollider(Collider* c) {
     c->in_->seq_ = nextSeq_++;
     c->in_->index_ = colliders_.size();
     colliders_.push_back(c);
+    placed_.emplace_back();
 }
 
 void PhysicsWorld::destroyFixture(Collider* c) {
+    forgetPlacement(c);
     if (c->in_->fixture_) {
         b2Body* b = c->in_->fixture_->GetBody();
         if (b == c->in_->staticBody_) {
@@ -445,6 +486,50 @@ void PhysicsWorld::applyBodySettings(Rigidbody* rb) {
     }
 }
 
+bool PhysicsWorld::chainAsBefore(const Collider* c, size_t from) const {
+    // Plain compares of the local values: any write moves them, however it was made. A fixture
+    // sits in its body's frame, so from the body's object up only the scales matter: a driving
+    // car does not rebuild its own shapes.
+    const auto& chain = c->in_->placedChain_;
+    const size_t bodyDepth = c->in_->placedBodyDepth_;
+    size_t i = 0;
+    const Object* o = c->object();
+    for (; o && i < from; o = o->parent()) ++i;
+    for (; o; o = o->parent(), ++i) {
+        if (i == chain.size()) return false;
+        const Collider::Internals::Link& l = chain[i];
+        if (l.object != o || !(l.scale == o->localScale)) return false;
+        if (i < bodyDepth &&
+            (!(l.position == o->localPosition) || !(l.rotation == o->localRotation)))
+            return false;
+    }
+    return i == chain.size();
+}
+
+bool PhysicsWorld::staticPlacedAsBefore(size_t index, const Collider* c) {
+    const Placed& p = placed_[index];
+    if (!c || !p.valid || p.topology != topology_ || c->isTrigger != p.trigger ||
+        !(c->center == p.center))
+        return false;
+    if (c->shape_ == Collider::Shape::Box) {
+        if (!(static_cast<const BoxCollider*>(c)->size == p.size)) return false;
+    } else if (static_cast<const CircleCollider*>(c)->radius != p.size.x) {
+        return false;
+    }
+    const Object* o = p.object;
+    if (c->object() != o || o->parent() != p.parent || !(o->localPosition == p.position) ||
+        !(o->localRotation == p.rotation) || !(o->localScale == p.scale))
+        return false;
+    if (!p.parent) return true;
+    // Every collider's record is brought up to date at every step, so two colliders under one
+    // parent hold the same picture of it and its ancestors: one look answers for both.
+    if (p.parent != checkedParent_) {
+        checkedParent_ = p.parent;
+        checkedParentStill_ = chainAsBefore(c, 1);
+    }
+    return checkedParentStill_;
+}
+
 bool PhysicsWorld::placedAsBefore(const Collider* c) const {
     if (!c->in_->fixture_ || c->in_->placedTopology_ != topology_ ||
         c->isTrigger != c->in_->placedTrigger_ || !(c->center == c->in_->placedCenter_))
@@ -454,20 +539,7 @@ bool PhysicsWorld::placedAsBefore(const Collider* c) const {
     } else if (static_cast<const CircleCollider*>(c)->radius != c->in_->placedSize_.x) {
         return false;
     }
-    // Plain compares of the local values: any write moves them, however it was made. A fixture
-    // sits in its body's frame, so from the body's object up only the scales matter: a driving
-    // car does not rebuild its own shapes.
-    size_t i = 0;
-    const size_t bodyDepth = c->in_->placedBodyDepth_;
-    for (const Object* o = c->object(); o; o = o->parent(), ++i) {
-        if (i == c->in_->placedChain_.size()) return false;
-        const Collider::Internals::Link& l = c->in_->placedChain_[i];
-        if (l.object != o || !(l.scale == o->localScale)) return false;
-        if (i < bodyDepth &&
-            (!(l.position == o->localPosition) || !(l.rotation == o->localRotation)))
-            return false;
-    }
-    return i == c->in_->placedChain_.size();
+    return chainAsBefore(c, 0);
 }
 
 void PhysicsWorld::notePlacement(Collider* c) {
@@ -485,6 +557,21 @@ void PhysicsWorld::notePlacement(Collider* c) {
         c->in_->placedSize_ = static_cast<const BoxCollider*>(c)->size;
     else
         c->in_->placedSize_ = {static_cast<const CircleCollider*>(c)->radius, 0};
+    size_t i = c->in_->index_;
+    if (i >= colliders_.size() || colliders_[i] != c) return;
+    Placed& p = placed_[i];
+    p.valid = c->in_->fixture_ && !c->in_->owner_;
+    if (!p.valid) return;
+    const Object* o = c->object();
+    p.object = o;
+    p.parent = o->parent();
+    p.position = o->localPosition;
+    p.rotation = o->localRotation;
+    p.scale = o->localScale;
+    p.center = c->center;
+    p.size = c->in_->placedSize_;
+    p.topology = topology_;
+    p.trigger = c->isTrigger;
 }
 
 void PhysicsWorld::syncCollider(Collider* c) {
@@ -642,7 +729,7 @@ void PhysicsWorld::findOverlaps() {
     // costs a query per moving shape rather than one per trigger in the level.
     std::vector<Overlap>& now = nextOverlaps_;
     now.clear();
-    FixtureQuery& q = query_;
+    PairQuery& q = query_;
     for (Rigidbody* rb : bodies_) {
         b2Body* qb = rb->in_->body_;
         if (!qb) continue;
@@ -652,11 +739,15 @@ void PhysicsWorld::findOverlaps() {
             b2AABB box;
             qf->GetShape()->ComputeAABB(&box, qb->GetTransform(), 0);
             q.found.clear();
+            q.body = qb;
+            q.sensor = qf->IsSensor();
             b2_.QueryAABB(&q, box);
             for (b2Fixture* g : q.found) {
+                if (!b2TestOverlap(qf->GetShape(), 0, g->GetShape(), 0, qb->GetTransform(),
+                                   g->GetBody()->GetTransform()))
+                    continue;
                 Collider* o = colliderOf(g);
-                if (!o || o == mine || g->GetBody() == qb) continue;
-                if (!mine->isTrigger && !o->isTrigger) continue;
+                if (!o || o == mine) continue;
                 // Two bodies find each other twice: the one registered first speaks for both.
                 if (o->in_->owner_ && o->in_->seq_ < mine->in_->seq_) continue;
                 // The trigger leads; two triggers meet from the side registered first.
@@ -664,11 +755,6 @@ void PhysicsWorld::findOverlaps() {
                 Collider* other = o;
                 if (!mine->isTrigger || (o->isTrigger && o->in_->seq_ < mine->in_->seq_))
                     std::swap(t, other);
-                b2Fixture* tf = t->in_->fixture_;
-                b2Fixture* of = other->in_->fixture_;
-                if (!b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0,
-                                   tf->GetBody()->GetTransform(), of->GetBody()->GetTransform()))
-                    continue;
                 now.push_back({t, other});
             }
         }
@@ -707,12 +793,14 @@ void PhysicsWorld::closeGaps() {
         }
     bodies_.resize(keep);
     keep = 0;
-    for (Collider* c : colliders_)
-        if (c) {
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (Collider* c = colliders_[i]) {
             c->in_->index_ = keep;
+            placed_[keep] = placed_[i];
             colliders_[keep++] = c;
         }
     colliders_.resize(keep);
+    placed_.resize(keep);
     gaps_ = false;
 }
 
@@ -720,7 +808,9 @@ void PhysicsWorld::step(float dt) {
     if (dt <= 0) return;
     closeGaps();
     for (Rigidbody* rb : bodies_) ensureBody(rb);
-    for (Collider* c : colliders_) syncCollider(c);
+    checkedParent_ = nullptr;
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (!staticPlacedAsBefore(i, colliders_[i])) syncCollider(colliders_[i]);
     for (Rigidbody* rb : bodies_) applyBodySettings(rb);
     pushTransforms(dt);
     stepping_ = true;
