@@ -115,6 +115,8 @@ struct Collider::Internals {
     Rigidbody* owner_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody above
+    int chunk_ = -1;                // or the shared static body it is a fixture of
+    bool ownBody_ = false;          // has moved once: from then on it keeps a body of its own
     uint64_t seq_ = 0;              // registration order, keeps dispatch deterministic
     size_t index_ = 0;              // place in the world's list of colliders while in the world
     // Shape as last built, to notice changes.
@@ -163,6 +165,7 @@ class PhysicsWorld final : public PhysicsSystem,
             c->in_->world_ = nullptr;
             c->in_->fixture_ = nullptr;
             c->in_->staticBody_ = nullptr;
+            c->in_->chunk_ = -1;
             c->in_->owner_ = nullptr;
             c->in_->inWorld_ = false;
         }
@@ -214,6 +217,8 @@ class PhysicsWorld final : public PhysicsSystem,
     bool placedAsBefore(const Collider* c) const;
     void notePlacement(Collider* c);
     void destroyFixture(Collider* c);
+    b2Body* sharedStaticBody(Collider* c);
+    void carryTouches(Collider* c);
     void pushTransforms(float dt);
     void pullTransforms();
     void findOverlaps();
@@ -259,6 +264,24 @@ class PhysicsWorld final : public PhysicsSystem,
     }
     bool gaps_ = false;
     void closeGaps();
+    // Static colliders that have never moved are fixtures of shared static bodies, a few dozen to
+    // a body: Box2D walks its whole list of bodies several times a step, and one body per wall
+    // made that walk grow with the level. A collider that moves leaves for a body of its own
+    // (moving a fixture means rebuilding it), so a turntable is one SetTransform a step.
+    static constexpr int kFixturesPerSharedBody = 32;
+    struct SharedBody {
+        b2Body* body = nullptr;
+        int fixtures = 0;
+    };
+    std::vector<SharedBody> shared_;
+    std::vector<int> freeShared_;
+    int openShared_ = -1;
+    // Touches of a collider that is leaving its shared body: Box2D ends them with the old fixture
+    // and begins them again with the new one, but nothing has touched or parted. The ends are
+    // dropped as they come; the begins of the next Box2D step are dropped against this list, and
+    // what is left on it after that step has really parted.
+    std::vector<Overlap> carried_;
+    bool droppingEnds_ = false;
     std::vector<Overlap> overlaps_;  // trigger pairs overlapping after the last step
     // Scratch kept between steps, so a step allocates nothing once the level has settled.
     std::vector<Overlap> nextOverlaps_;
@@ -332,6 +355,19 @@ void PhysicsWorld::addCollider(Collider* c) {
 
 void PhysicsWorld::destroyFixture(Collider* c) {
     forgetPlacement(c);
+    if (c->in_->chunk_ >= 0) {
+        const int k = c->in_->chunk_;
+        SharedBody& sb = shared_[k];
+        if (c->in_->fixture_) sb.body->DestroyFixture(c->in_->fixture_);
+        if (--sb.fixtures == 0) {
+            b2_.DestroyBody(sb.body);
+            sb.body = nullptr;
+            freeShared_.push_back(k);
+            if (openShared_ == k) openShared_ = -1;
+        }
+        c->in_->chunk_ = -1;
+        c->in_->fixture_ = nullptr;
+    }
     if (c->in_->fixture_) {
         b2Body* b = c->in_->fixture_->GetBody();
         if (b == c->in_->staticBody_) {
@@ -574,6 +610,36 @@ void PhysicsWorld::notePlacement(Collider* c) {
     p.trigger = c->isTrigger;
 }
 
+b2Body* PhysicsWorld::sharedStaticBody(Collider* c) {
+    if (openShared_ < 0 || shared_[openShared_].fixtures >= kFixturesPerSharedBody) {
+        if (!freeShared_.empty()) {
+            openShared_ = freeShared_.back();
+            freeShared_.pop_back();
+        } else {
+            openShared_ = static_cast<int>(shared_.size());
+            shared_.emplace_back();
+        }
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        shared_[openShared_].body = b2_.CreateBody(&def);
+        shared_[openShared_].fixtures = 0;
+    }
+    ++shared_[openShared_].fixtures;
+    c->in_->chunk_ = openShared_;
+    return shared_[openShared_].body;
+}
+
+void PhysicsWorld::carryTouches(Collider* c) {
+    b2Fixture* f = c->in_->fixture_;
+    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+        b2Contact* k = e->contact;
+        if (!k->IsTouching() || (k->GetFixtureA() != f && k->GetFixtureB() != f)) continue;
+        Collider* a = colliderOf(k->GetFixtureA());
+        Collider* b = colliderOf(k->GetFixtureB());
+        if (a && b) carried_.push_back({a, b});
+    }
+}
+
 void PhysicsWorld::syncCollider(Collider* c) {
     if (placedAsBefore(c)) return;
     // The owning body: nearest Rigidbody up the parents that is in the world.
@@ -613,19 +679,45 @@ void PhysicsWorld::syncCollider(Collider* c) {
         lz = c->center.z * scale.y;
         angle = 0;
     }
+    bool onShared = !owner && !c->in_->ownBody_;
+    if (onShared) {
+        // On a shared body the shape is placed in the world's frame.
+        b2Vec2 w = b2Mul(b2Transform(toB2(selfPos), b2Rot(yawToAngle(selfYaw))), b2Vec2(lx, lz));
+        lx = w.x;
+        lz = w.y;
+        angle = wrapRad(yawToAngle(selfYaw));
+    }
 
+    // On a shared body the place is the world's, and follows moves as finely as an own body does.
+    const float placeEps = onShared ? kMoveEps : kShapeEps;
+    const float angleEps = onShared ? 1e-3f * kDegToRad : kShapeEps;
     bool rebuild =
         !c->in_->fixture_ || owner != c->in_->owner_ || c->isTrigger != c->in_->builtTrigger_ ||
         std::fabs(a - c->in_->builtA_) > kShapeEps || std::fabs(b - c->in_->builtB_) > kShapeEps ||
-        std::fabs(lx - c->in_->builtX_) > kShapeEps ||
-        std::fabs(lz - c->in_->builtZ_) > kShapeEps ||
-        std::fabs(wrapRad(angle - c->in_->builtAngle_)) > kShapeEps;
+        std::fabs(lx - c->in_->builtX_) > placeEps || std::fabs(lz - c->in_->builtZ_) > placeEps ||
+        std::fabs(wrapRad(angle - c->in_->builtAngle_)) > angleEps;
+    if (rebuild && onShared && c->in_->chunk_ >= 0 && c->in_->fixture_ && !c->in_->owner_ &&
+        c->isTrigger == c->in_->builtTrigger_ && std::fabs(a - c->in_->builtA_) <= kShapeEps &&
+        std::fabs(b - c->in_->builtB_) <= kShapeEps) {
+        // Only moved: it leaves the shared body for one of its own, touching what it touched.
+        carryTouches(c);
+        droppingEnds_ = true;
+        destroyFixture(c);
+        droppingEnds_ = false;
+        c->in_->ownBody_ = true;
+        onShared = false;
+        lx = c->center.x * scale.x;
+        lz = c->center.z * scale.y;
+        angle = 0;
+    }
     if (rebuild) {
         destroyFixture(c);
         b2Body* body;
         if (owner) {
             body = owner->in_->body_;
             owner->in_->massDirty_ = true;
+        } else if (onShared) {
+            body = sharedStaticBody(c);
         } else {
             b2BodyDef def;
             def.type = b2_staticBody;
@@ -816,6 +908,8 @@ void PhysicsWorld::step(float dt) {
     stepping_ = true;
     b2_.Step(dt, 8, 3);
     stepping_ = false;
+    for (const Overlap& o : carried_) events_.push_back({Kind::CollisionExit, o.a, o.b});
+    carried_.clear();
     pullTransforms();
     findOverlaps();
 }
@@ -824,6 +918,15 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     Collider* a = colliderOf(contact->GetFixtureA());
     Collider* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
+    if (!carried_.empty()) {
+        const uint64_t key = pairKey(a, b);
+        auto it = std::find_if(carried_.begin(), carried_.end(),
+                               [&](const Overlap& o) { return pairKey(o.a, o.b) == key; });
+        if (it != carried_.end()) {
+            carried_.erase(it);
+            return;
+        }
+    }
     b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
     b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
     Event e{Kind::CollisionEnter, a, b};
@@ -835,7 +938,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
 void PhysicsWorld::EndContact(b2Contact* contact) {
     Collider* a = colliderOf(contact->GetFixtureA());
     Collider* b = colliderOf(contact->GetFixtureB());
-    if (!a || !b) return;
+    if (!a || !b || droppingEnds_) return;
     events_.push_back({Kind::CollisionExit, a, b});
 }
 
