@@ -201,6 +201,13 @@ class PhysicsWorld final : public PhysicsSystem,
     struct Overlap {
         Collider* a;
         Collider* b;
+        // Both registration numbers, trigger side high: sorting and matching pairs reads no
+        // collider.
+        uint64_t order = 0;
+        uint64_t key() const {
+            uint64_t x = order >> 32, y = order & 0xffffffffu;
+            return x > y ? (x << 32) | y : (y << 32) | x;
+        }
     };
 
     // b2ContactListener / b2ContactFilter
@@ -841,36 +848,36 @@ void PhysicsWorld::findOverlaps() {
                 Collider* o = colliderOf(g);
                 if (!o || o == mine) continue;
                 // Two bodies find each other twice: the one registered first speaks for both.
-                if (o->in_->owner_ && o->in_->seq_ < mine->in_->seq_) continue;
+                const bool onBody = g->GetBody()->GetType() != b2_staticBody;
+                if (onBody && o->in_->seq_ < mine->in_->seq_) continue;
                 // The trigger leads; two triggers meet from the side registered first.
                 Collider* t = mine;
                 Collider* other = o;
-                if (!mine->isTrigger || (o->isTrigger && o->in_->seq_ < mine->in_->seq_))
+                if (!qf->IsSensor() || (g->IsSensor() && o->in_->seq_ < mine->in_->seq_))
                     std::swap(t, other);
-                now.push_back({t, other});
+                now.push_back({t, other, (t->in_->seq_ << 32) | (other->in_->seq_ & 0xffffffffu)});
             }
         }
     }
     // Registration order, trigger first: the same order whatever shape the broad phase's tree has.
-    auto order = [](const Overlap& x) { return (x.a->in_->seq_ << 32) | x.b->in_->seq_; };
     std::sort(now.begin(), now.end(),
-              [&](const Overlap& x, const Overlap& y) { return order(x) < order(y); });
+              [](const Overlap& x, const Overlap& y) { return x.order < y.order; });
 
     std::vector<uint64_t>& before = keysBefore_;
     std::vector<uint64_t>& after = keysAfter_;
     before.clear();
     after.clear();
-    for (const Overlap& o : overlaps_) before.push_back(pairKey(o.a, o.b));
-    for (const Overlap& o : now) after.push_back(pairKey(o.a, o.b));
+    for (const Overlap& o : overlaps_) before.push_back(o.key());
+    for (const Overlap& o : now) after.push_back(o.key());
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     for (const Overlap& o : now) {
-        if (!std::binary_search(before.begin(), before.end(), pairKey(o.a, o.b)))
+        if (!std::binary_search(before.begin(), before.end(), o.key()))
             events_.push_back({Kind::TriggerEnter, o.a, o.b});
         events_.push_back({Kind::TriggerStay, o.a, o.b});
     }
     for (const Overlap& o : overlaps_)
-        if (!std::binary_search(after.begin(), after.end(), pairKey(o.a, o.b)))
+        if (!std::binary_search(after.begin(), after.end(), o.key()))
             events_.push_back({Kind::TriggerExit, o.a, o.b});
     overlaps_.swap(now);
 }
