@@ -1,6 +1,7 @@
 // The level editor's scene "SelfCreative": a level run with no vehicle at start, the editor's
 // three tabs, its camera rig, and one object per template of content/levels/selfcreative.json,
 // its road patches laid out end to end and hidden until the player lays them.
+#include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -223,17 +224,38 @@ std::vector<Footprint> footprints(const Object* root) {
     std::vector<Footprint> out;
     for (const Shape* s : shapes) {
         const Object& o = s->obj();
-        out.push_back({o.position(), o.right(), o.forward(), s->size * 0.5f});
+        // A start's own ground is driven off at any angle: its surroundings stay open too.
+        const float verge = s->look == "surface.asphalt" ? 3.0f : 0.0f;
+        out.push_back({o.position(), o.right(), o.forward(), s->size * 0.5f + Vec2{verge, verge}});
     }
     return out;
 }
 
-bool clearOf(const std::vector<Footprint>& taken, Vec3 p, float radius) {
-    for (const Footprint& f : taken) {
+// The ground a template covers, and the ways a driver takes across it from each start.
+struct Taken {
+    std::vector<Footprint> ground;
+    const std::vector<std::vector<editor::RoutePoint>>* routes = nullptr;
+};
+
+float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    float abx = b.x - a.x, abz = b.z - a.z, len2 = abx * abx + abz * abz;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * abx + (p.z - a.z) * abz) / len2, 0.0f, 1.0f) : 0;
+    float dx = p.x - (a.x + abx * t), dz = p.z - (a.z + abz * t);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+bool clearOf(const Taken& taken, Vec3 p, float radius) {
+    for (const Footprint& f : taken.ground) {
         Vec3 d = p - f.centre;
         float x = d.x * f.right.x + d.z * f.right.z, z = d.x * f.ahead.x + d.z * f.ahead.z;
         if (std::fabs(x) < f.half.x + radius && std::fabs(z) < f.half.y + radius) return false;
     }
+    // A car's width and a little either side of every way in: nothing to steer round.
+    const float lane = 2.5f;
+    if (taken.routes)
+        for (const auto& r : *taken.routes)
+            for (size_t i = 1; i < r.size(); ++i)
+                if (distanceToSegment(p, r[i - 1].pos, r[i].pos) < lane + radius) return false;
     return true;
 }
 
@@ -255,8 +277,8 @@ std::vector<std::pair<Vec3, Vec3>> roadsideSpots(const PieceDef& p) {
 
 // Trees, bushes and street lamps beside a laid piece, on its patch so they come with it. Nothing
 // here collides; a spot that would stand on any ground of the template is left empty.
-void buildRoadside(Runtime& rt, Object* patch, const PieceDef& p,
-                   const std::vector<Footprint>& taken, uint32_t seed) {
+void buildRoadside(Runtime& rt, Object* patch, const PieceDef& p, const Taken& taken,
+                   uint32_t seed) {
     Object* side = rt.create("roadside", patch);
     int n = 0, k = 0, spot = 0;
     for (const auto& [at, right] : roadsideSpots(p)) {
@@ -389,7 +411,7 @@ Object* buildTemplate(Runtime& rt, Object* world, const EditorFile& f, size_t in
         }
     }
     // Scenery last, once every road, paving and hurdle of the template has its place.
-    const std::vector<Footprint> taken = footprints(root);
+    const Taken taken{footprints(root), &td.routes};
     for (size_t i = 0; i < td.patches.size(); ++i)
         buildRoadside(rt, laid[i], f.pieces[td.patches[i].roadID], taken,
                       static_cast<uint32_t>(index * 977 + i * 131));
