@@ -9,15 +9,11 @@
 #include "engine/Describe.hpp"
 #include "engine/Object.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Text.hpp"
 #include "engine/Widgets.hpp"
 #include "game/ui/ModalPanel.hpp"
 
 namespace {
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -26,14 +22,14 @@ bool endsWith(const std::string& s, const std::string& tail) {
 // Panels the layout did not name buttons for still answer the keys: their buttons are named
 // after what they do.
 bool soundsLikeClose(const std::string& name) {
-    std::string n = lower(name);
+    std::string n = lowerAscii(name);
     for (const char* w : {"close", "cancel", "back", "nothank", "later", "resume"})
         if (n.find(w) != std::string::npos) return true;
     return endsWith(n, "no");
 }
 
 bool soundsLikeConfirm(const std::string& name) {
-    std::string n = lower(name);
+    std::string n = lowerAscii(name);
     for (const char* w : {"save", "yes", "okay", "accept", "claim", "continue", "resume"})
         if (n.find(w) != std::string::npos) return true;
     return endsWith(n, "ok");
@@ -59,7 +55,8 @@ void togglePause(Runtime& rt) {
     bool paused = rt.clock.timeScale == 0;
     for (const auto& f : d.fields) {
         // The pause panel, where the level names one, says best whether we are paused.
-        if (f.kind == Describe::Kind::Object && lower(f.name).find("pause") != std::string::npos) {
+        if (f.kind == Describe::Kind::Object &&
+            lowerAscii(f.name).find("pause") != std::string::npos) {
             if (Object* o = *static_cast<Object**>(f.ptr)) paused = o->activeInHierarchy();
             break;
         }

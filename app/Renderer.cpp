@@ -56,7 +56,17 @@ int utf8Length(const std::string& s) {
 struct Target {
     SDL_Renderer* r;
     bool blendEveryFill;  // the slow way, kept to compare pictures against
+    int w = 0, h = 0;     // the size of what is drawn on; 0: the renderer's output
 };
+
+void targetSize(const Target& t, int& w, int& h) {
+    if (t.w > 0 && t.h > 0) {
+        w = t.w;
+        h = t.h;
+        return;
+    }
+    SDL_GetRendererOutputSize(t.r, &w, &h);
+}
 
 class FillMode {
   public:
@@ -100,7 +110,7 @@ void fan(Target t, const std::vector<Vec2>& pts, Color c) {
         }
     }
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(r, &ow, &oh);
+    targetSize(t, ow, oh);
     float fw = static_cast<float>(ow), fh = static_cast<float>(oh);
     if (insideConvex(pts, {0, 0}) && insideConvex(pts, {fw, 0}) && insideConvex(pts, {fw, fh}) &&
         insideConvex(pts, {0, fh})) {
@@ -210,7 +220,8 @@ Vec2 Letterbox::toOutput(float rx, float ry) const {
 struct Renderer::Impl {
     SDL_Renderer* r = nullptr;
     bool blendEveryFill = false;
-    Target target() const { return {r, blendEveryFill}; }
+    Target target() const { return {r, blendEveryFill, tileTarget, tileTarget}; }
+    int tileTarget = 0;  // the side of the ground tile being painted, 0 while on the output
     std::string fontDir;
     bool ttfUp = false;
     bool fontsOk = false;
@@ -230,6 +241,7 @@ struct Renderer::Impl {
     WorldView view;  // the last world view drawn, for what is drawn over the world
 
     ~Impl() {
+        dropTiles();
         for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
         for (auto& [_, e] : art)
             if (e.tex) SDL_DestroyTexture(e.tex);
@@ -474,6 +486,196 @@ struct Renderer::Impl {
         void problem(const std::string& what) override { m.problem(what); }
     };
 
+    // ------------------------------------------------------------ ground tiles
+
+    // A dressed level's grounds (the open grass, then the surfaces under everything else) never
+    // move, but their grain and wear cost thousands of small fills a frame. They are painted once
+    // into square tiles fixed to the world, at the view's scale, and copied: a tile is a plain
+    // copy on the software renderer. Tiles are dropped when the zoom or any ground changes; a
+    // turned view (the chase camera) draws the grounds directly, as do frames while the zoom moves.
+    struct GroundTile {
+        SDL_Texture* tex = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    static constexpr int kTilePx = 256;
+    // 40 tiles of 256 KiB: two screens' worth, so a drive does not remake what it just left.
+    static constexpr size_t kMaxTiles = 40;
+    std::unordered_map<uint64_t, GroundTile> tiles;
+    uint64_t tilesKey = 0;       // what the tiles were painted from
+    uint64_t lastGroundKey = 0;  // what the grounds were on the frame before
+    bool groundTiles = true;
+    Uint32 tileFormat = SDL_PIXELFORMAT_UNKNOWN;
+
+    void dropTiles() {
+        for (auto& [_, t] : tiles) SDL_DestroyTexture(t.tex);
+        tiles.clear();
+    }
+
+    // Copies are cheapest in the output's own pixel format.
+    Uint32 groundTileFormat() {
+        if (tileFormat != SDL_PIXELFORMAT_UNKNOWN) return tileFormat;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        if (!(info.flags & SDL_RENDERER_SOFTWARE) && info.num_texture_formats > 0)
+            tileFormat = info.texture_formats[0];
+        else if (SDL_Window* w = SDL_RenderGetWindow(r))
+            tileFormat = SDL_GetWindowPixelFormat(w);
+        if (tileFormat == SDL_PIXELFORMAT_UNKNOWN) tileFormat = SDL_PIXELFORMAT_RGBA32;
+        return tileFormat;
+    }
+
+    // Everything a ground's picture is made from, so a change to any of it remakes the tiles.
+    static uint64_t groundKey(const std::vector<Shape*>& grounds, float ppm, bool blendAll) {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&](const void* p, size_t n) {
+            const auto* b = static_cast<const unsigned char*>(p);
+            for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        };
+        auto mixF = [&](float v) { mix(&v, sizeof v); };
+        mixF(ppm);
+        mix(&blendAll, sizeof blendAll);
+        for (const Shape* s : grounds) {
+            const Object& o = s->obj();
+            uint64_t id = o.id();
+            mix(&id, sizeof id);
+            Vec3 p0 = o.transformPoint({0, 0, 0}), px = o.transformPoint({1, 0, 0}),
+                 pz = o.transformPoint({0, 0, 1});
+            for (float v : {p0.x, p0.z, px.x, px.z, pz.x, pz.z, s->size.x, s->size.y, s->color.r,
+                            s->color.g, s->color.b, s->color.a})
+                mixF(v);
+            mix(s->look.data(), s->look.size());
+            for (Vec2 p : s->points) {
+                mixF(p.x);
+                mixF(p.y);
+            }
+        }
+        return h;
+    }
+
+    // Paints tile (i, j): world x from i to i + 1 tiles, z from j to j + 1 (a tile is kTilePx
+    // output pixels a side at ppm).
+    SDL_Texture* paintTile(int i, int j, const std::vector<Shape*>& grounds, float ppm, Vec2 sun) {
+        SDL_Texture* tex =
+            SDL_CreateTexture(r, groundTileFormat(), SDL_TEXTUREACCESS_TARGET, kTilePx, kTilePx);
+        if (!tex) return nullptr;
+        SDL_Texture* keep = SDL_GetRenderTarget(r);
+        if (SDL_SetRenderTarget(r, tex) != 0) {
+            SDL_DestroyTexture(tex);
+            return nullptr;
+        }
+        tileTarget = kTilePx;
+        const float n = static_cast<float>(kTilePx), side = n / ppm;
+        auto toTile = [&](float wx, float wz) {
+            return Vec2{wx * ppm - static_cast<float>(i) * n,
+                        static_cast<float>(j + 1) * n - wz * ppm};
+        };
+        // The tile's middle, and far enough round it for every speck, patch and crack that
+        // reaches into it.
+        const Vec2 mid{(static_cast<float>(i) + 0.5f) * side,
+                       (static_cast<float>(j) + 0.5f) * side};
+        const float reach = side * 0.75f + 6.0f;
+        SDL_SetRenderDrawColor(r, 58, 104, 56, 255);
+        SDL_RenderClear(r);
+        Pen pen(*this);
+        const Vec2 o = toTile(0, 0);
+        drawOpenGrass(pen, frameFor(o, toTile(1, 0) - o, toTile(0, 1) - o, ppm, sun, mid, reach),
+                      {58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1});
+        for (Shape* s : grounds) {
+            if (s->look.empty()) {
+                const Object& ob = s->obj();
+                Vec3 p0 = ob.transformPoint({0, 0, 0});
+                Vec3 ax = ob.transformPoint({1, 0, 0}) - p0, az = ob.transformPoint({0, 0, 1}) - p0;
+                auto local = [&](float lx, float lz) {
+                    return toTile(p0.x + ax.x * lx + az.x * lz, p0.z + ax.z * lx + az.z * lz);
+                };
+                drawShape(*s, local, s->size.x * 0.5f, s->size.y * 0.5f, ppm, local(0, 0));
+                continue;
+            }
+            pen.who = s->look + ", object " + s->obj().name;
+            drawWorldLook(pen, *s, shapeFrame(*s, toTile, ppm, sun, mid, reach));
+        }
+        SDL_SetRenderTarget(r, keep);
+        tileTarget = 0;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        return tex;
+    }
+
+    // Copies the tiles over the whole output; false when they cannot be had this frame and the
+    // grounds must be drawn directly.
+    bool drawGroundTiles(const std::vector<Shape*>& grounds, Vec2 look, Vec2 centre, float ppm,
+                         Vec2 sun) {
+        const uint64_t key = groundKey(grounds, ppm, blendEveryFill);
+        const bool settled = key == lastGroundKey;
+        lastGroundKey = key;
+        if (key != tilesKey) {
+            if (!settled) return false;  // zooming or moving: tiles would be remade every frame
+            dropTiles();
+            tilesKey = key;
+        }
+        const int n = kTilePx;
+        // The output pixel of world (0, 0), whole, so neighbouring tiles meet without a seam.
+        const int baseX = static_cast<int>(std::lround(centre.x - look.x * ppm));
+        const int baseY = static_cast<int>(std::lround(centre.y + look.y * ppm));
+        auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+        const int i0 = floorDiv(-baseX, n), i1 = floorDiv(lb.outW - 1 - baseX, n);
+        const int j0 = floorDiv(baseY - lb.outH, n), j1 = floorDiv(baseY - 1, n);
+        const size_t wanted = static_cast<size_t>(i1 - i0 + 1) * static_cast<size_t>(j1 - j0 + 1);
+        if (wanted > kMaxTiles) return false;
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j) {
+                const uint64_t k = (static_cast<uint64_t>(static_cast<uint32_t>(i)) << 32) |
+                                   static_cast<uint32_t>(j);
+                auto it = tiles.find(k);
+                if (it == tiles.end()) {
+                    if (tiles.size() >= kMaxTiles) evictTile();
+                    SDL_Texture* tex = paintTile(i, j, grounds, ppm, sun);
+                    if (!tex) return false;
+                    it = tiles.emplace(k, GroundTile{tex, frame}).first;
+                }
+                it->second.lastUsed = frame;
+                const SDL_Rect dst{baseX + i * n, baseY - (j + 1) * n, n, n};
+                submitGroundTile(it->second.tex, dst);
+                if (report) ++report->groundTiles;
+            }
+        return true;
+    }
+
+    void evictTile() {
+        auto oldest = tiles.begin();
+        for (auto it = tiles.begin(); it != tiles.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest == tiles.end()) return;
+        SDL_DestroyTexture(oldest->second.tex);
+        tiles.erase(oldest);
+    }
+
+    // A ground tile goes to the output like every other texture of the world, untinted here.
+    void submitGroundTile(SDL_Texture* tex, const SDL_Rect& dst) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_RenderCopy(r, tex, nullptr, &dst);
+    }
+
+    // Where shape s lies in output pixels (toOut maps world x, z there), and the part of it a
+    // view of viewRadiusM metres round world point viewCentre shows.
+    template <class F>
+    static LookFrame shapeFrame(const Shape& s, const F& toOut, float ppm, Vec2 sun,
+                                Vec2 viewCentre, float viewRadiusM) {
+        const Object& o = s.obj();
+        Vec3 p0 = o.transformPoint({0, 0, 0});
+        Vec3 px3 = o.transformPoint({1, 0, 0}) - p0;
+        Vec3 pz3 = o.transformPoint({0, 0, 1}) - p0;
+        Vec2 ax{px3.x, px3.z}, az{pz3.x, pz3.z};
+        Vec2 o0 = toOut(p0.x, p0.z);
+        Vec2 ex = toOut(p0.x + ax.x, p0.z + ax.y) - o0, ez = toOut(p0.x + az.x, p0.z + az.y) - o0;
+        Vec2 d{viewCentre.x - p0.x, viewCentre.y - p0.z};
+        float lx = ax.x * ax.x + ax.y * ax.y, lz = az.x * az.x + az.y * az.y;
+        Vec2 viewLocal{(d.x * ax.x + d.y * ax.y) / std::max(lx, 1e-6f),
+                       (d.x * az.x + d.y * az.y) / std::max(lz, 1e-6f)};
+        float scale = std::max(0.001f, std::min(ax.length(), az.length()));
+        return frameFor(o0, ex, ez, ppm, sun, viewLocal, viewRadiusM / scale);
+    }
+
     void drawWorld(Runtime& rt, Camera& cam) {
         // A tilted camera (the chase view) looks at the ground ahead of itself: the view centres
         // on that point a little below the middle, so the car sits in the clear part of the
@@ -508,7 +710,25 @@ struct Renderer::Impl {
                 break;
             }
         Pen pen(*this);
-        if (dressed) {
+        // The grounds at the bottom of the pile, which tiles can hold: surfaces and plain
+        // shapes without a label.
+        std::vector<Shape*> grounds;
+        for (Shape* s : shapes) {
+            if (!s->enabled() || s->obj().pendingDestroy()) continue;
+            const bool plain = s->look.empty() && !s->obj().get<Vehicle>();
+            if (s->order != 0 || !s->label.empty() ||
+                !(plain || s->look.compare(0, 8, "surface.") == 0))
+                break;
+            grounds.push_back(s);
+        }
+        const bool upright = std::fabs(sn) < 1e-6f && cs > 0;
+        bool tiled = false;
+        if (dressed && groundTiles && !fixedClear && upright)
+            tiled = drawGroundTiles(grounds, {cp.x, cp.z}, {cx, cy}, ppm, sun);
+        else
+            lastGroundKey = 0;  // tiles wait for two like frames in a row again
+        size_t tiledShapes = tiled ? grounds.size() : 0;
+        if (dressed && !tiled) {
             // The land round a dressed level is grass, with its grain fixed to the ground.
             const Vec2 o = toOut(0, 0);
             const LookFrame g = frameFor(o, toOut(1, 0) - o, toOut(0, 1) - o, ppm, sun,
@@ -547,6 +767,11 @@ struct Renderer::Impl {
         };
         for (Shape* s : shapes) {
             if (!s->enabled() || s->obj().pendingDestroy()) continue;
+            if (tiledShapes > 0) {  // in the tiles, which are in the same order
+                --tiledShapes;
+                if (report) ++report->shapes;
+                continue;
+            }
             if (!gridDone && s->order > 0) drawGrid();
             if (!marksDone && s->order > 1) drawMarks();
             Object& o = s->obj();
@@ -582,14 +807,9 @@ struct Renderer::Impl {
             }
             if (drawFittedCar(r, *s, o0, ex, ez)) continue;
             if (!s->look.empty()) {
-                // The middle of the view in the shape's own metres, for painters that cover
-                // only what shows.
-                Vec2 d{cp.x - p0.x, cp.z - p0.z};
-                float lx = ax.x * ax.x + ax.y * ax.y, lz = az.x * az.x + az.y * az.y;
-                Vec2 viewLocal{(d.x * ax.x + d.y * ax.y) / std::max(lx, 1e-6f),
-                               (d.x * az.x + d.y * az.y) / std::max(lz, 1e-6f)};
-                float scale = std::max(0.001f, std::min(ax.length(), az.length()));
-                LookFrame f = frameFor(o0, ex, ez, ppm, sun, viewLocal, viewRadius / ppm / scale);
+                // With the middle of the view in the shape's own metres, for painters that
+                // cover only what shows.
+                LookFrame f = shapeFrame(*s, toOut, ppm, sun, {cp.x, cp.z}, viewRadius / ppm);
                 pen.who = s->look + ", object " + o.name;
                 drawWorldLook(pen, *s, f);
                 drawLabel(*s, hx, hz, ppm, centre);
@@ -1068,6 +1288,11 @@ void Renderer::setArtDir(const std::string& dir) {
 
 void Renderer::setBlendEveryFill(bool on) {
     impl_->blendEveryFill = on;
+}
+
+void Renderer::setGroundTiles(bool on) {
+    impl_->groundTiles = on;
+    if (!on) impl_->dropTiles();
 }
 
 void Renderer::setClearColor(Color c) {

@@ -31,6 +31,7 @@ struct DrawReport {
     std::vector<std::string> overlayTexts;  // texts of the overlays (frame rate, inspector)
     int shapes = 0;
     int uiObjects = 0;
+    int groundTiles = 0;  // ground tiles copied instead of painting the grounds
     bool camera = false;
 };
 
@@ -56,6 +57,9 @@ class Renderer {
     // Opaque fills overwrite what is under them, which the software renderer does far faster
     // than mixing. On: every fill is mixed, the slow way, to compare pictures against.
     void setBlendEveryFill(bool on);
+    // On (the default): the grounds of a dressed level are painted once into tiles fixed to the
+    // world and copied each frame. Off: painted directly every frame, to compare pictures against.
+    void setGroundTiles(bool on);
     // Where the drawings of the world (content/art) are read from; the source tree's by default.
     void setArtDir(const std::string& dir);
 

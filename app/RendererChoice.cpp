@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/Text.hpp"
+
 namespace {
 // A graphics device the kernel knows of. Without one every "accelerated" renderer is a software
 // OpenGL stack: a hundred megabytes of it to draw what SDL's own software renderer draws.
@@ -40,9 +42,7 @@ RendererChoice softwareRenderer(SDL_Window* window, const std::string& why) {
 }  // namespace
 
 bool isSoftwareRasterizer(const std::string& glRendererName) {
-    std::string n = glRendererName;
-    std::transform(n.begin(), n.end(), n.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    const std::string n = lowerAscii(glRendererName);
     for (const char* soft :
          {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
         if (n.find(soft) != std::string::npos) return true;

@@ -16,7 +16,7 @@ struct RendererOffscreen::Sdl {
 
 RendererOffscreen::RendererOffscreen(int width, int height, std::string fontDir)
     : sdl_(std::make_unique<Sdl>()), width_(width), height_(height) {
-    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!sdl_->surface) {
         error_ = std::string("cannot make a drawing surface: ") + SDL_GetError();
         return;

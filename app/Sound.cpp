@@ -12,16 +12,12 @@
 
 #include "engine/Prefs.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Text.hpp"
 #include "engine/Vehicle.hpp"
 
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr int kEngineChannel = 0;  // reserved: the live engine tone
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 struct Tone {
     float freq, start, length, gain;
@@ -169,7 +165,7 @@ const std::string& Sound::problem() const {
 }
 
 Sound::Clip Sound::clipFor(const std::string& clipName) {
-    std::string n = lower(clipName);
+    std::string n = lowerAscii(clipName);
     auto has = [&](const char* w) { return n.find(w) != std::string::npos; };
     if (n.empty()) return Clip::None;
     if (has("engine") || has("motor")) return Clip::Engine;

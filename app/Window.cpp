@@ -27,6 +27,7 @@
 #include "engine/Describe.hpp"
 #include "engine/Device.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Text.hpp"
 #include "engine/Widgets.hpp"
 #include "game/analytics/FpsCount.hpp"
 
@@ -66,11 +67,6 @@ SDL_Rect fitCanvas(int canvasW, int canvasH, int outW, int outH) {
 double now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 // The topmost shown UI object under a point that carries T (and is not hidden behind a picture
@@ -241,8 +237,8 @@ class Window {
         // when SDL_VIDEODRIVER asks for it by name (the tests' stand-in for a display).
         const char* driver = SDL_GetCurrentVideoDriver();
         std::string asked = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
-        if (driver && (lower(driver) == "offscreen" || lower(driver) == "dummy") &&
-            lower(asked).find(lower(driver)) == std::string::npos) {
+        if (driver && (lowerAscii(driver) == "offscreen" || lowerAscii(driver) == "dummy") &&
+            lowerAscii(asked).find(lowerAscii(driver)) == std::string::npos) {
             const char* display = SDL_getenv("DISPLAY");
             std::fprintf(stderr,
                          "parkline: cannot open a window: no display answered%s%s%s.\n"

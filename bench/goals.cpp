@@ -9,6 +9,9 @@
 // under xvfb-run) and are left out without one.
 //
 //   bench_goals [--quick]      (release build: cmake --preset release)
+//   bench_goals --drawn MODE LEVEL [--png FILE] [--direct-ground]   the drawn frame of one level
+//   only (0-based),
+//                                                 for profiling, and its last picture
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
@@ -44,6 +47,8 @@ namespace {
 constexpr double kFrameUs = 1e6 / 60.0;
 constexpr float kDt = 1.0f / 60.0f;
 bool g_quick = false;
+bool g_directGround = false;  // --direct-ground: grounds painted every frame, not from tiles
+std::string g_png;            // where --drawn leaves its last picture, to see what was measured
 
 double nowUs() {
     return std::chrono::duration<double, std::micro>(
@@ -117,6 +122,7 @@ std::vector<double> frameSamples(int mode, int index, int frames, bool draw) {
     std::string scene = host.runtime()->activeScene();
     RendererOffscreen canvas(1280, 720);
     if (draw && !canvas.ok()) return out;
+    canvas.renderer().setGroundTiles(!g_directGround);
     out.reserve(static_cast<size_t>(frames));
     while (static_cast<int>(out.size()) < frames) {
         double t0 = cpuUs();
@@ -129,6 +135,7 @@ std::vector<double> frameSamples(int mode, int index, int frames, bool draw) {
         }
         out.push_back(t1 - t0);
     }
+    if (draw && !g_png.empty()) canvas.savePng(g_png);
     return out;
 }
 
@@ -383,10 +390,27 @@ void print() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    int drawnMode = -1, drawnLevel = 0;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) g_quick = true;
+        if (std::strcmp(argv[i], "--drawn") == 0 && i + 2 < argc) {
+            drawnMode = std::atoi(argv[i + 1]);
+            drawnLevel = std::atoi(argv[i + 2]);
+            i += 2;
+        }
+        if (std::strcmp(argv[i], "--direct-ground") == 0) g_directGround = true;
+        if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) g_png = argv[++i];
+    }
     spdlog::set_level(spdlog::level::err);
     registerAutopilotCommand();
+    if (drawnMode >= 0) {
+        auto d = frameSamples(drawnMode, drawnLevel, g_quick ? 120 : 600, true);
+        add({"frame drawn by the software renderer (1280x720), median, " +
+                 std::string(modeName(drawnMode)) + " level " + std::to_string(drawnLevel + 1),
+             quantile(d, 0.5), "µs", kFrameUs, "60 Hz frame", 0.25});
+        print();
+        return 0;
+    }
     std::vector<int> modes;
     for (int mode = 0; mode < 3; ++mode)
         if (modeExists(mode)) modes.push_back(mode);

@@ -62,10 +62,13 @@ inline float clamp01(float v) {
 inline float lerpf(float a, float b, float t) {
     return a + (b - a) * t;
 }
-// An angle in degrees brought into -180..180.
+// An angle in degrees brought into -180..180. By remainder, not by repeated steps: a yaw that has
+// run up over a long session (or a damaged stored one) must not cost a loop per turn.
 inline float wrapDeg(float d) {
-    while (d > 180.f) d -= 360.f;
-    while (d < -180.f) d += 360.f;
+    if (!std::isfinite(d)) return 0.f;
+    d = std::fmod(d, 360.f);
+    if (d > 180.f) d -= 360.f;
+    if (d < -180.f) d += 360.f;
     return d;
 }
 // v stepped towards target by at most maxDelta.

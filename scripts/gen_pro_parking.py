@@ -5,7 +5,10 @@ Every level stands in the same car park: an entrance lane, a wide aisle running 
 bays on both sides, a kerbside lane and, for the upper floor, a ramp to a deck. A level picks its
 bays in it, parks cars around them and records the way a careful driver takes.
 """
-import json, os
+import json, os, sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "levels", "tools"))
+from dressing import Ground, Planter, rect  # noqa: E402
 
 ROW_X = 7.75          # bay centres either side of the aisle (bay mouths at +-5)
 BAY_LEN = 5.5
@@ -177,10 +180,64 @@ def row_index(z):
     return ROW_Z.index(z)
 
 
+def dress(roads):
+    """Grounds and scenery round the car park, all clear of its lanes, bays and decks: a
+    footway round every lane, a plinth under the deck, hedges and lamps along the rows, trees
+    beyond."""
+    ground = Ground()
+    surfaces = []
+    for rd in roads:
+        x, z = rd["pos"]
+        w, l = rd["size"]
+        ground.area(rect(x, z, rd.get("yaw", 0), w, l))
+        if rd["kind"] == "deck" and w > 20:
+            # The deck stands on a structure a little larger than its floor.
+            surfaces.append({"kind": "concrete", "pos": [x, z], "size": [w + 3, l + 3],
+                             "color": [0.46, 0.46, 0.45]})
+        else:
+            surfaces.append({"kind": "pavement", "pos": [x, z], "yaw": rd.get("yaw", 0),
+                             "size": [w + 3, l + 3]})
+    plant = Planter(ground)
+    edge = ROW_X + BAY_LEN / 2
+    rows = (ROW_Z[0] - 1.5, ROW_Z[-1] + 1.5)
+    for side in (1, -1):
+        x = side * (edge + 3.2)
+        plant.row("hedge", [(x, z) for z in frange(rows[0] + 3, rows[1] - 3, 6)], 6, margin=1.0)
+        for z in frange(rows[0] + 6, rows[1], 15):
+            plant.one("lamp", side * (edge + 0.9), z, yaw=90 if side < 0 else 270, margin=0.5)
+        for off, kind, every in ((7.5, "tree", 8), (13.5, "pine", 7)):
+            x = side * (edge + off)
+            plant.row(kind, [(x, z) for z in frange(-44, 44, every)], every, margin=1.5)
+    # The entrance lane between trees, a bench and a bin by the pay station.
+    for side in (1, -1):
+        plant.row("tree", [(side * 10.5, z) for z in frange(-58, -46, 6)], 6, margin=1.2)
+        plant.row("bush", [(side * 7.4, z) for z in frange(-57, -47, 5)], 5, margin=0.8)
+    plant.one("bench", 8, -40, yaw=270, margin=1.0)
+    plant.one("bin", 8, -37.5, margin=1.0)
+    # Round the deck and the top of the car park.
+    for side in (1, -1):
+        plant.row("tree", [(side * 25, z) for z in frange(50, 94, 8)], 8, margin=1.5)
+        plant.row("hedge", [(side * 7.5, z) for z in frange(48, 62, 6)], 6, margin=1.0)
+    plant.row("pine", [(x, 100) for x in frange(-24, 24, 7)], 7, margin=1.5)
+    plant.row("flowerbed", [(x, -47.5) for x in frange(-16, -7, 4.5)], 4.5, margin=0.8)
+    plant.row("flowerbed", [(x, -47.5) for x in frange(7, 16, 4.5)], 4.5, margin=0.8)
+    return surfaces, plant.out
+
+
+def frange(a, b, step):
+    out = []
+    v = a
+    while v <= b + 1e-6:
+        out.append(v)
+        v += step
+    return out
+
+
 def level(mode, index, name, **kw):
     l = {"mode": mode, "index": index, "name": name, "timeOfDay": kw.pop("tod", "day"),
          "startPrompt": kw.pop("prompt", {"prompt": "none", "parkingCutscene": False, "hide": []})}
     l.update(kw)
+    l["surfaces"], l["decorations"] = dress(l.get("roads", []))
     # A bay the level asks for is never taken by a parked car.
     taken = [(sp["pos"][0], sp["pos"][1]) for sp in l.get("spots", [])]
     l["props"] = [pr for pr in l.get("props", [])

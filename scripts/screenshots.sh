@@ -131,3 +131,13 @@ shot forest-level "profile fresh" "pref int Mode 1" "pref float selectedLevel 22
 shot industrial-level "profile fresh" "pref int Mode 1" "pref float selectedLevel 3" \
     "boot \"Industrial Environment\"" "wait 1" "call GamePlayManager.pressContinue" "key up down" \
     "wait 2"
+# The road levels further on, driven there by the autopilot: a bend in the woods, a zebra by a
+# school, a T junction on the estate and the loading yard at the end of a delivery.
+shot forest-bend "profile fresh" "pref int Mode 2" "pref float selectedLevel2 8" \
+    "boot \"Open area Forest\"" "frames 2" "autopilot 22"
+shot forest-zebra "profile fresh" "pref int Mode 2" "pref float selectedLevel2 7" \
+    "boot \"Open area Forest\"" "frames 2" "autopilot 33"
+shot industrial-junction "profile fresh" "pref int Mode 2" "pref float selectedLevel2 5" \
+    "boot \"Industrial Environment\"" "frames 2" "autopilot 19"
+shot industrial-yard "profile fresh" "pref int Mode 2" "pref float selectedLevel2 5" \
+    "boot \"Industrial Environment\"" "frames 2" "autopilot 36"

@@ -10,13 +10,6 @@
 namespace {
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 
-float wrapDegrees(float d) {
-    d = std::fmod(d, 360.0f);
-    if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
-    return d;
-}
-
 // Corners of a rectangle, counter-clockwise seen from above, in world (x, z).
 void cornersOf(const GroundRect& r, Vec2 out[4]) {
     const float c = std::cos(r.yaw * kDegToRad), s = std::sin(r.yaw * kDegToRad);
@@ -79,7 +72,7 @@ BayFit fitInBay(const GroundRect& bay, const GroundRect& vehicle, const BayRule&
     fit.fractionInside = area > 0 ? std::clamp(polygonArea(poly, n) / area, 0.0f, 1.0f) : 0.0f;
 
     const float wanted = bay.yaw + (rule.reverse ? 180.0f : 0.0f);
-    fit.angleOffAxis = std::fabs(wrapDegrees(vehicle.yaw - wanted));
+    fit.angleOffAxis = std::fabs(wrapDeg(vehicle.yaw - wanted));
     fit.parked = cornersIn && fit.angleOffAxis <= rule.maxAngle;
     return fit;
 }

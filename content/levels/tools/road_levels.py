@@ -14,11 +14,15 @@ import math
 import os
 import random
 
+from dressing import Ground, Planter, ahead_of, rect, right_of
+
 LANE = 1.75  # the driving lane's centre, right of the road's centre line
 ROAD_W = 7.0
 ASPHALT = [0.26, 0.27, 0.29]
 WHITE = [0.95, 0.95, 0.95]
 YELLOW = [1.0, 0.8, 0.1]
+BIKE_RED = [0.45, 0.22, 0.2]
+FOOTWAY = 2.7  # the estate's footways, kerb to wall
 
 
 def r1(v):
@@ -98,6 +102,9 @@ class Level:
         self.heading = heading
         self.signs, self.crossings, self.lights, self.traffic = [], [], [], []
         self.tutorials, self.props, self.surfaces = [], [], []
+        self.markings, self.decorations = [], []
+        self.paint = []  # (what, s, length): where the road's paint and furniture follow the rules
+        self.yard = None
         self.holds = {}  # s -> dict of route point extras
         self.slow = []  # (s0, s1, kmh)
         self.features = []
@@ -133,12 +140,14 @@ class Level:
         self.teach("Stop", s)
         extra = {"zebra": zebra} if zebra else {}
         self.sign("StopSign", "stop%d" % s, s, [3.5, 6], **extra)
+        self.paint.append(("stop", s, 0))
         self.hold(s, stop=1.5, **({"waitClear": zebra} if zebra else {}))
         self.slow.append((s - 20, s + 4, 12))
 
     def yield_(self, s):
         self.teach("Yield", s)
         self.sign("YieldSign", "yield%d" % s, s, [3.5, 8])
+        self.paint.append(("yield", s, 0))
         self.hold(s, stop=0.5)
         self.slow.append((s - 20, s + 4, 14))
 
@@ -158,6 +167,7 @@ class Level:
             walkers.append({"path": [[r1(a[0]), r1(a[1])], [r1(b[0]), r1(b[1])]], "speed": 1.4 - 0.15 * p})
         self.crossings.append({"name": name, "pos": [r1(x), r1(z)], "yaw": r1(h + 90), "size": [3, 7],
                                "people": walkers})
+        self.paint.append(("zebra", s, 0))
         self.stop(s - 5.5, zebra=name)
 
     def limit(self, s, kmh):
@@ -168,18 +178,22 @@ class Level:
     def school(self, s, length=30):
         self.teach("School_Speed_Limit_20", s)
         self.sign("SchoolSpeedLimit", "school%d" % s, s, [3.5, 4], limit=20)
+        self.paint.append(("school", s, length))
         self.slow.append((s - 25, s + length, 16))
 
     def bike(self, s, length=30):
         self.teach("Bike_Path_Only", s)
         self.sign("BikePathOnly", "bikePath%d" % s, s + length / 2, [1.6, length], offset=4.4)
+        self.paint.append(("bike", s, length))
 
     def double_line(self, s, length=34):
         self.sign("DoubleLine", "doubleLine%d" % s, s + length / 2, [0.4, length], offset=0)
+        self.paint.append(("double", s, length))
 
     def no_pass(self, s, length=34, line=True):
         self.teach("DonotPass", s)
         self.sign("DonotPassSign", "noPass%d" % s, s + length / 2, [3.0, length], offset=-LANE)
+        self.paint.append(("double", s, length))
         if line:
             self.double_line(s, length)
 
@@ -207,14 +221,17 @@ class Level:
         self.lights.append({"name": "light%d" % s, "pos": [r1(x), r1(z)], "yaw": r1(h), "size": [3.5, 10],
                             "phases": [{"light": lamps[l], "seconds": t} for l, t in phases]})
         self.hold(s - 2.5, waitGreen="light%d" % s)
+        self.paint.append(("light", s - 2.5, 0))
         self.slow.append((s - 18, s + 4, 14))
 
     def box(self, s):
         self.sign("DonotBlock", "box%d" % s, s, [3.5, 6])
+        self.paint.append(("box", s, 6))
 
     def no_parking(self, s, length=24):
         self.teach("NoParking", s)
         self.sign("NoParkingSign", "noParking%d" % s, s + length / 2, [3.5, length])
+        self.paint.append(("noParking", s, length))
 
     def no_entry(self, turn_i=0):
         # The arm of the last T junction the route does not take is one-way against it.
@@ -225,6 +242,7 @@ class Level:
         rx, rz = math.cos(math.radians(h)), -math.sin(math.radians(h))
         cx, cz = x + fx * 9 + rx * sign * 11, z + fz * 9 + rz * sign * 11
         self.teach("DoNotEnter", s - 4)
+        self.paint.append(("oneWay", turn_i, 0))
         # On the arm's lane that would lead away from the junction: the no-entry side.
         lx, lz = cx - fx * LANE * sign, cz - fz * LANE * sign
         self.signs.append({"type": "DonotEnterSign", "name": "noEntry%d" % s, "pos": [r1(lx), r1(lz)],
@@ -282,8 +300,7 @@ class Level:
         fx, fz = fwd(h)
         rx, rz = math.cos(math.radians(h)), -math.sin(math.radians(h))
         # The yard at the road's end.
-        self.surfaces.append({"pos": [r1(x + fx * 12 + rx * 3), r1(z + fz * 12 + rz * 3)], "yaw": r1(h),
-                              "size": [18, 28], "color": ASPHALT})
+        self.yard = (x + fx * 12 + rx * 3, z + fz * 12 + rz * 3, h, 18, 28)
         pts = []
         if self.finish == "forward":
             bx, bz = x + fx * 9, z + fz * 9
@@ -315,60 +332,386 @@ class Level:
                                    "size": [1.9, 4.4], "color": [0.2 + 0.3 * i, 0.3, 0.6]})
         return pts
 
+    # ---- the look: grounds, paint and what stands around
+
+    def at(self, p, offset, along=0.0):
+        x, z, h = p
+        rx, rz = right_of(h)
+        fx, fz = ahead_of(h)
+        return [r1(x + rx * offset + fx * along), r1(z + rz * offset + fz * along)]
+
+    def band(self, kind, path, off0, off1, color=None, out=None):
+        """Ground from off0 to off1 across the path (right of its centre is positive): one
+        rectangle for each straight stretch, slices of two metres round the bends."""
+        out = self.surfaces if out is None else out
+        i = 0
+        while i < len(path) - 1:
+            j = i + 1
+            if abs(path[j][2] - path[i][2]) < 1e-6:
+                while j + 1 < len(path) and abs(path[j + 1][2] - path[i][2]) < 1e-6:
+                    j += 1
+                (x0, z0, h), (x1, z1, _) = path[i], path[j]
+                mid = self.at(((x0 + x1) / 2, (z0 + z1) / 2, h), (off0 + off1) / 2)
+                d = {"kind": kind, "pos": mid, "yaw": r1(h),
+                     "size": [r1(off1 - off0), r1(math.hypot(x1 - x0, z1 - z0) + 0.3)]}
+            else:
+                j = min(i + 2, len(path) - 1)
+                d = {"kind": kind, "points": [self.at(path[i], off0), self.at(path[i], off1),
+                                              self.at(path[j], off1), self.at(path[j], off0)]}
+            if color:
+                d["color"] = color
+            out.append(d)
+            i = j
+
+    def paint_along(self, kind, path, s0, s1, offset, width=0.12, color=None, chord=6):
+        """A line along the path from sample s0 to s1: one stroke a straight, chords round bends
+        (a dashed chord is one dash and one gap long)."""
+        i, s1 = max(0, int(math.ceil(s0))), min(len(path) - 1, int(s1))
+        while i < s1:
+            j = i + 1
+            if abs(path[j][2] - path[i][2]) < 1e-6:
+                while j < s1 and abs(path[j + 1][2] - path[i][2]) < 1e-6:
+                    j += 1
+            else:
+                j = min(s1, i + chord)
+            self.mark(kind, self.at(path[i], offset), self.at(path[j], offset), width, color)
+            i = j
+
+    def mark(self, kind, a, b, width=0.12, color=None):
+        d = {"kind": kind, "from": a, "to": b, "width": width}
+        if color:
+            d["color"] = color
+        self.markings.append(d)
+
+    def mark_at(self, kind, p, offset, along, yaw, size, **extra):
+        d = {"kind": kind, "pos": self.at(p, offset, along), "yaw": r1(yaw % 360), "size": size}
+        d.update(extra)
+        self.markings.append(d)
+
+    def arm_paths(self):
+        """Every junction's other road as a straight path, with the turn it belongs to, and the
+        approach carried a few metres on so the mouth of the junction is square."""
+        out = []
+        for (s, side, kind), (x, z, yaw, length) in zip(self.road.turns, self.road.extra):
+            fx, fz = ahead_of(yaw)
+            path = [(x - fx * length / 2, z - fz * length / 2, yaw), (x + fx * length / 2, z + fz * length / 2, yaw)]
+            px, pz, h = self.road.pose(s)
+            ax, az = ahead_of(h)
+            stub = [(px, pz, h), (px + ax * 6, pz + az * 6, h)]
+            out.append(((s, side, kind), path, stub))
+        return out
+
     def draw(self, rng, trees):
+        forest = self.scene == "forest"
         road = self.road
+        main = road.pts
         n = road.s_end()
-        for s in range(0, n, 3):
-            x, z, h = road.pose(s + 1.5)
-            self.surfaces.append({"pos": [r1(x), r1(z)], "yaw": r1(h), "size": [ROAD_W, 3.6], "color": ASPHALT})
-        no_dash = set()
-        for sg in self.signs:
-            if sg["type"] == "DoubleLine":
-                no_dash.add(sg["name"])
-        for s in range(2, n - 2, 8):
-            x, z, h = road.pose(s)
-            self.surfaces.append({"kind": "line", "pos": [r1(x), r1(z)], "yaw": r1(h), "size": [0.15, 3],
-                                  "color": WHITE})
-        for (x, z, yaw, length) in road.extra:
-            fx, fz = fwd(yaw)
-            for k in range(int(length / 4)):
-                d = -length / 2 + 2 + 4 * k
-                self.surfaces.append({"pos": [r1(x + fx * d), r1(z + fz * d)], "yaw": r1(yaw),
-                                      "size": [ROAD_W, 4.6], "color": ASPHALT})
-        centre = [(p[0], p[1]) for p in road.pts[::2]]
-        for (x, z, yaw, length) in road.extra:
-            fx, fz = fwd(yaw)
-            centre += [(x + fx * d, z + fz * d) for d in range(-int(length / 2), int(length / 2), 2)]
-        placed = 0
-        tries = 0
-        while placed < trees and tries < trees * 40:
+        half = ROAD_W / 2
+        arms = self.arm_paths()
+        # The road comes from somewhere: carried on behind the start, past the screen's edge.
+        x0, z0, h0 = main[0]
+        bx, bz = ahead_of(h0)
+        tail = [(x0 - bx * 16, z0 - bz * 16, h0), (x0, z0, h0)]
+        paths = [main, tail] + [a[1] for a in arms] + [a[2] for a in arms]
+        yx, yz, yh, yw, yl = self.yard
+
+        # Grounds: verges or footways under everything, then the bike lanes, then the road.
+        if forest:
+            for p in paths:
+                self.band("gravel", p, -half - 1.2, half + 1.2)
+            self.surfaces.append({"kind": "gravel", "pos": [r1(yx), r1(yz)], "yaw": r1(yh), "size": [yw + 3, yl + 3]})
+        else:
+            for p in paths:
+                self.band("pavement", p, half, half + FOOTWAY)
+                self.band("pavement", p, -half - FOOTWAY, -half)
+            self.surfaces.append({"kind": "pavement", "pos": [r1(yx), r1(yz)], "yaw": r1(yh),
+                                  "size": [yw + 2 * FOOTWAY, yl + 2 * FOOTWAY]})
+        aprons = len(self.surfaces)  # forecourts go here, under the roads
+        bikes = [(s0, s0 + ln) for what, s0, ln in self.paint if what == "bike"]
+        for s0, s1 in bikes:
+            self.band("asphalt", main[int(s0):int(s1) + 1], half, half + 1.8, color=BIKE_RED)
+        for p in paths:
+            self.band("road", p, -half, half)
+        self.surfaces.append({"kind": "asphalt", "pos": [r1(yx), r1(yz)], "yaw": r1(yh), "size": [yw, yl]})
+
+        self.draw_paint(arms, bikes)
+        edge = half - 0.3
+        self.mark("dashed", self.at(tail[0], 0), self.at(tail[1], 0))
+        for side in (-1, 1):
+            self.mark("line", self.at(tail[0], side * edge), self.at(tail[1], side * edge))
+
+        # What stands around, kept clear of every lane, bike lane and the yard.
+        ground = Ground()
+        for p in paths:
+            i = 0
+            while i < len(p) - 1:
+                j = i + 1
+                while j + 1 < len(p) and abs(p[j + 1][2] - p[i][2]) < 1e-6 and abs(p[j][2] - p[i][2]) < 1e-6:
+                    j += 1
+                ground.band(p[i], p[j], half)
+                i = j
+        for s0, s1 in bikes:
+            ground.band(self.at(main[int(s0)], half + 0.9), self.at(main[min(n, int(s1))], half + 0.9), 0.9)
+        ground.area(rect(yx, yz, yh, yw, yl))
+        plant = Planter(ground)
+        if forest:
+            self.woods(plant, rng, trees, arms)
+        else:
+            self.estate(plant, rng, arms, aprons)
+        self.decorations = plant.out
+
+    def draw_paint(self, arms, bikes):
+        road = self.road
+        main = road.pts
+        n = road.s_end()
+        half = ROAD_W / 2
+        edge = half - 0.3
+        centre = ["dashed"] * (n + 1)
+        left = [True] * (n + 1)
+        right = [True] * (n + 1)
+
+        def clear(line, a, b, what=None):
+            for i in range(max(0, int(a)), min(n, int(b)) + 1):
+                line[i] = what
+
+        for (s, side, kind), path, stub in arms:
+            arc = int(math.radians(90 if kind == "T" else 35) * (9 if kind == "T" else 22))
+            clear(centre, s - 3, s + arc + 2)
+            # Round the bend only the inside kerb keeps its line; the outside is the other road.
+            clear(left if side == "right" else right, s + 1, s + arc + 1, False)
+        for what, s, ln in self.paint:
+            if what == "double":
+                clear(centre, s, s + ln, "double")
+            elif what == "zebra":
+                clear(centre, s - 2, s + 2)
+            elif what == "box":
+                clear(centre, s - 3, s + 3)
+            elif what == "noParking":
+                clear(right, s, s + ln, False)
+        clear(centre, n - 2, n)
+        clear(left, n - 1, n, False)
+        clear(right, n - 1, n, False)
+
+        def runs(line, kind_of, offset, **kw):
+            i = 0
+            while i <= n:
+                j = i
+                while j + 1 <= n and line[j + 1] == line[i]:
+                    j += 1
+                if kind_of(line[i]):
+                    self.paint_along(kind_of(line[i]), main, i, j, offset, **kw)
+                i = j + 1
+
+        runs(centre, lambda v: v, 0, width=0.12)
+        runs(left, lambda v: "line" if v else None, -edge, width=0.12, chord=4)
+        runs(right, lambda v: "line" if v else None, edge, width=0.12, chord=4)
+
+        for (s, side, kind), path, stub in arms:
+            (ax, az, yaw), _ = path[0], path[1]
+            length = math.hypot(path[1][0] - ax, path[1][1] - az)
+            turn = 1 if side == "right" else -1
+            p0 = road.pose(s)
+            if kind == "T":
+                # t runs out along the arm the route does not take, from the middle of the crossing.
+                cx, cz = self.at(p0, 0, 9)
+                ux, uz = right_of(p0[2])
+                ux, uz = -turn * ux, -turn * uz
+                fx, fz = ahead_of(p0[2])
+
+                def pt(t, lat):
+                    return [r1(cx + ux * t + fx * lat), r1(cz + uz * t + fz * lat)]
+                far = length / 2
+                self.mark("dashed", pt(4.5, 0), pt(far, 0))
+                self.mark("line", pt(half + 0.3, -edge), pt(far, -edge))
+                self.mark("line", pt(-9, edge), pt(far, edge))
+                self.mark("line", self.at(p0, -turn * edge), self.at(p0, -turn * edge, 9 - half - 0.3))
+                self.mark_at("arrow", p0, LANE, -14, p0[2], [1.5, 5], label=side)
+                one_way = any(w == "oneWay" and road.turns[i][0] == s for w, i, _ in self.paint)
+                if one_way:
+                    back = math.degrees(math.atan2(-ux, -uz))
+                    for t in (12, 22):
+                        for lat in (-LANE, LANE):
+                            x, z = pt(t, lat)
+                            self.markings.append({"kind": "arrow", "pos": [x, z], "yaw": r1(back % 360),
+                                                  "size": [1.5, 5]})
+            else:
+                # The branch not taken goes on ahead; paint its far half and its outer kerb.
+                p = [(ax, az, yaw), path[1]]
+                self.mark("dashed", self.at(p[0], 0, length / 2 + 2), self.at(p[1], 0))
+                self.mark("line", self.at(p[0], -turn * edge, 1), self.at(p[1], -turn * edge))
+                self.mark("line", self.at(p[0], turn * edge, length / 2 + 3), self.at(p[1], turn * edge))
+                self.mark_at("arrow", p0, LANE, -14, p0[2], [1.5, 5], label=side)
+
+        for what, s, ln in self.paint:
+            p = road.pose(s)
+            h = p[2]
+            if what in ("stop", "light"):
+                self.mark("stop", self.at(p, 0.15, 2.8), self.at(p, half - 0.15, 2.8), 0.4)
+                if what == "stop":
+                    self.mark_at("text", p, LANE, -4, h, [3.0, 2.2], label="STOP")
+            elif what == "yield":
+                for along in (2.8, 3.6):
+                    for k in range(4):
+                        o = 0.35 + k * 0.85
+                        self.mark("line", self.at(p, o, along), self.at(p, o + 0.5, along), 0.3)
+            elif what == "zebra":
+                self.mark_at("zebra", p, 0, 0, h, [ROAD_W - 0.4, 3])
+            elif what == "box":
+                self.mark_at("hatch", p, 0, 0, h, [ROAD_W - 0.4, 6], color=YELLOW)
+            elif what == "noParking":
+                self.mark_at("hatch", p, edge - 0.35, ln / 2, h, [0.9, ln], color=YELLOW)
+                self.mark_at("text", p, LANE, 3, h, [2.8, 0.9], label="NO PARKING", color=YELLOW)
+            elif what == "school":
+                self.mark_at("text", p, LANE, 6, h, [3.0, 1.3], label="SCHOOL", color=YELLOW)
+            elif what == "bike":
+                self.paint_along("line", road.pts, s, s + ln, half + 1.65, width=0.1, chord=4)
+                for along in range(4, int(ln) - 2, 12):
+                    self.mark_at("text", road.pose(s + along), half + 0.9, 0, road.pose(s + along)[2], [1.3, 0.7],
+                                 label="BIKE")
+
+        # The bays of the yard at the road's end: the level's own bay is painted by the game.
+        for sp in self.spots:
+            x, z = sp["pos"]
+            rx, rz = right_of(sp["yaw"])
+            for side in ((-1, 1) if self.finish == "forward" else (1,)):
+                self.markings.append({"kind": "bay", "pos": [r1(x + rx * side * 3.3), r1(z + rz * side * 3.3)],
+                                      "yaw": r1(sp["yaw"]), "size": [3.0, 5.5]})
+
+    def woods(self, plant, rng, trees, arms):
+        road = self.road
+        main = road.pts
+        paths = [main] + [a[1] for a in arms]
+        # Rows of trees and pines a little way off each verge, bushes nearer in places.
+        for p in paths:
+            for side in (-1, 1):
+                for kind, off, every, margin in (("tree", 9.6, 8, 1.2), ("pine", 15.5, 7, 1.2)):
+                    if kind == "tree" and rng.random() < 0.4:
+                        kind = "pine"
+                    self.rows(plant, p, kind, side * off, every, margin)
+                self.rows(plant, p, "bush", side * 6.6, 5, 0.8, keep=lambda: rng.random() < 0.35)
+        # And the wood beyond.
+        placed = tries = 0
+        n = road.s_end()
+        while placed < trees and tries < trees * 30:
             tries += 1
             s = rng.uniform(0, n)
-            x, z, h = road.pose(s)
-            side = rng.choice([-1, 1])
-            off = rng.uniform(8, 22) * side
-            tx, tz = x + math.cos(math.radians(h)) * off, z - math.sin(math.radians(h)) * off
-            if abs(tx) > 96 or abs(tz) > 96:
-                continue
-            if min((tx - cx) ** 2 + (tz - cz) ** 2 for cx, cz in centre) < 7.5 ** 2:
-                continue
-            bx, bz = self.start
-            if (tx - bx) ** 2 + (tz - bz) ** 2 < 10 ** 2:
-                continue
-            self.surface_tree(tx, tz, rng)
-            placed += 1
+            off = rng.uniform(18, 34) * rng.choice([-1, 1])
+            x, z = self.at(road.pose(s), off)
+            kind = rng.choice(["tree", "pine", "pine"])
+            size = rng.uniform(0.85, 1.3)
+            usual = 5 if kind == "tree" else 3.5
+            if plant.one(kind, x, z, size=(usual * size, usual * size), margin=3, alone=True):
+                placed += 1
+        # Lamps where people are: the school zone and either end of a zebra.
+        for what, s, ln in self.paint:
+            if what == "school":
+                for along in range(0, int(ln) + 1, 15):
+                    p = road.pose(s + along)
+                    for side in (-1, 1):
+                        x, z = self.at(p, side * 5.8)
+                        plant.one("lamp", x, z, yaw=p[2] - side * 90, margin=1.5)
+            elif what == "zebra":
+                p = road.pose(s)
+                for side in (-1, 1):
+                    x, z = self.at(p, side * 5.6, -2.2)
+                    plant.one("lamp", x, z, yaw=p[2] - side * 90, margin=1.5)
+        # A bench and a bin by the car park at the end.
+        yx, yz, yh, yw, yl = self.yard
+        x, z = self.at((yx, yz, yh), yw / 2 + 3)
+        plant.one("bench", x, z, yaw=yh - 90, margin=1.5)
+        x, z = self.at((yx, yz, yh), yw / 2 + 3, 2)
+        plant.one("bin", x, z, margin=1.5)
 
-    def surface_tree(self, x, z, rng):
-        if self.scene == "forest":
-            size = rng.uniform(3.5, 6.5)
-            g = rng.uniform(0.28, 0.42)
-            self.surfaces.append({"kind": "circle", "pos": [r1(x), r1(z)], "size": [r1(size), r1(size)],
-                                  "color": [0.1, r1(g), 0.12], "over": True})
-        else:
-            w, l = rng.uniform(6, 12), rng.uniform(6, 12)
-            c = rng.uniform(0.45, 0.62)
-            self.surfaces.append({"pos": [r1(x), r1(z)], "yaw": r1(self.road.pose(0)[2]), "size": [r1(w), r1(l)],
-                                  "color": [r1(c), r1(c * 0.95), r1(c * 0.9)], "over": True})
+    def rows(self, plant, path, kind, offset, every, margin, keep=None):
+        """One row along each straight stretch of the path, and single ones round the bends."""
+        i = 0
+        while i < len(path) - 1:
+            j = i + 1
+            while j + 1 < len(path) and abs(path[j + 1][2] - path[i][2]) < 1e-6 and abs(path[j][2] - path[i][2]) < 1e-6:
+                j += 1
+            (x0, z0, h), (x1, z1, _) = path[i], path[j]
+            length = math.hypot(x1 - x0, z1 - z0)
+            if j == i + 1 and length < 2:
+                # A bend: one now and then.
+                if i % every == 0 and (keep is None or keep()):
+                    x, z = self.at(path[i], offset)
+                    plant.one(kind, x, z, margin=margin)
+            elif length >= every and (keep is None or keep()):
+                k = int(length / every)
+                pts = [tuple(self.at((x0, z0, h), offset, (length - k * every) / 2 + every * m)) for m in range(k + 1)]
+                plant.row(kind, pts, every, margin=margin)
+            i = j
+
+    def estate(self, plant, rng, arms, aprons):
+        road = self.road
+        main = road.pts
+        half = ROAD_W / 2
+        paths = [main] + [a[1] for a in arms]
+        forecourts = []
+        roofs = [[0.44, 0.46, 0.5], [0.52, 0.45, 0.42], [0.5, 0.5, 0.47], [0.38, 0.42, 0.46], [0.56, 0.52, 0.44]]
+        for p in paths:
+            i = 0
+            while i < len(p) - 1:
+                j = i + 1
+                while j + 1 < len(p) and abs(p[j + 1][2] - p[i][2]) < 1e-6 and abs(p[j][2] - p[i][2]) < 1e-6:
+                    j += 1
+                (x0, z0, h), (x1, z1, _) = p[i], p[j]
+                length = math.hypot(x1 - x0, z1 - z0)
+                if length < 12:
+                    i = j
+                    continue
+                start = (x0, z0, h)
+                for side in (-1, 1):
+                    # Street lamps on the footway, staggered from one side to the other.
+                    t = 6 + (9 if side < 0 else 0)
+                    while t < length - 2:
+                        x, z = self.at(start, side * (half + FOOTWAY - 0.6), t)
+                        plant.one("lamp", x, z, yaw=h - side * 90, margin=1.2)
+                        t += 18
+                    # Warehouses and sheds behind the footway, each on its own forecourt.
+                    t = rng.uniform(2, 8)
+                    while t < length - 8:
+                        ln = rng.uniform(12, 26)
+                        depth = rng.uniform(9, 18)
+                        gap = rng.uniform(3, 7)
+                        along = t + ln / 2
+                        back = half + FOOTWAY + gap + depth / 2
+                        x, z = self.at(start, side * back, along)
+                        if plant.one("building", x, z, yaw=h, size=(depth, ln), color=rng.choice(roofs),
+                                     margin=2.5, alone=True):
+                            fx, fz = self.at(start, side * (half + FOOTWAY + (gap + depth) / 2), along)
+                            court = {"kind": "concrete", "pos": [fx, fz], "yaw": r1(h),
+                                     "size": [r1(gap + depth + 0.5), r1(ln + 3)]}
+                            if plant.ground.clearance(rect(fx, fz, h, gap + depth + 0.5, ln + 3)) > 0.5:
+                                forecourts.append(court)
+                            # A hedge along the forecourt's edge now and then, the gateway left open.
+                            if rng.random() < 0.4:
+                                a = self.at(start, side * (half + FOOTWAY + 0.9), t + 1)
+                                b = self.at(start, side * (half + FOOTWAY + 0.9), t + ln * 0.55)
+                                plant.row("hedge", [tuple(a), tuple(b)] if ln < 12 else
+                                          [tuple(self.at(start, side * (half + FOOTWAY + 0.9), t + 1 + 6 * m))
+                                           for m in range(int(ln * 0.55 / 6) + 1)], 6, yaw=h, margin=1.2)
+                        t += ln + rng.uniform(4, 10)
+                i = j
+        self.surfaces[aprons:aprons] = forecourts
+        # A bus shelter, a bench and a planter or two on the first long footway.
+        p = road.pose(14)
+        for along, kind in ((0, "shelter"), (3.2, "bin"), (-3.4, "planter"), (9, "planter"), (-18, "hydrant")):
+            x, z = self.at(p, half + FOOTWAY - 1.1, along)
+            plant.one(kind, x, z, yaw=p[2] if kind == "shelter" else None, margin=1.0)
+        # Round the yard at the end: barriers at the back, cones at its corners.
+        yx, yz, yh, yw, yl = self.yard
+        y = (yx, yz, yh)
+        for k in range(-3, 4):
+            x, z = self.at(y, k * 2.4, yl / 2 + 1.4)
+            plant.one("barrier", x, z, yaw=yh, margin=0.6)
+        for sx in (-1, 1):
+            for sz in (-1, 1):
+                x, z = self.at(y, sx * (yw / 2 + 1.0), sz * (yl / 2 + 1.0))
+                plant.one("cone", x, z, margin=0.5)
+        for along in (-8, 0, 8):
+            x, z = self.at(y, yw / 2 + FOOTWAY + 1.5, along)
+            plant.one("planter", x, z, margin=1.0)
 
     def to_json(self, rng, trees):
         self.curve_signs()
@@ -389,6 +732,8 @@ class Level:
             if val:
                 d[key] = val
         d["surfaces"] = self.surfaces
+        d["markings"] = self.markings
+        d["decorations"] = self.decorations
         d["route"] = route
         if self.careless:
             breaks, make = self.careless

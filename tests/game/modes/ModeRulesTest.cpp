@@ -53,7 +53,9 @@ TEST(ExpertLock, OpensAtTenAverageLevelsOrWhenNoVideoIsStillNeeded) {
         prefs->setInt("M3", c.m3);
         ModeRules::ExpertLock lock = ModeRules::evaluateExpertLock(*prefs);
         EXPECT_EQ(lock.locked, c.locked);
-        if (c.locked) EXPECT_EQ(lock.label, c.label);
+        if (c.locked) {
+            EXPECT_EQ(lock.label, c.label);
+        }
         EXPECT_EQ(prefs->getInt("M3"), c.m3After);
         EXPECT_EQ(prefs->getInt("UNlockOneTime"), 0) << "only a video or the result screen says so";
     }
