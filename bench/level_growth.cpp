@@ -1,6 +1,6 @@
 // How a frame's cost grows with a level's size. One level of road blocks (kerbs and walls as
 // static colliders, trigger volumes whose checkers run every frame, painted marks, a traffic car
-// on a loop) is built 1x, 4x and 16x as large, with a car driving through it; a second run keeps
+// on a loop) is built 1x to 32x as large, with a car driving through it; a second run keeps
 // the level 1x and adds the other 15x as inactive levels beside it, as a mode's scene holds its
 // other levels. Frame cost must grow no faster than the live content, and not at all with the
 // inactive content.
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         "| level | objects (live) | frame, median | per 1000 live objects | cost vs 1x | "
         "content vs 1x | teardown | teardown vs 1x |\n|---|---|---|---|---|---|---|---|\n");
     Result base;
-    for (int scale : {1, 4, 16}) {
+    for (int scale : {1, 2, 4, 8, 16, 32}) {
         Result r = measure(scale, 0);
         if (scale == 1) base = r;
         std::printf("| %2dx live | %d (%d) | %.1f µs | %.2f µs | %.2f | %.0f | %.2f ms | %.1f |\n",

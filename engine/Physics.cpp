@@ -72,6 +72,19 @@ class FixtureQuery : public b2QueryCallback {
         return true;
     }
 };
+
+// The trigger search's query: keeps only what could pair with one moving shape, judged from
+// Box2D's own records, so the walls a car passes are never looked up on the game's side.
+class PairQuery : public b2QueryCallback {
+  public:
+    std::vector<b2Fixture*> found;
+    const b2Body* body = nullptr;  // the querying shape's
+    bool sensor = false;           // whether the querying shape is a trigger
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->GetBody() != body && (sensor || f->IsSensor())) found.push_back(f);
+        return true;
+    }
+};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -102,6 +115,8 @@ struct Collider::Internals {
     Rigidbody* owner_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when there is no Rigidbody above
+    int chunk_ = -1;                // or the shared static body it is a fixture of
+    bool ownBody_ = false;          // has moved once: from then on it keeps a body of its own
     uint64_t seq_ = 0;              // registration order, keeps dispatch deterministic
     size_t index_ = 0;              // place in the world's list of colliders while in the world
     // Shape as last built, to notice changes.
@@ -150,6 +165,7 @@ class PhysicsWorld final : public PhysicsSystem,
             c->in_->world_ = nullptr;
             c->in_->fixture_ = nullptr;
             c->in_->staticBody_ = nullptr;
+            c->in_->chunk_ = -1;
             c->in_->owner_ = nullptr;
             c->in_->inWorld_ = false;
         }
@@ -185,6 +201,13 @@ class PhysicsWorld final : public PhysicsSystem,
     struct Overlap {
         Collider* a;
         Collider* b;
+        // Both registration numbers, trigger side high: sorting and matching pairs reads no
+        // collider.
+        uint64_t order = 0;
+        uint64_t key() const {
+            uint64_t x = order >> 32, y = order & 0xffffffffu;
+            return x > y ? (x << 32) | y : (y << 32) | x;
+        }
     };
 
     // b2ContactListener / b2ContactFilter
@@ -201,6 +224,8 @@ class PhysicsWorld final : public PhysicsSystem,
     bool placedAsBefore(const Collider* c) const;
     void notePlacement(Collider* c);
     void destroyFixture(Collider* c);
+    b2Body* sharedStaticBody(Collider* c);
+    void carryTouches(Collider* c);
     void pushTransforms(float dt);
     void pullTransforms();
     void findOverlaps();
@@ -219,14 +244,57 @@ class PhysicsWorld final : public PhysicsSystem,
     // closes the gaps, so switching off or tearing down a whole level costs no search per object.
     std::vector<Rigidbody*> bodies_;
     std::vector<Collider*> colliders_;
+    // What each static collider of colliders_ (same index) was placed from, kept side by side so
+    // the step's look for moves reads one compact record, the collider and its object, and no
+    // other memory for a wall that stands still. Parents are shared by neighbours in registration
+    // order (a block's kerbs), so the verdict on the last parent checked is kept for the step.
+    struct Placed {
+        const Object* object = nullptr;
+        const Object* parent = nullptr;
+        Vec3 position{};
+        Quat rotation{};
+        Vec3 scale{};
+        Vec3 center{};
+        Vec2 size{};
+        uint64_t topology = 0;
+        bool trigger = false;
+        bool valid = false;  // static, with a fixture built from exactly this
+    };
+    std::vector<Placed> placed_;
+    const Object* checkedParent_ = nullptr;
+    bool checkedParentStill_ = false;
+    bool staticPlacedAsBefore(size_t index, const Collider* c);
+    bool chainAsBefore(const Collider* c, size_t from) const;
+    void forgetPlacement(const Collider* c) {
+        size_t i = c->in_->index_;
+        if (i < colliders_.size() && colliders_[i] == c) placed_[i].valid = false;
+    }
     bool gaps_ = false;
     void closeGaps();
+    // Static colliders that have never moved are fixtures of shared static bodies, a few dozen to
+    // a body: Box2D walks its whole list of bodies several times a step, and one body per wall
+    // made that walk grow with the level. A collider that moves leaves for a body of its own
+    // (moving a fixture means rebuilding it), so a turntable is one SetTransform a step.
+    static constexpr int kFixturesPerSharedBody = 32;
+    struct SharedBody {
+        b2Body* body = nullptr;
+        int fixtures = 0;
+    };
+    std::vector<SharedBody> shared_;
+    std::vector<int> freeShared_;
+    int openShared_ = -1;
+    // Touches of a collider that is leaving its shared body: Box2D ends them with the old fixture
+    // and begins them again with the new one, but nothing has touched or parted. The ends are
+    // dropped as they come; the begins of the next Box2D step are dropped against this list, and
+    // what is left on it after that step has really parted.
+    std::vector<Overlap> carried_;
+    bool droppingEnds_ = false;
     std::vector<Overlap> overlaps_;  // trigger pairs overlapping after the last step
     // Scratch kept between steps, so a step allocates nothing once the level has settled.
     std::vector<Overlap> nextOverlaps_;
     std::vector<uint64_t> keysBefore_, keysAfter_;
     std::vector<Component*> receivers_;
-    FixtureQuery query_;
+    PairQuery query_;
     std::vector<Event> events_;
     std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
     std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
@@ -272,6 +340,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
         // Every collider it owns is a fixture of it.
         for (b2Fixture* f = rb->in_->body_->GetFixtureList(); f; f = f->GetNext())
             if (Collider* c = colliderOf(f); c && c->in_->owner_ == rb) {
+                forgetPlacement(c);
                 c->in_->fixture_ = nullptr;
                 c->in_->owner_ = nullptr;
             }
@@ -288,9 +357,24 @@ void PhysicsWorld::addCollider(Collider* c) {
     c->in_->seq_ = nextSeq_++;
     c->in_->index_ = colliders_.size();
     colliders_.push_back(c);
+    placed_.emplace_back();
 }
 
 void PhysicsWorld::destroyFixture(Collider* c) {
+    forgetPlacement(c);
+    if (c->in_->chunk_ >= 0) {
+        const int k = c->in_->chunk_;
+        SharedBody& sb = shared_[k];
+        if (c->in_->fixture_) sb.body->DestroyFixture(c->in_->fixture_);
+        if (--sb.fixtures == 0) {
+            b2_.DestroyBody(sb.body);
+            sb.body = nullptr;
+            freeShared_.push_back(k);
+            if (openShared_ == k) openShared_ = -1;
+        }
+        c->in_->chunk_ = -1;
+        c->in_->fixture_ = nullptr;
+    }
     if (c->in_->fixture_) {
         b2Body* b = c->in_->fixture_->GetBody();
         if (b == c->in_->staticBody_) {
@@ -445,6 +529,50 @@ void PhysicsWorld::applyBodySettings(Rigidbody* rb) {
     }
 }
 
+bool PhysicsWorld::chainAsBefore(const Collider* c, size_t from) const {
+    // Plain compares of the local values: any write moves them, however it was made. A fixture
+    // sits in its body's frame, so from the body's object up only the scales matter: a driving
+    // car does not rebuild its own shapes.
+    const auto& chain = c->in_->placedChain_;
+    const size_t bodyDepth = c->in_->placedBodyDepth_;
+    size_t i = 0;
+    const Object* o = c->object();
+    for (; o && i < from; o = o->parent()) ++i;
+    for (; o; o = o->parent(), ++i) {
+        if (i == chain.size()) return false;
+        const Collider::Internals::Link& l = chain[i];
+        if (l.object != o || !(l.scale == o->localScale)) return false;
+        if (i < bodyDepth &&
+            (!(l.position == o->localPosition) || !(l.rotation == o->localRotation)))
+            return false;
+    }
+    return i == chain.size();
+}
+
+bool PhysicsWorld::staticPlacedAsBefore(size_t index, const Collider* c) {
+    const Placed& p = placed_[index];
+    if (!c || !p.valid || p.topology != topology_ || c->isTrigger != p.trigger ||
+        !(c->center == p.center))
+        return false;
+    if (c->shape_ == Collider::Shape::Box) {
+        if (!(static_cast<const BoxCollider*>(c)->size == p.size)) return false;
+    } else if (static_cast<const CircleCollider*>(c)->radius != p.size.x) {
+        return false;
+    }
+    const Object* o = p.object;
+    if (c->object() != o || o->parent() != p.parent || !(o->localPosition == p.position) ||
+        !(o->localRotation == p.rotation) || !(o->localScale == p.scale))
+        return false;
+    if (!p.parent) return true;
+    // Every collider's record is brought up to date at every step, so two colliders under one
+    // parent hold the same picture of it and its ancestors: one look answers for both.
+    if (p.parent != checkedParent_) {
+        checkedParent_ = p.parent;
+        checkedParentStill_ = chainAsBefore(c, 1);
+    }
+    return checkedParentStill_;
+}
+
 bool PhysicsWorld::placedAsBefore(const Collider* c) const {
     if (!c->in_->fixture_ || c->in_->placedTopology_ != topology_ ||
         c->isTrigger != c->in_->placedTrigger_ || !(c->center == c->in_->placedCenter_))
@@ -454,20 +582,7 @@ bool PhysicsWorld::placedAsBefore(const Collider* c) const {
     } else if (static_cast<const CircleCollider*>(c)->radius != c->in_->placedSize_.x) {
         return false;
     }
-    // Plain compares of the local values: any write moves them, however it was made. A fixture
-    // sits in its body's frame, so from the body's object up only the scales matter: a driving
-    // car does not rebuild its own shapes.
-    size_t i = 0;
-    const size_t bodyDepth = c->in_->placedBodyDepth_;
-    for (const Object* o = c->object(); o; o = o->parent(), ++i) {
-        if (i == c->in_->placedChain_.size()) return false;
-        const Collider::Internals::Link& l = c->in_->placedChain_[i];
-        if (l.object != o || !(l.scale == o->localScale)) return false;
-        if (i < bodyDepth &&
-            (!(l.position == o->localPosition) || !(l.rotation == o->localRotation)))
-            return false;
-    }
-    return i == c->in_->placedChain_.size();
+    return chainAsBefore(c, 0);
 }
 
 void PhysicsWorld::notePlacement(Collider* c) {
@@ -485,6 +600,51 @@ void PhysicsWorld::notePlacement(Collider* c) {
         c->in_->placedSize_ = static_cast<const BoxCollider*>(c)->size;
     else
         c->in_->placedSize_ = {static_cast<const CircleCollider*>(c)->radius, 0};
+    size_t i = c->in_->index_;
+    if (i >= colliders_.size() || colliders_[i] != c) return;
+    Placed& p = placed_[i];
+    p.valid = c->in_->fixture_ && !c->in_->owner_;
+    if (!p.valid) return;
+    const Object* o = c->object();
+    p.object = o;
+    p.parent = o->parent();
+    p.position = o->localPosition;
+    p.rotation = o->localRotation;
+    p.scale = o->localScale;
+    p.center = c->center;
+    p.size = c->in_->placedSize_;
+    p.topology = topology_;
+    p.trigger = c->isTrigger;
+}
+
+b2Body* PhysicsWorld::sharedStaticBody(Collider* c) {
+    if (openShared_ < 0 || shared_[openShared_].fixtures >= kFixturesPerSharedBody) {
+        if (!freeShared_.empty()) {
+            openShared_ = freeShared_.back();
+            freeShared_.pop_back();
+        } else {
+            openShared_ = static_cast<int>(shared_.size());
+            shared_.emplace_back();
+        }
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        shared_[openShared_].body = b2_.CreateBody(&def);
+        shared_[openShared_].fixtures = 0;
+    }
+    ++shared_[openShared_].fixtures;
+    c->in_->chunk_ = openShared_;
+    return shared_[openShared_].body;
+}
+
+void PhysicsWorld::carryTouches(Collider* c) {
+    b2Fixture* f = c->in_->fixture_;
+    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+        b2Contact* k = e->contact;
+        if (!k->IsTouching() || (k->GetFixtureA() != f && k->GetFixtureB() != f)) continue;
+        Collider* a = colliderOf(k->GetFixtureA());
+        Collider* b = colliderOf(k->GetFixtureB());
+        if (a && b) carried_.push_back({a, b});
+    }
 }
 
 void PhysicsWorld::syncCollider(Collider* c) {
@@ -526,19 +686,45 @@ void PhysicsWorld::syncCollider(Collider* c) {
         lz = c->center.z * scale.y;
         angle = 0;
     }
+    bool onShared = !owner && !c->in_->ownBody_;
+    if (onShared) {
+        // On a shared body the shape is placed in the world's frame.
+        b2Vec2 w = b2Mul(b2Transform(toB2(selfPos), b2Rot(yawToAngle(selfYaw))), b2Vec2(lx, lz));
+        lx = w.x;
+        lz = w.y;
+        angle = wrapRad(yawToAngle(selfYaw));
+    }
 
+    // On a shared body the place is the world's, and follows moves as finely as an own body does.
+    const float placeEps = onShared ? kMoveEps : kShapeEps;
+    const float angleEps = onShared ? 1e-3f * kDegToRad : kShapeEps;
     bool rebuild =
         !c->in_->fixture_ || owner != c->in_->owner_ || c->isTrigger != c->in_->builtTrigger_ ||
         std::fabs(a - c->in_->builtA_) > kShapeEps || std::fabs(b - c->in_->builtB_) > kShapeEps ||
-        std::fabs(lx - c->in_->builtX_) > kShapeEps ||
-        std::fabs(lz - c->in_->builtZ_) > kShapeEps ||
-        std::fabs(wrapRad(angle - c->in_->builtAngle_)) > kShapeEps;
+        std::fabs(lx - c->in_->builtX_) > placeEps || std::fabs(lz - c->in_->builtZ_) > placeEps ||
+        std::fabs(wrapRad(angle - c->in_->builtAngle_)) > angleEps;
+    if (rebuild && onShared && c->in_->chunk_ >= 0 && c->in_->fixture_ && !c->in_->owner_ &&
+        c->isTrigger == c->in_->builtTrigger_ && std::fabs(a - c->in_->builtA_) <= kShapeEps &&
+        std::fabs(b - c->in_->builtB_) <= kShapeEps) {
+        // Only moved: it leaves the shared body for one of its own, touching what it touched.
+        carryTouches(c);
+        droppingEnds_ = true;
+        destroyFixture(c);
+        droppingEnds_ = false;
+        c->in_->ownBody_ = true;
+        onShared = false;
+        lx = c->center.x * scale.x;
+        lz = c->center.z * scale.y;
+        angle = 0;
+    }
     if (rebuild) {
         destroyFixture(c);
         b2Body* body;
         if (owner) {
             body = owner->in_->body_;
             owner->in_->massDirty_ = true;
+        } else if (onShared) {
+            body = sharedStaticBody(c);
         } else {
             b2BodyDef def;
             def.type = b2_staticBody;
@@ -642,7 +828,7 @@ void PhysicsWorld::findOverlaps() {
     // costs a query per moving shape rather than one per trigger in the level.
     std::vector<Overlap>& now = nextOverlaps_;
     now.clear();
-    FixtureQuery& q = query_;
+    PairQuery& q = query_;
     for (Rigidbody* rb : bodies_) {
         b2Body* qb = rb->in_->body_;
         if (!qb) continue;
@@ -652,47 +838,46 @@ void PhysicsWorld::findOverlaps() {
             b2AABB box;
             qf->GetShape()->ComputeAABB(&box, qb->GetTransform(), 0);
             q.found.clear();
+            q.body = qb;
+            q.sensor = qf->IsSensor();
             b2_.QueryAABB(&q, box);
             for (b2Fixture* g : q.found) {
+                if (!b2TestOverlap(qf->GetShape(), 0, g->GetShape(), 0, qb->GetTransform(),
+                                   g->GetBody()->GetTransform()))
+                    continue;
                 Collider* o = colliderOf(g);
-                if (!o || o == mine || g->GetBody() == qb) continue;
-                if (!mine->isTrigger && !o->isTrigger) continue;
+                if (!o || o == mine) continue;
                 // Two bodies find each other twice: the one registered first speaks for both.
-                if (o->in_->owner_ && o->in_->seq_ < mine->in_->seq_) continue;
+                const bool onBody = g->GetBody()->GetType() != b2_staticBody;
+                if (onBody && o->in_->seq_ < mine->in_->seq_) continue;
                 // The trigger leads; two triggers meet from the side registered first.
                 Collider* t = mine;
                 Collider* other = o;
-                if (!mine->isTrigger || (o->isTrigger && o->in_->seq_ < mine->in_->seq_))
+                if (!qf->IsSensor() || (g->IsSensor() && o->in_->seq_ < mine->in_->seq_))
                     std::swap(t, other);
-                b2Fixture* tf = t->in_->fixture_;
-                b2Fixture* of = other->in_->fixture_;
-                if (!b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0,
-                                   tf->GetBody()->GetTransform(), of->GetBody()->GetTransform()))
-                    continue;
-                now.push_back({t, other});
+                now.push_back({t, other, (t->in_->seq_ << 32) | (other->in_->seq_ & 0xffffffffu)});
             }
         }
     }
     // Registration order, trigger first: the same order whatever shape the broad phase's tree has.
-    auto order = [](const Overlap& x) { return (x.a->in_->seq_ << 32) | x.b->in_->seq_; };
     std::sort(now.begin(), now.end(),
-              [&](const Overlap& x, const Overlap& y) { return order(x) < order(y); });
+              [](const Overlap& x, const Overlap& y) { return x.order < y.order; });
 
     std::vector<uint64_t>& before = keysBefore_;
     std::vector<uint64_t>& after = keysAfter_;
     before.clear();
     after.clear();
-    for (const Overlap& o : overlaps_) before.push_back(pairKey(o.a, o.b));
-    for (const Overlap& o : now) after.push_back(pairKey(o.a, o.b));
+    for (const Overlap& o : overlaps_) before.push_back(o.key());
+    for (const Overlap& o : now) after.push_back(o.key());
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     for (const Overlap& o : now) {
-        if (!std::binary_search(before.begin(), before.end(), pairKey(o.a, o.b)))
+        if (!std::binary_search(before.begin(), before.end(), o.key()))
             events_.push_back({Kind::TriggerEnter, o.a, o.b});
         events_.push_back({Kind::TriggerStay, o.a, o.b});
     }
     for (const Overlap& o : overlaps_)
-        if (!std::binary_search(after.begin(), after.end(), pairKey(o.a, o.b)))
+        if (!std::binary_search(after.begin(), after.end(), o.key()))
             events_.push_back({Kind::TriggerExit, o.a, o.b});
     overlaps_.swap(now);
 }
@@ -707,12 +892,14 @@ void PhysicsWorld::closeGaps() {
         }
     bodies_.resize(keep);
     keep = 0;
-    for (Collider* c : colliders_)
-        if (c) {
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (Collider* c = colliders_[i]) {
             c->in_->index_ = keep;
+            placed_[keep] = placed_[i];
             colliders_[keep++] = c;
         }
     colliders_.resize(keep);
+    placed_.resize(keep);
     gaps_ = false;
 }
 
@@ -720,12 +907,16 @@ void PhysicsWorld::step(float dt) {
     if (dt <= 0) return;
     closeGaps();
     for (Rigidbody* rb : bodies_) ensureBody(rb);
-    for (Collider* c : colliders_) syncCollider(c);
+    checkedParent_ = nullptr;
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (!staticPlacedAsBefore(i, colliders_[i])) syncCollider(colliders_[i]);
     for (Rigidbody* rb : bodies_) applyBodySettings(rb);
     pushTransforms(dt);
     stepping_ = true;
     b2_.Step(dt, 8, 3);
     stepping_ = false;
+    for (const Overlap& o : carried_) events_.push_back({Kind::CollisionExit, o.a, o.b});
+    carried_.clear();
     pullTransforms();
     findOverlaps();
 }
@@ -734,6 +925,15 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     Collider* a = colliderOf(contact->GetFixtureA());
     Collider* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
+    if (!carried_.empty()) {
+        const uint64_t key = pairKey(a, b);
+        auto it = std::find_if(carried_.begin(), carried_.end(),
+                               [&](const Overlap& o) { return pairKey(o.a, o.b) == key; });
+        if (it != carried_.end()) {
+            carried_.erase(it);
+            return;
+        }
+    }
     b2Vec2 va = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
     b2Vec2 vb = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
     Event e{Kind::CollisionEnter, a, b};
@@ -745,7 +945,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
 void PhysicsWorld::EndContact(b2Contact* contact) {
     Collider* a = colliderOf(contact->GetFixtureA());
     Collider* b = colliderOf(contact->GetFixtureB());
-    if (!a || !b) return;
+    if (!a || !b || droppingEnds_) return;
     events_.push_back({Kind::CollisionExit, a, b});
 }
 

@@ -1,6 +1,7 @@
 // The level editor's scene "SelfCreative": a level run with no vehicle at start, the editor's
 // three tabs, its camera rig, and one object per template of content/levels/selfcreative.json,
 // its road patches laid out end to end and hidden until the player lays them.
+#include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
@@ -35,56 +36,88 @@ using namespace editor;
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr Color kAsphalt{0.24f, 0.25f, 0.27f, 1};
-constexpr Color kPaving{0.36f, 0.36f, 0.37f, 1};
-constexpr Color kEdge{0.93f, 0.93f, 0.9f, 1};
-constexpr Color kCentre{0.98f, 0.82f, 0.2f, 1};
+// The ground kit's own colours: road, car-park asphalt and paint as the levels have them.
+constexpr Color kRoad{0.2f, 0.2f, 0.215f, 1};
+constexpr Color kPaving{0.24f, 0.245f, 0.26f, 1};
+constexpr Color kPaint{0.95f, 0.95f, 0.92f, 1};
+// What the editor itself shows over the world: the start the player picked and the finish.
+constexpr Color kChosen{0.3f, 0.95f, 0.45f, 1};
 constexpr Color kPanel{0.08f, 0.1f, 0.14f, 0.88f};
 constexpr Color kArrow{0.85f, 0.87f, 0.9f, 1};
 constexpr Color kEquip{0.25f, 0.75f, 0.35f, 1};
 constexpr float kPitch = 160.0f;  // item buttons along a strip
 constexpr float kItemW = 150.0f, kItemH = 96.0f;
+constexpr float kEdgeX = kRoadWidth * 0.5f - 0.3f;  // the edge lines, just inside the asphalt
 
 Object* shape(Runtime& rt, const std::string& name, Object* parent, Vec3 pos, float yaw,
               Shape::Kind k, Vec2 size, Color c, int order = 1) {
     return worldShape(rt, name, parent, pos, yaw, k, size, c, order);
 }
 
+// A piece of the drawing kit: the shape stays a plain box underneath, which is what a renderer
+// without the kit shows.
+Object* looked(Runtime& rt, const std::string& name, Object* parent, Vec3 pos, float yaw, Vec2 size,
+               Color c, const std::string& look, int order) {
+    Object* o = shape(rt, name, parent, pos, yaw, Shape::Kind::Box, size, c, order);
+    o->get<Shape>()->look = look;
+    return o;
+}
+
+Object* road(Runtime& rt, const std::string& name, Object* parent, Vec3 pos, float yaw, Vec2 size) {
+    return looked(rt, name, parent, pos, yaw, size, kRoad, "surface.road", 0);
+}
+
+Object* paint(Runtime& rt, const std::string& name, Object* parent, Vec3 pos, float yaw, Vec2 size,
+              const std::string& kind) {
+    return looked(rt, name, parent, pos, yaw, size, kPaint, "mark." + kind, 1);
+}
+
 // ---------------------------------------------------------------- road pieces
 
+// The centre line from z0 to z1 of a piece, left out where something else is painted across.
+void centreLine(Runtime& rt, Object* piece, float z0, float z1) {
+    if (z1 - z0 < 1.0f) return;
+    paint(rt, "centreLine", piece, {0, 0, (z0 + z1) * 0.5f}, 0, {0.15f, z1 - z0}, "dashed");
+}
+
 // A straight run of road with its edge lines and dashed centre line, from z0 to z1 of the piece.
-void straightRoad(Runtime& rt, Object* piece, float z0, float z1, bool edges = true) {
+void straightRoad(Runtime& rt, Object* piece, float z0, float z1, bool dashes = true) {
     float len = z1 - z0, mid = (z0 + z1) * 0.5f;
-    shape(rt, "asphalt", piece, {0, 0, mid}, 0, Shape::Kind::Box, {kRoadWidth, len}, kAsphalt, 0);
-    if (edges) {
-        shape(rt, "edgeL", piece, {-4.2f, 0, mid}, 0, Shape::Kind::Line, {0.18f, len}, kEdge);
-        shape(rt, "edgeR", piece, {4.2f, 0, mid}, 0, Shape::Kind::Line, {0.18f, len}, kEdge);
-    }
-    for (float z = z0 + 1.5f; z + 1.0f < z1; z += 4.0f)
-        shape(rt, "dash", piece, {0, 0, z + 1.0f}, 0, Shape::Kind::Line, {0.16f, 2.0f}, kCentre);
+    road(rt, "asphalt", piece, {0, 0, mid}, 0, {kRoadWidth, len});
+    paint(rt, "edgeL", piece, {-kEdgeX, 0, mid}, 0, {0.15f, len}, "line");
+    paint(rt, "edgeR", piece, {kEdgeX, 0, mid}, 0, {0.15f, len}, "line");
+    if (dashes) centreLine(rt, piece, z0 + 1.5f, z1 - 1.5f);
 }
 
 void curveRoad(Runtime& rt, Object* piece, float side) {
     const int n = 12;
     const float step = 90.0f / n;
+    const float seg = step * kPi / 180.0f;
     for (int k = 0; k < n; ++k) {
-        float a = (k + 0.5f) * step * kPi / 180.0f;
+        float a = (k + 0.5f) * seg;
         auto at = [&](float r) {
             return Vec3{side * (kCurveRadius - r * std::cos(a)), 0, r * std::sin(a)};
         };
         float yaw = side * (k + 0.5f) * step;
-        float outer = (kCurveRadius + kRoadWidth * 0.5f) * step * kPi / 180.0f;
-        shape(rt, "asphalt", piece, at(kCurveRadius), yaw, Shape::Kind::Box,
-              {kRoadWidth, outer + 0.15f}, kAsphalt, 0);
-        float seg = step * kPi / 180.0f;
-        shape(rt, "edgeO", piece, at(kCurveRadius + 4.2f), yaw, Shape::Kind::Line,
-              {0.18f, (kCurveRadius + 4.2f) * seg + 0.05f}, kEdge);
-        shape(rt, "edgeI", piece, at(kCurveRadius - 4.2f), yaw, Shape::Kind::Line,
-              {0.18f, (kCurveRadius - 4.2f) * seg + 0.05f}, kEdge);
+        float outer = (kCurveRadius + kRoadWidth * 0.5f) * seg;
+        road(rt, "asphalt", piece, at(kCurveRadius), yaw, {kRoadWidth, outer + 0.15f});
+        paint(rt, "edgeO", piece, at(kCurveRadius + kEdgeX), yaw,
+              {0.15f, (kCurveRadius + kEdgeX) * seg + 0.05f}, "line");
+        paint(rt, "edgeI", piece, at(kCurveRadius - kEdgeX), yaw,
+              {0.15f, (kCurveRadius - kEdgeX) * seg + 0.05f}, "line");
+        // Every other segment painted: dashes about as long as the gaps, as on the straights.
         if (k % 2 == 0)
-            shape(rt, "dash", piece, at(kCurveRadius), yaw, Shape::Kind::Line,
-                  {0.16f, kCurveRadius * seg * 0.8f}, kCentre);
+            paint(rt, "centreLine", piece, at(kCurveRadius), yaw, {0.15f, kCurveRadius * seg},
+                  "line");
     }
+}
+
+// A give-way: two rows of short dashes across a side road where it meets the main one.
+void giveWay(Runtime& rt, Object* piece, float x, float z, float facing) {
+    for (int row = 0; row < 2; ++row)
+        for (float t = -kEdgeX + 0.3f; t < kEdgeX; t += 1.2f)
+            paint(rt, "giveWay", piece, {x + facing * row * 0.6f, 0, z + t}, 0, {0.3f, 0.6f},
+                  "line");
 }
 
 void buildPiece(Runtime& rt, Object* patch, const PieceDef& p) {
@@ -97,31 +130,34 @@ void buildPiece(Runtime& rt, Object* patch, const PieceDef& p) {
             curveRoad(rt, piece, 1);
             break;
         case PieceShape::Junction: {
-            float mid = p.length * 0.5f, arm = 15.0f;
-            straightRoad(rt, piece, 0, mid - 4.5f);
-            straightRoad(rt, piece, mid + 4.5f, p.length);
-            shape(rt, "crossing", piece, {0, 0, mid}, 0, Shape::Kind::Box,
-                  {2 * arm + kRoadWidth, kRoadWidth}, kAsphalt, 0);
+            float mid = p.length * 0.5f, arm = 15.0f, half = kRoadWidth * 0.5f;
+            straightRoad(rt, piece, 0, mid - half);
+            straightRoad(rt, piece, mid + half, p.length);
+            road(rt, "crossing", piece, {0, 0, mid}, 0, {2 * arm + kRoadWidth, kRoadWidth});
             for (float s : {-1.0f, 1.0f}) {
-                const float armMid = kRoadWidth * 0.5f + arm * 0.5f;
-                shape(rt, "armEdgeA", piece, {s * armMid, 0, mid - 4.2f}, 0, Shape::Kind::Line,
-                      {arm, 0.18f}, kEdge);
-                shape(rt, "armEdgeB", piece, {s * armMid, 0, mid + 4.2f}, 0, Shape::Kind::Line,
-                      {arm, 0.18f}, kEdge);
-                shape(rt, "giveWay", piece, {s * 5.2f, 0, mid}, 0, Shape::Kind::Line,
-                      {0.4f, kRoadWidth - 0.6f}, kEdge);
+                const float armMid = half + arm * 0.5f;
+                paint(rt, "armEdgeA", piece, {s * armMid, 0, mid - kEdgeX}, 0, {arm, 0.15f},
+                      "line");
+                paint(rt, "armEdgeB", piece, {s * armMid, 0, mid + kEdgeX}, 0, {arm, 0.15f},
+                      "line");
+                paint(rt, "armCentre", piece, {s * (armMid + 1.5f), 0, mid}, 90, {0.15f, arm - 3},
+                      "dashed");
+                // The side roads give way to the one being built.
+                giveWay(rt, piece, s * (half + 0.5f), mid, s);
             }
             break;
         }
         case PieceShape::Zebra: {
-            straightRoad(rt, piece, 0, p.length);
-            for (int k = 0; k < 7; ++k)
-                shape(rt, "stripe", piece, {-3.6f + k * 1.2f, 0, p.length * 0.5f}, 0,
-                      Shape::Kind::Box, {0.6f, 3.0f}, kEdge);
+            const float mid = p.length * 0.5f, across = 3.0f;
+            straightRoad(rt, piece, 0, p.length, false);
+            centreLine(rt, piece, 1.5f, mid - across * 0.5f - 1.5f);
+            centreLine(rt, piece, mid + across * 0.5f + 1.5f, p.length - 1.5f);
+            paint(rt, "zebra", piece, {0, 0, mid}, 0, {kRoadWidth - 1.2f, across}, "zebra");
             break;
         }
         case PieceShape::Finish:
-            straightRoad(rt, piece, 0, p.length);
+            // No centre line through the bay the drive ends in.
+            straightRoad(rt, piece, 0, p.length, false);
             break;
         case PieceShape::Straight:
             straightRoad(rt, piece, 0, p.length);
@@ -144,16 +180,13 @@ void buildProp(Runtime& rt, Object* set, const editor::PropDef& pd, int index) {
         rb->anim = o->add<Animator>();
         rb->anim->setEnabled(false);
         float half = pd.size.x * 0.5f - 0.3f;
-        shape(rt, "postL", o, {-half - 0.15f, 0, 0}, 0, Shape::Kind::Box, {0.5f, 0.5f},
-              {0.2f, 0.2f, 0.22f, 1}, 2);
-        shape(rt, "postR", o, {half + 0.15f, 0, 0}, 0, Shape::Kind::Box, {0.5f, 0.5f},
-              {0.2f, 0.2f, 0.22f, 1}, 2);
+        for (float s : {-1.0f, 1.0f})
+            looked(rt, s < 0 ? "postL" : "postR", o, {s * (half + 0.15f), 0, 0}, 0, {0.5f, 0.5f},
+                   {0.2f, 0.2f, 0.22f, 1}, "prop.box", 2);
         Object* hinge = rt.create("boom", o);
         hinge->localPosition = {-half, 0, 0};
-        for (int k = 0; k < 6; ++k)
-            shape(rt, "boomPart", hinge, {(k + 0.5f) * (2 * half / 6), 0, 0}, 0, Shape::Kind::Box,
-                  {2 * half / 6, 0.3f},
-                  k % 2 ? Color{0.95f, 0.95f, 0.95f, 1} : Color{0.85f, 0.1f, 0.1f, 1}, 2);
+        looked(rt, "boomArm", hinge, {half, 0, 0}, 0, {2 * half, 0.3f}, {0.85f, 0.1f, 0.1f, 1},
+               "prop.barrier", 2);
         rb->boom = hinge;
         return;
     }
@@ -163,16 +196,11 @@ void buildProp(Runtime& rt, Object* set, const editor::PropDef& pd, int index) {
     Object* o = shape(rt, name, set, pd.pos, pd.yaw, round ? Shape::Kind::Circle : Shape::Kind::Box,
                       pd.size, c, 2);
     o->tag = pd.tag;
+    o->get<Shape>()->look = "prop." + pd.kind;
     if (round)
         o->add<CircleCollider>()->radius = std::max(pd.size.x, pd.size.y) * 0.5f;
     else
         o->add<BoxCollider>()->size = pd.size;
-    if (pd.kind == "barrier")
-        shape(rt, "stripe", o, {}, 0, Shape::Kind::Box, {pd.size.x * 0.3f, pd.size.y},
-              Color::white(), 2);
-    if (pd.kind == "car")
-        shape(rt, "windscreen", o, {0, 0, pd.size.y * 0.18f}, 0, Shape::Kind::Box,
-              {pd.size.x * 0.8f, pd.size.y * 0.2f}, {0.15f, 0.2f, 0.3f, 1}, 2);
 }
 
 Object* viewpoint(Runtime& rt, const std::string& name, Object* parent, const ViewDef& v) {
@@ -180,6 +208,119 @@ Object* viewpoint(Runtime& rt, const std::string& name, Object* parent, const Vi
     o->localPosition = {v.pos.x, v.height, v.pos.z};
     o->localRotation = Quat::yaw(v.yaw);
     return o;
+}
+
+// ---------------------------------------------------------------- roadside
+
+// Ground a template covers: its roads, pavings, bays and hurdles, whichever variant shows.
+struct Footprint {
+    Vec3 centre, right, ahead;
+    Vec2 half;
+};
+
+std::vector<Footprint> footprints(const Object* root) {
+    std::vector<Shape*> shapes;
+    root->getAllInChildren<Shape>(shapes, true);
+    std::vector<Footprint> out;
+    for (const Shape* s : shapes) {
+        const Object& o = s->obj();
+        // A start's own ground is driven off at any angle: its surroundings stay open too.
+        const float verge = s->look == "surface.asphalt" ? 3.0f : 0.0f;
+        out.push_back({o.position(), o.right(), o.forward(), s->size * 0.5f + Vec2{verge, verge}});
+    }
+    return out;
+}
+
+// The ground a template covers, and the ways a driver takes across it from each start.
+struct Taken {
+    std::vector<Footprint> ground;
+    const std::vector<std::vector<editor::RoutePoint>>* routes = nullptr;
+};
+
+float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    float abx = b.x - a.x, abz = b.z - a.z, len2 = abx * abx + abz * abz;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * abx + (p.z - a.z) * abz) / len2, 0.0f, 1.0f) : 0;
+    float dx = p.x - (a.x + abx * t), dz = p.z - (a.z + abz * t);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+bool clearOf(const Taken& taken, Vec3 p, float radius) {
+    for (const Footprint& f : taken.ground) {
+        Vec3 d = p - f.centre;
+        float x = d.x * f.right.x + d.z * f.right.z, z = d.x * f.ahead.x + d.z * f.ahead.z;
+        if (std::fabs(x) < f.half.x + radius && std::fabs(z) < f.half.y + radius) return false;
+    }
+    // A car's width and a little either side of every way in: nothing to steer round.
+    const float lane = 2.5f;
+    if (taken.routes)
+        for (const auto& r : *taken.routes)
+            for (size_t i = 1; i < r.size(); ++i)
+                if (distanceToSegment(p, r[i - 1].pos, r[i].pos) < lane + radius) return false;
+    return true;
+}
+
+// Spots along a piece's centre line, in the piece's frame: where, and which way is right.
+std::vector<std::pair<Vec3, Vec3>> roadsideSpots(const PieceDef& p) {
+    std::vector<std::pair<Vec3, Vec3>> out;
+    if (p.shape == PieceShape::CurveLeft || p.shape == PieceShape::CurveRight) {
+        const float side = p.shape == PieceShape::CurveLeft ? -1.0f : 1.0f;
+        for (float deg = 8; deg < 90; deg += 15) {
+            float a = deg * kPi / 180.0f;
+            Vec3 at{side * kCurveRadius * (1 - std::cos(a)), 0, kCurveRadius * std::sin(a)};
+            out.push_back({at, {std::cos(a), 0, -side * std::sin(a)}});
+        }
+        return out;
+    }
+    for (float z = 2.5f; z < p.length - 1.0f; z += 5.0f) out.push_back({{0, 0, z}, {1, 0, 0}});
+    return out;
+}
+
+// Trees, bushes and street lamps beside a laid piece, on its patch so they come with it. Nothing
+// here collides; a spot that would stand on any ground of the template is left empty.
+void buildRoadside(Runtime& rt, Object* patch, const PieceDef& p, const Taken& taken,
+                   uint32_t seed) {
+    Object* side = rt.create("roadside", patch);
+    int n = 0, k = 0, spot = 0;
+    for (const auto& [at, right] : roadsideSpots(p)) {
+        ++spot;
+        for (float s : {-1.0f, 1.0f}) {
+            uint32_t h = (seed + static_cast<uint32_t>(k++) * 2654435761u) ^ 0x9e3779b9u;
+            h ^= h >> 13;
+            h *= 0x5bd1e995u;
+            h ^= h >> 15;
+            auto place = [&](const std::string& kind, float off, Vec2 size, float yaw) {
+                Vec3 local = at + right * (s * off);
+                Vec3 world = patch->transformPoint(local);
+                if (!clearOf(taken, world, std::max(size.x, size.y) * 0.5f + 0.6f)) return;
+                looked(rt, "roadside" + std::to_string(n++), side, local, yaw, size, {0, 0, 0, 0},
+                       "decor." + kind, 2);
+            };
+            // A lamp every other spot, on alternate sides, its head out over the kerb.
+            if ((spot % 2 == 0) == (s < 0)) {
+                float facing = std::atan2(-s * right.x, -s * right.z) * 180.0f / kPi;
+                place("lamp", kRoadWidth * 0.5f + 1.3f, {0.5f, 0.5f}, facing);
+            }
+            const float grow = 0.85f + ((h >> 8) & 0xFF) / 255.0f * 0.35f;
+            const float off = kRoadWidth * 0.5f + 5.0f + ((h >> 16) & 0xFF) / 255.0f * 2.5f;
+            switch (h % 6) {
+                case 0:
+                    break;  // a gap, so the rows do not look planted by a machine
+                case 1:
+                    place("pine", off, Vec2{3.5f, 3.5f} * grow, 0);
+                    break;
+                case 2:
+                    place("bush", kRoadWidth * 0.5f + 2.2f, Vec2{1.6f, 1.6f} * grow, 0);
+                    break;
+                default:
+                    place("tree", off + 0.5f, Vec2{5.0f, 5.0f} * grow, 0);
+                    break;
+            }
+            // A second, looser row further back, so the road runs through country, not a lawn.
+            if (((h >> 24) & 3) != 0)
+                place((h >> 26) & 1 ? "tree" : "pine", off + 8.0f + ((h >> 4) & 7) * 0.4f,
+                      Vec2{4.5f, 4.5f} * grow, 0);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- templates
@@ -194,13 +335,21 @@ Object* buildTemplate(Runtime& rt, Object* world, const EditorFile& f, size_t in
     mission->endingCamerlerp = viewpoint(rt, "endingCamerlerp", root, td.closingView);
     for (const auto& r : td.routes) {
         std::vector<LevelRoute::Point> pts;
-        for (const editor::RoutePoint& rp : r) pts.push_back({rp.pos, rp.speedKmh, rp.reverse});
+        for (const editor::RoutePoint& rp : r) {
+            LevelRoute::Point pt;
+            pt.pos = rp.pos;
+            pt.speedKmh = rp.speedKmh;
+            pt.reverse = rp.reverse;
+            pts.push_back(std::move(pt));
+        }
         mission->routes.push_back(std::move(pts));
     }
+    std::vector<Object*> laid;
     for (size_t i = 0; i < td.patches.size(); ++i) {
         const PatchDef& pd = td.patches[i];
         Object* patch =
             rt.create("template" + std::to_string(index) + "Patch" + std::to_string(i), patches);
+        laid.push_back(patch);
         patch->localPosition = pd.pos;
         patch->localRotation = Quat::yaw(pd.yaw);
         patch->setActive(false);  // each wakes when laid, wearing the prop set of this build
@@ -225,16 +374,21 @@ Object* buildTemplate(Runtime& rt, Object* world, const EditorFile& f, size_t in
                 variant->localRotation = Quat::yaw(sd.yaw);
                 variant->setActive(false);
                 if (sd.pavingSize.x > 0) {
-                    Object* paving = shape(rt, "paving", variant, {}, 0, Shape::Kind::Box,
-                                           sd.pavingSize, kPaving, 0);
+                    // Lay-bys and side roads are driven on: the car park's worn asphalt, a
+                    // shade lighter than the road they join.
+                    Object* paving = looked(rt, "paving", variant, {}, 0, sd.pavingSize, kPaving,
+                                            "surface.asphalt", 0);
                     paving->setPosition(onPatch(pd.pos, pd.yaw, sd.pavingPos));
                     paving->setRotation(Quat::yaw(pd.yaw + sd.pavingYaw));
                 }
-                Object* box = shape(rt, "startBox", variant, {}, 0, Shape::Kind::Outline,
-                                    {2.9f, 6.0f}, {0.3f, 0.95f, 0.45f, 1});
+                // A painted box to start from; the tint and the arrow over it show the choice.
+                Object* box = paint(rt, "startBox", variant, {}, 0, {2.9f, 6.0f}, "bay");
                 box->get<Shape>()->label = "START";
-                shape(rt, "startArrow", variant, {0, 0, 1.2f}, 0, Shape::Kind::Arrow, {1.0f, 1.8f},
-                      {0.3f, 0.95f, 0.45f, 0.8f});
+                box->get<Shape>()->labelColor = kChosen;
+                shape(rt, "startTint", variant, {}, 0, Shape::Kind::Box, {2.9f, 6.0f},
+                      {kChosen.r, kChosen.g, kChosen.b, 0.16f}, 1);
+                shape(rt, "startArrow", variant, {0, 0, 1.9f}, 0, Shape::Kind::Arrow, {1.0f, 1.8f},
+                      {kChosen.r, kChosen.g, kChosen.b, 0.8f}, 1);
                 starts->startinPoint.push_back(variant);
             }
         }
@@ -248,13 +402,19 @@ Object* buildTemplate(Runtime& rt, Object* world, const EditorFile& f, size_t in
             trigger->size = td.finishSize;
             trigger->isTrigger = true;
             bay->add<SelfCreativeFinish>();
-            shape(rt, "bayFill", bay, {}, 0, Shape::Kind::Box, td.finishSize,
-                  {0.3f, 0.95f, 0.45f, 0.18f});
-            Object* lines =
-                shape(rt, "bayLines", bay, {}, 0, Shape::Kind::Outline, td.finishSize, kEdge);
+            Object* lines = shape(rt, "bayLines", bay, {}, 0, Shape::Kind::Outline, td.finishSize,
+                                  {1, 1, 1, 1}, 1);
+            lines->get<Shape>()->look = "bay";
             lines->get<Shape>()->label = "P";
+            shape(rt, "bayFill", bay, {}, 0, Shape::Kind::Box, td.finishSize,
+                  {kChosen.r, kChosen.g, kChosen.b, 0.18f}, 1);
         }
     }
+    // Scenery last, once every road, paving and hurdle of the template has its place.
+    const Taken taken{footprints(root), &td.routes};
+    for (size_t i = 0; i < td.patches.size(); ++i)
+        buildRoadside(rt, laid[i], f.pieces[td.patches[i].roadID], taken,
+                      static_cast<uint32_t>(index * 977 + i * 131));
     return root;
 }
 
@@ -450,9 +610,9 @@ void buildScene(Runtime& rt, const EditorFile& f) {
     LevelFile none;
     none.path = f.path;
     LevelSceneParts parts = buildLevelScene(rt, none, 1);
-    // The editor's templates reach further than the level scenes' ground.
-    shape(rt, "WideGround", parts.world, {0, 0, 40}, 0, Shape::Kind::Box, {420, 420},
-          {0.22f, 0.45f, 0.2f, 1}, 0);
+    // The editor's templates reach further than the level scenes' plain ground: the open grass
+    // the renderer lays round any kit-drawn road takes its place everywhere.
+    if (Object* ground = parts.world->findChild("Ground")) ground->setActive(false);
 
     Object* editorObj = rt.create("SelfCreativeMode");
     auto* mode = editorObj->add<SelfCreativeMode>();

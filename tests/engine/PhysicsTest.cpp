@@ -477,3 +477,102 @@ TEST_F(PhysicsTest, SolidNearSeesWhatRaysInsideTheBoxCanHit) {
     EXPECT_EQ(hit.object->name, "wall");
     EXPECT_NEAR(hit.distance, 8.45f, 1e-3f);
 }
+
+// A street of still kerbs, three to a block, many blocks: the walls a level is made of. Each case
+// writes one thing by hand, as props, lifts and pedestrians do, and rays then look for every kerb
+// where it should now be.
+TEST(PhysicsStillWalls, AWriteToAnyKerbOrBlockAmongManyIsFollowed) {
+    struct Case {
+        const char* name;
+        int block, kerb;  // the kerb that moves; -1: the whole block
+        std::function<void(Object* block, Object* kerb)> move;
+        float dx;          // how far along x the moved kerbs end up
+        float halfAcross;  // their half width across x then
+        float zScale;      // and how their places along z were stretched
+    };
+    const std::vector<Case> cases = {
+        {"nothing written", 0, 0, [](Object*, Object*) {}, 0, 0.25f, 1},
+        {"a kerb's position member", 7, 1, [](Object*, Object* k) { k->localPosition.x += 2; }, 2,
+         0.25f, 1},
+        {"a kerb turned about its centre", 12, 2,
+         [](Object*, Object* k) { k->localRotation = Quat::yaw(90); }, 0, 1, 1},
+        {"the block's position", 20, -1, [](Object* b, Object*) { b->localPosition.x += 3; }, 3,
+         0.25f, 1},
+        {"the block's scale", 33, -1,
+         [](Object* b, Object*) {
+             b->localScale = {2, 1, 2};
+         },
+         0, 0.5f, 2},
+        {"a kerb moved to another block", 39, 0,
+         [](Object*, Object* k) {
+             k->setParent(k->parent()->parent()->child(38));
+             k->localPosition.x -= 2;
+         },
+         -12, 0.25f, 1},
+    };
+    for (const Case& c : cases) {
+        Runtime rt;
+        Object* street = rt.create("street");
+        std::vector<Object*> blocks;
+        for (int b = 0; b < 40; ++b) {
+            Object* block = rt.create("block", street);
+            block->localPosition = {b * 10.0f, 0, 0};
+            blocks.push_back(block);
+            for (int k = 0; k < 3; ++k) {
+                Object* kerb =
+                    rt.create("kerb" + std::to_string(b) + "_" + std::to_string(k), block);
+                kerb->localPosition = {0, 0, k * 4.0f};
+                kerb->add<BoxCollider>()->size = {0.5f, 2};  // thin across x, long along z
+            }
+        }
+        for (int i = 0; i < 3; ++i) rt.frame(Clock::kFixedDelta);
+        c.move(blocks[c.block], blocks[c.block]->child(std::max(0, c.kerb)));
+        rt.frame(Clock::kFixedDelta);
+
+        for (int b = 0; b < 40; ++b)
+            for (int k = 0; k < 3; ++k) {
+                std::string name = "kerb" + std::to_string(b) + "_" + std::to_string(k);
+                const bool moved = b == c.block && (c.kerb < 0 || c.kerb == k);
+                const float x = b * 10.0f + (moved ? c.dx : 0);
+                const float z = k * 4.0f * (moved ? c.zScale : 1);
+                const float half = moved ? c.halfAcross : 0.25f;
+                // A ray along x towards the kerb's centre line, from 1.5 m short of it.
+                RayHit hit;
+                ASSERT_TRUE(raycastGround({x - 1.5f, 0, z + 0.1f}, {1, 0, 0}, 2.5f, hit))
+                    << c.name << ": " << name;
+                EXPECT_EQ(hit.object->name, name) << c.name;
+                EXPECT_NEAR(hit.distance, 1.5f - half, 1e-3f) << c.name << ": " << name;
+            }
+    }
+}
+
+// A car pressed against a wall that the game then moves (a lift gate, a turntable): the touch
+// goes on, with no second hit, until the wall really leaves it.
+TEST_F(PhysicsTest, WallMovedWhileTouchedKeepsItsTouchUntilItLeaves) {
+    for (int i = 0; i < 40; ++i) box("kerb", {-20.0f - i, 0, 0}, {0.5f, 0.5f}, false);
+    Object* wall = box("wall", {0, 0, 2}, {10, 1}, false);
+    wall->add<ContactLog>(&log, "wall");
+    Object* car = box("car", {0, 0, 0}, {1, 2}, false);
+    auto* rb = body(car, false);
+    car->add<ContactLog>(&log, "car");
+    rb->setVelocity({0, 0, 1});
+    steps(30);
+    ASSERT_EQ(count("car:hit:wall"), 1);
+    for (int i = 0; i < 20; ++i) {  // slides along the car's nose
+        wall->localPosition.x += 0.05f;
+        rb->setVelocity({0, 0, 1});
+        steps(1);
+    }
+    EXPECT_EQ(count("car:hit:wall"), 1);
+    EXPECT_EQ(count("car:unhit:wall"), 0);
+    EXPECT_EQ(count("wall:hit:car"), 1);
+    EXPECT_NEAR(wall->position().x, 1.0f, 1e-4f);
+    RayHit hit;
+    ASSERT_TRUE(raycastGround({5.9f, 0, 0}, {0, 0, 1}, 3, hit));
+    EXPECT_EQ(hit.object, wall) << "the wall's far end is where it was moved to";
+    wall->localPosition.z = 10;  // lifted away
+    rb->stop();
+    steps(2);
+    EXPECT_EQ(count("car:unhit:wall"), 1);
+    EXPECT_EQ(count("wall:unhit:car"), 1);
+}

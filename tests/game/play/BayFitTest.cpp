@@ -10,6 +10,14 @@ namespace {
 constexpr Vec2 kBus{2.5f, 10.5f};
 constexpr Vec2 kPickup{1.95f, 5.3f};
 
+RoutePoint point(Vec3 pos, float speedKmh = 10, bool reverse = false) {
+    RoutePoint p;
+    p.pos = pos;
+    p.speedKmh = speedKmh;
+    p.reverse = reverse;
+    return p;
+}
+
 void expectNear(Vec3 got, Vec3 want, const char* what) {
     EXPECT_NEAR(got.x, want.x, 1e-4f) << what;
     EXPECT_NEAR(got.z, want.z, 1e-4f) << what;
@@ -22,7 +30,7 @@ LevelDef spotLevel(float yaw, bool reverse = false) {
     s.at = {{0, 0, 10}, yaw};
     s.reverse = reverse;
     l.spots.push_back(s);
-    l.route = {{{0, 0, 0}}, {{0, 0, 10}, 5, reverse}};
+    l.route = {point({0, 0, 0}), point({0, 0, 10}, 5, reverse)};
     return l;
 }
 }  // namespace
@@ -67,7 +75,7 @@ TEST(BayFit, TargetsGrowLikeSpots) {
     LevelDef l;
     l.academy.present = true;
     l.academy.at = {{0, 0, 15}, 0};
-    l.route = {{{0, 0, 0}}, {{0, 0, 15}}};
+    l.route = {point({0, 0, 0}), point({0, 0, 15})};
     LevelDef out = fitBaysToVehicle(l, kBus);
     EXPECT_FLOAT_EQ(out.academy.size.y, 12.0f);
     EXPECT_FLOAT_EQ(out.academy.size.x, 3.5f);  // 3.4 drawn, the bus wants 3.5
@@ -96,7 +104,7 @@ TEST(BayFit, PropsInTheGrownBayMakeRoomAndTheRestStay) {
 
 TEST(BayFit, OnlyALongVehicleTakesTheLongRouteAndTheRoomMadeForIt) {
     LevelDef l = spotLevel(0);
-    l.routeLong = {{{0, 0, -12}}, {{6, 0, -6}}, {{0, 0, 10}, 4}};
+    l.routeLong = {point({0, 0, -12}), point({6, 0, -6}), point({0, 0, 10}, 4)};
     PropDef cone;
     cone.at = {{3, 0, 0}, 30};
     cone.size = {0.6f, 0.6f};
