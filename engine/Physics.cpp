@@ -85,7 +85,36 @@ class PairQuery : public b2QueryCallback {
         return true;
     }
 };
+
+// Shared static bodies carry this in their user data; a Rigidbody's body carries the Rigidbody,
+// a moved static collider's own body nothing.
+constexpr uintptr_t kSharedBodyTag = 1;
+bool onSharedBody(b2Fixture* f) {
+    return f->GetBody()->GetUserData().pointer == kSharedBodyTag;
+}
+
+// What a moving shape's reach holds: the shared static fixtures that could pair with it.
+class ReachQuery : public b2QueryCallback {
+  public:
+    std::vector<b2Fixture*>* found = nullptr;
+    bool sensor = false;
+    bool ReportFixture(b2Fixture* f) override {
+        if (onSharedBody(f) && (sensor || f->IsSensor())) found->push_back(f);
+        return true;
+    }
+};
+
+bool contains(const b2AABB& outer, const b2AABB& inner) {
+    return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
+           inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+}
+
+bool g_reachCache = true;
 }  // namespace
+
+void setTriggerSearchCache(bool on) {
+    g_reachCache = on;
+}
 
 // ---------------------------------------------------------------------------------------------
 // What the components keep of the world, out of the public header.
@@ -139,6 +168,19 @@ struct Collider::Internals {
     Vec2 placedSize_{-1, -1};
     Vec3 placedCenter_{};
     bool placedTrigger_ = false;
+    // The trigger search's candidates for this shape while it is on a body: every fixture of the
+    // shared static bodies that could pair with it anywhere inside box, as they stood at
+    // generation gen (0: none kept). Only shapes that have been on a body carry one.
+    struct Reach {
+        uint64_t gen = 0;
+        b2AABB box{};
+        std::vector<b2Fixture*> fixtures;
+    };
+    std::unique_ptr<Reach> reach_;
+    void forgetReach() {
+        if (reach_) reach_->gen = 0;
+    }
+    size_t movedIndex_ = SIZE_MAX;  // place in the world's list of moved static colliders
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -229,6 +271,11 @@ class PhysicsWorld final : public PhysicsSystem,
     void pushTransforms(float dt);
     void pullTransforms();
     void findOverlaps();
+    void pairsByTree(std::vector<Overlap>& now);
+    void pairsByReach(std::vector<Overlap>& now);
+    void pairUp(std::vector<Overlap>& now, b2Fixture* qf, Collider* mine, b2Fixture* g,
+                bool onBody);
+    void dropMoved(Collider* c);
     void deliver(size_t index, const Event& e, Collider* self, Collider* other, bool flipped);
     bool involves(const Event& e, const Object* o) const;
     // Registration numbers stay below 2^32 in any run a player can make.
@@ -295,6 +342,20 @@ class PhysicsWorld final : public PhysicsSystem,
     std::vector<uint64_t> keysBefore_, keysAfter_;
     std::vector<Component*> receivers_;
     PairQuery query_;
+    ReachQuery reachQuery_;
+    // Changes whenever a fixture of a shared static body comes or goes: every shape's reach was
+    // filled from the fixtures of one generation. Fixtures on bodies and moved static colliders
+    // are never kept in a reach; they are paired up afresh each step.
+    uint64_t reachGen_ = 1;
+    std::vector<Collider*> moved_;  // static colliders on bodies of their own
+    struct Mover {
+        b2AABB box;
+        b2Fixture* fixture;
+        Collider* collider;
+        bool sensor;
+        bool onBody;
+    };
+    std::vector<Mover> movers_;
     std::vector<Event> events_;
     std::unordered_set<uint64_t> toldTriggers_;    // pairs whose enter was delivered
     std::unordered_set<uint64_t> toldCollisions_;  // the same for collisions
@@ -341,6 +402,7 @@ void PhysicsWorld::removeBody(Rigidbody* rb, bool destroying) {
         for (b2Fixture* f = rb->in_->body_->GetFixtureList(); f; f = f->GetNext())
             if (Collider* c = colliderOf(f); c && c->in_->owner_ == rb) {
                 forgetPlacement(c);
+                c->in_->forgetReach();
                 c->in_->fixture_ = nullptr;
                 c->in_->owner_ = nullptr;
             }
@@ -360,9 +422,21 @@ void PhysicsWorld::addCollider(Collider* c) {
     placed_.emplace_back();
 }
 
+void PhysicsWorld::dropMoved(Collider* c) {
+    const size_t i = c->in_->movedIndex_;
+    if (i >= moved_.size() || moved_[i] != c) return;
+    moved_[i] = moved_.back();
+    moved_[i]->in_->movedIndex_ = i;
+    moved_.pop_back();
+    c->in_->movedIndex_ = SIZE_MAX;
+}
+
 void PhysicsWorld::destroyFixture(Collider* c) {
     forgetPlacement(c);
+    dropMoved(c);
+    c->in_->forgetReach();
     if (c->in_->chunk_ >= 0) {
+        ++reachGen_;
         const int k = c->in_->chunk_;
         SharedBody& sb = shared_[k];
         if (c->in_->fixture_) sb.body->DestroyFixture(c->in_->fixture_);
@@ -628,6 +702,7 @@ b2Body* PhysicsWorld::sharedStaticBody(Collider* c) {
         }
         b2BodyDef def;
         def.type = b2_staticBody;
+        def.userData.pointer = kSharedBodyTag;
         shared_[openShared_].body = b2_.CreateBody(&def);
         shared_[openShared_].fixtures = 0;
     }
@@ -731,6 +806,8 @@ void PhysicsWorld::syncCollider(Collider* c) {
             def.position = toB2(selfPos);
             def.angle = yawToAngle(selfYaw);
             c->in_->staticBody_ = b2_.CreateBody(&def);
+            c->in_->movedIndex_ = moved_.size();
+            moved_.push_back(c);
             c->in_->builtStaticPos_ = selfPos;
             c->in_->builtStaticYaw_ = selfYaw;
             body = c->in_->staticBody_;
@@ -752,6 +829,8 @@ void PhysicsWorld::syncCollider(Collider* c) {
         fd.restitution = 0.0f;  // cars crumple, they do not bounce
         fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
         c->in_->fixture_ = body->CreateFixture(&fd);
+        c->in_->forgetReach();
+        if (onShared) ++reachGen_;
         c->in_->owner_ = owner;
         c->in_->builtTrigger_ = c->isTrigger;
         c->in_->builtA_ = a;
@@ -822,12 +901,23 @@ void PhysicsWorld::pullTransforms() {
     }
 }
 
-void PhysicsWorld::findOverlaps() {
-    // A pair reports only when one side belongs to a body, so the search starts from the bodies'
-    // shapes: walls, kerbs and volumes that stand still never look for each other, and a step
-    // costs a query per moving shape rather than one per trigger in the level.
-    std::vector<Overlap>& now = nextOverlaps_;
-    now.clear();
+void PhysicsWorld::pairUp(std::vector<Overlap>& now, b2Fixture* qf, Collider* mine, b2Fixture* g,
+                          bool onBody) {
+    if (!b2TestOverlap(qf->GetShape(), 0, g->GetShape(), 0, qf->GetBody()->GetTransform(),
+                       g->GetBody()->GetTransform()))
+        return;
+    Collider* o = colliderOf(g);
+    if (!o || o == mine) return;
+    // Two bodies find each other twice: the one registered first speaks for both.
+    if (onBody && o->in_->seq_ < mine->in_->seq_) return;
+    // The trigger leads; two triggers meet from the side registered first.
+    Collider* t = mine;
+    Collider* other = o;
+    if (!qf->IsSensor() || (g->IsSensor() && o->in_->seq_ < mine->in_->seq_)) std::swap(t, other);
+    now.push_back({t, other, (t->in_->seq_ << 32) | (other->in_->seq_ & 0xffffffffu)});
+}
+
+void PhysicsWorld::pairsByTree(std::vector<Overlap>& now) {
     PairQuery& q = query_;
     for (Rigidbody* rb : bodies_) {
         b2Body* qb = rb->in_->body_;
@@ -841,24 +931,101 @@ void PhysicsWorld::findOverlaps() {
             q.body = qb;
             q.sensor = qf->IsSensor();
             b2_.QueryAABB(&q, box);
-            for (b2Fixture* g : q.found) {
-                if (!b2TestOverlap(qf->GetShape(), 0, g->GetShape(), 0, qb->GetTransform(),
-                                   g->GetBody()->GetTransform()))
-                    continue;
-                Collider* o = colliderOf(g);
-                if (!o || o == mine) continue;
-                // Two bodies find each other twice: the one registered first speaks for both.
-                const bool onBody = g->GetBody()->GetType() != b2_staticBody;
-                if (onBody && o->in_->seq_ < mine->in_->seq_) continue;
-                // The trigger leads; two triggers meet from the side registered first.
-                Collider* t = mine;
-                Collider* other = o;
-                if (!qf->IsSensor() || (g->IsSensor() && o->in_->seq_ < mine->in_->seq_))
-                    std::swap(t, other);
-                now.push_back({t, other, (t->in_->seq_ << 32) | (other->in_->seq_ & 0xffffffffu)});
-            }
+            for (b2Fixture* g : q.found)
+                pairUp(now, qf, mine, g, g->GetBody()->GetType() != b2_staticBody);
         }
     }
+}
+
+namespace {
+// Two shapes that overlap have boxes at most Box2D's overlap tolerance apart; this is far more.
+constexpr float kBoxSlack = 0.01f;
+// How far a shape's reach extends beyond its box: a fixed rim, and what its speed covers in a
+// quarter of a second (15 steps at 60 Hz before it has to look again).
+constexpr float kReachRim = 1.5f;
+constexpr float kReachTime = 0.25f;
+
+b2AABB grown(const b2AABB& b, float by) {
+    b2AABB g;
+    g.lowerBound = b.lowerBound - b2Vec2(by, by);
+    g.upperBound = b.upperBound + b2Vec2(by, by);
+    return g;
+}
+}  // namespace
+
+void PhysicsWorld::pairsByReach(std::vector<Overlap>& now) {
+    // The walls, kerbs and volumes of a level never move, so each moving shape keeps the ones
+    // around it and tests only those until it leaves that reach; the tree is walked again then,
+    // or when a still fixture comes or goes. What moves (other bodies, static colliders the game
+    // moves) is paired by one sweep over the moving boxes instead.
+    movers_.clear();
+    bool anySensor = false;
+    for (Rigidbody* rb : bodies_) {
+        b2Body* qb = rb->in_->body_;
+        if (!qb) continue;
+        for (b2Fixture* qf = qb->GetFixtureList(); qf; qf = qf->GetNext()) {
+            Collider* mine = colliderOf(qf);
+            if (!mine) continue;
+            b2AABB box;
+            qf->GetShape()->ComputeAABB(&box, qb->GetTransform(), 0);
+            const bool sensor = qf->IsSensor();
+            movers_.push_back({box, qf, mine, sensor, true});
+            anySensor = anySensor || sensor;
+            auto& reach = mine->in_->reach_;
+            if (!reach) reach = std::make_unique<Collider::Internals::Reach>();
+            if (reach->gen != reachGen_ || !contains(reach->box, grown(box, kBoxSlack))) {
+                reach->box = grown(box, kReachRim + kReachTime * qb->GetLinearVelocity().Length());
+                reach->fixtures.clear();
+                reachQuery_.found = &reach->fixtures;
+                reachQuery_.sensor = sensor;
+                b2_.QueryAABB(&reachQuery_, reach->box);
+                reach->gen = reachGen_;
+            }
+            for (b2Fixture* g : reach->fixtures) pairUp(now, qf, mine, g, false);
+        }
+    }
+    for (Collider* c : moved_) {
+        b2Fixture* f = c->in_->fixture_;
+        if (!f) continue;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+        movers_.push_back({box, f, c, f->IsSensor(), false});
+        anySensor = anySensor || f->IsSensor();
+    }
+    if (!anySensor || movers_.size() < 2) return;
+    std::sort(movers_.begin(), movers_.end(), [](const Mover& x, const Mover& y) {
+        return x.box.lowerBound.x < y.box.lowerBound.x;
+    });
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        const Mover& a = movers_[i];
+        const float reachX = a.box.upperBound.x + kBoxSlack;
+        for (size_t j = i + 1; j < movers_.size() && movers_[j].box.lowerBound.x <= reachX; ++j) {
+            const Mover& b = movers_[j];
+            if ((!a.sensor && !b.sensor) || (!a.onBody && !b.onBody) ||
+                a.fixture->GetBody() == b.fixture->GetBody() ||
+                a.box.lowerBound.y > b.box.upperBound.y + kBoxSlack ||
+                b.box.lowerBound.y > a.box.upperBound.y + kBoxSlack)
+                continue;
+            // The side on a body asks, as the tree search has it; of two bodies, the one
+            // registered first.
+            const Mover* q = &a;
+            const Mover* g = &b;
+            if (!a.onBody || (b.onBody && b.collider->in_->seq_ < a.collider->in_->seq_))
+                std::swap(q, g);
+            pairUp(now, q->fixture, q->collider, g->fixture, g->onBody);
+        }
+    }
+}
+
+void PhysicsWorld::findOverlaps() {
+    // A pair reports only when one side belongs to a body, so the search starts from the bodies'
+    // shapes: walls, kerbs and volumes that stand still never look for each other.
+    std::vector<Overlap>& now = nextOverlaps_;
+    now.clear();
+    if (g_reachCache)
+        pairsByReach(now);
+    else
+        pairsByTree(now);
     // Registration order, trigger first: the same order whatever shape the broad phase's tree has.
     std::sort(now.begin(), now.end(),
               [](const Overlap& x, const Overlap& y) { return x.order < y.order; });

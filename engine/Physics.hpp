@@ -137,3 +137,7 @@ bool raycastGround(Vec3 from, Vec3 direction, float maxDistance, RayHit& hit,
 // to hi (world x and z). No ray that stays inside the box can hit anything when it says no, so a
 // fan of rays can be skipped with one look at the broad phase.
 bool solidGroundNear(Vec2 lo, Vec2 hi, const Rigidbody* ignore = nullptr);
+// The trigger search keeps, for each moving shape, the still colliders around it and walks the
+// broad phase only when the shape leaves them. Off, it walks the broad phase for every shape on
+// every step; the pairs are the same either way, which tests check by running both.
+void setTriggerSearchCache(bool on);
