@@ -576,3 +576,215 @@ TEST_F(PhysicsTest, WallMovedWhileTouchedKeepsItsTouchUntilItLeaves) {
     EXPECT_EQ(count("car:unhit:wall"), 1);
     EXPECT_EQ(count("wall:unhit:car"), 1);
 }
+
+// The trigger search keeps each moving shape's still neighbours between steps. Whatever the game
+// does to the world meanwhile, every step must report exactly the pairs a fresh search of the
+// broad phase finds: each case is played with and without the kept neighbours, and the two logs,
+// step by step, must match.
+namespace {
+
+struct KeptNeighbours {
+    explicit KeptNeighbours(bool on) { setTriggerSearchCache(on); }
+    ~KeptNeighbours() { setTriggerSearchCache(true); }
+};
+
+struct Play {
+    Runtime rt;
+    std::vector<std::string> log;
+    Object* box(const std::string& name, Vec3 pos, Vec2 size, bool trigger,
+                Object* parent = nullptr) {
+        Object* o = rt.create(name, parent);
+        o->localPosition = pos;
+        auto* c = o->add<BoxCollider>();
+        c->size = size;
+        c->isTrigger = trigger;
+        o->add<ContactLog>(&log, name);
+        return o;
+    }
+    Object* car(const std::string& name, Vec3 pos, bool kinematic) {
+        Object* o = box(name, pos, {1.8f, 4}, false);
+        o->add<Rigidbody>()->isKinematic = kinematic;
+        return o;
+    }
+    // A street of kerbs and volumes around the origin, so every shape has neighbours to keep.
+    void street() {
+        for (int i = 0; i < 12; ++i) {
+            box("kerb" + std::to_string(i), {-5, 0, -30.0f + i * 5}, {0.3f, 4}, false);
+            box("zone" + std::to_string(i), {5, 0, -30.0f + i * 5}, {2, 2}, true);
+        }
+    }
+};
+
+using Script = std::function<void(Play&, int step)>;
+
+std::vector<std::string> play(bool kept, int steps, Script script) {
+    // Taken by value: a script's own state (its random numbers) starts afresh for each run.
+    KeptNeighbours mode(kept);
+    Play p;
+    for (int i = 0; i < steps; ++i) {
+        script(p, i);
+        p.rt.frame(Clock::kFixedDelta);
+        p.log.push_back("step " + std::to_string(i));
+    }
+    p.rt.shutdown();
+    return p.log;
+}
+
+Object* named(Play& p, const std::string& name) {
+    for (Object* o : p.rt.roots())
+        if (o->name == name) return o;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PhysicsKeptNeighbours, WhatChangesAroundAMovingShapeIsSeenTheStepItChanges) {
+    struct Case {
+        const char* name;
+        int steps;
+        Script script;
+        const char* mustSee;  // an entry the log must hold, so the case is not empty
+    };
+    const Case cases[] = {
+        {"a volume made right over a driving car", 30,
+         [](Play& p, int i) {
+             if (i == 0) {
+                 p.street();
+                 p.car("car", {0, 0, 0}, false)->get<Rigidbody>()->setVelocity({0, 0, 5});
+             }
+             if (i == 12)
+                 p.box("new", named(p, "car")->position() + Vec3{0, 0, 2.5f}, {3, 1}, true);
+         },
+         "new:enter:car"},
+        {"a still volume moved onto a parked car and away", 30,
+         [](Play& p, int i) {
+             if (i == 0) {
+                 p.street();
+                 p.car("car", {0, 0, 0}, true);
+                 p.box("lift", {0, 0, 40}, {2, 2}, true);
+             }
+             if (i == 8) named(p, "lift")->localPosition = {0, 0, 1};
+             if (i == 16) named(p, "lift")->localPosition = {0, 0, 40};
+         },
+         "lift:exit:car"},
+        {"two kinematic cars with volumes meeting", 60,
+         [](Play& p, int i) {
+             if (i == 0) {
+                 p.street();
+                 p.box("sensorA", {0, 0, 3}, {1, 1}, true, p.car("a", {0, 0, -20}, true));
+                 p.box("sensorB", {0, 0, -3}, {1, 1}, true, p.car("b", {0, 0, 20}, true));
+             }
+             named(p, "a")->localPosition.z += 0.4f;
+             named(p, "b")->localPosition.z -= 0.4f;
+         },
+         "sensorA:enter:sensorB"},
+        {"a car placed far away onto a volume", 20,
+         [](Play& p, int i) {
+             if (i == 0) {
+                 p.street();
+                 p.box("far", {200, 0, 200}, {4, 4}, true);
+                 p.car("car", {0, 0, 0}, false);
+                 p.car("van", {0, 0, 8}, true);
+             }
+             if (i == 6) named(p, "car")->setPosition({200, 0, 200});
+             if (i == 9) named(p, "van")->setPosition({201, 0, 199});
+             if (i == 14) named(p, "car")->setPosition({0, 0, -10});
+         },
+         "far:enter:van"},
+        {"a kerb made a volume beside a car, and a car made a volume beside a kerb", 20,
+         [](Play& p, int i) {
+             if (i == 0) {
+                 p.box("post", {0, 0, 0}, {1, 1}, false);
+                 p.car("car", {1.2f, 0, 0}, true);
+                 p.box("bollard", {20, 0, 0}, {1, 1}, false);
+                 p.car("van", {21.2f, 0, 0}, true);
+             }
+             if (i == 5) named(p, "post")->get<BoxCollider>()->isTrigger = true;
+             if (i == 8) named(p, "van")->get<BoxCollider>()->isTrigger = true;
+         },
+         "van:enter:bollard"},
+        {"a volume under a car destroyed as another is made", 20,
+         [](Play& p, int i) {
+             if (i == 0) {
+                 p.street();
+                 p.car("car", {0, 0, 0}, true);
+                 p.box("old", {0, 0, 0}, {2, 2}, true);
+             }
+             if (i == 5) {
+                 p.rt.destroyImmediate(named(p, "old"));
+                 p.box("other", {0, 0, 1.5f}, {2, 2}, true);
+             }
+         },
+         "other:enter:car"},
+    };
+    for (const Case& c : cases) {
+        auto kept = play(true, c.steps, c.script);
+        auto fresh = play(false, c.steps, c.script);
+        EXPECT_EQ(kept, fresh) << c.name;
+        EXPECT_NE(std::find(kept.begin(), kept.end(), c.mustSee), kept.end()) << c.name;
+    }
+}
+
+// A busy street where everything happens at random: cars driven and placed, volumes and kerbs
+// moved, made, destroyed, switched off and turned into volumes, for a few hundred steps.
+TEST(PhysicsKeptNeighbours, ABusyRandomStreetReportsAsAFreshSearchDoes) {
+    for (unsigned seed : {1u, 7u, 42u}) {
+        Script script = [rng = seed](Play& p, int i) mutable {
+            auto next = [&rng](int n) {
+                rng = rng * 1664525u + 1013904223u;
+                return static_cast<int>((rng >> 8) % static_cast<unsigned>(n));
+            };
+            auto at = [&] { return Vec3{next(400) / 10.0f - 20, 0, next(400) / 10.0f - 20}; };
+            if (i == 0) {
+                for (int k = 0; k < 60; ++k)
+                    p.box("s" + std::to_string(k), at(),
+                          {1.0f + next(30) / 10.0f, 1.0f + next(30) / 10.0f}, next(3) == 0);
+                for (int k = 0; k < 8; ++k) {
+                    Object* c = p.car("c" + std::to_string(k), at(), k % 2 == 0);
+                    if (k % 3 == 0) p.box("t" + std::to_string(k), {0, 0, 2.5f}, {1, 1}, true, c);
+                }
+                return;
+            }
+            for (int k = 0; k < 8; ++k) {
+                Object* c = named(p, "c" + std::to_string(k));
+                if (!c) continue;
+                if (auto* rb = c->get<Rigidbody>(); !rb->isKinematic && next(10) == 0)
+                    rb->setVelocity({next(200) / 10.0f - 10, 0, next(200) / 10.0f - 10});
+                if (c->get<Rigidbody>()->isKinematic)
+                    c->localPosition += Vec3{next(11) / 20.0f - 0.25f, 0, next(11) / 20.0f - 0.25f};
+                if (next(60) == 0) c->setPosition(at());
+            }
+            Object* s = named(p, "s" + std::to_string(next(60)));
+            switch (next(12)) {
+                case 0:
+                    if (s) s->localPosition = at();
+                    break;
+                case 1:
+                    if (s) s->localPosition += Vec3{0.3f, 0, 0};
+                    break;
+                case 2:
+                    if (s) p.rt.destroyImmediate(s);
+                    break;
+                case 3:
+                    p.box("s" + std::to_string(next(60)), at(), {2, 2}, next(2) == 0);
+                    break;
+                case 4:
+                    if (s) s->get<BoxCollider>()->isTrigger = !s->get<BoxCollider>()->isTrigger;
+                    break;
+                case 5:
+                    if (s) s->setActive(!s->activeSelf());
+                    break;
+                default:
+                    break;
+            }
+        };
+        auto kept = play(true, 400, script);
+        auto fresh = play(false, 400, script);
+        EXPECT_EQ(kept, fresh) << "seed " << seed;
+        EXPECT_GT(std::count_if(
+                      kept.begin(), kept.end(),
+                      [](const std::string& e) { return e.find(":enter:") != std::string::npos; }),
+                  40)
+            << "seed " << seed;
+    }
+}
