@@ -94,12 +94,18 @@ bool onSharedBody(b2Fixture* f) {
 }
 
 // What a moving shape's reach holds: the shared static fixtures that could pair with it.
+// A fixture kept near a moving shape, with its box in the broad phase, so a far one is passed over
+// without reading the fixture.
+struct NearFixture {
+    b2Fixture* fixture;
+    b2AABB box;
+};
 class ReachQuery : public b2QueryCallback {
   public:
-    std::vector<b2Fixture*>* found = nullptr;
+    std::vector<NearFixture>* found = nullptr;
     bool sensor = false;
     bool ReportFixture(b2Fixture* f) override {
-        if (onSharedBody(f) && (sensor || f->IsSensor())) found->push_back(f);
+        if (onSharedBody(f) && (sensor || f->IsSensor())) found->push_back({f, f->GetAABB(0)});
         return true;
     }
 };
@@ -174,7 +180,7 @@ struct Collider::Internals {
     struct Reach {
         uint64_t gen = 0;
         b2AABB box{};
-        std::vector<b2Fixture*> fixtures;
+        std::vector<NearFixture> fixtures;
     };
     std::unique_ptr<Reach> reach_;
     void forgetReach() {
@@ -981,7 +987,9 @@ void PhysicsWorld::pairsByReach(std::vector<Overlap>& now) {
                 b2_.QueryAABB(&reachQuery_, reach->box);
                 reach->gen = reachGen_;
             }
-            for (b2Fixture* g : reach->fixtures) pairUp(now, qf, mine, g, false);
+            // As the tree would: the shape's box against each fixture's box in the broad phase.
+            for (const auto& n : reach->fixtures)
+                if (b2TestOverlap(box, n.box)) pairUp(now, qf, mine, n.fixture, false);
         }
     }
     for (Collider* c : moved_) {
