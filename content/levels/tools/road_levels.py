@@ -23,6 +23,7 @@ WHITE = [0.95, 0.95, 0.95]
 YELLOW = [1.0, 0.8, 0.1]
 BIKE_RED = [0.45, 0.22, 0.2]
 FOOTWAY = 2.7  # the estate's footways, kerb to wall
+APRON = [0.72, 0.71, 0.68]  # a warehouse's concrete apron, paler than the footway's slabs
 
 
 def r1(v):
@@ -453,7 +454,14 @@ class Level:
         for s0, s1 in bikes:
             ground.band(self.at(main[int(s0)], half + 0.9), self.at(main[min(n, int(s1))], half + 0.9), 0.9)
         ground.area(rect(yx, yz, yh, yw, yl))
-        plant = Planter(ground)
+        walk = None
+        if not forest:
+            # The footways and the yard's kerbed rim: yard things stand behind them.
+            walk = Ground()
+            for a, b, _ in ground.bands:
+                walk.band(a, b, half + FOOTWAY)
+            walk.area(rect(yx, yz, yh, yw + 2 * FOOTWAY, yl + 2 * FOOTWAY))
+        plant = Planter(ground, walk=walk)
         if forest:
             self.woods(plant, rng, trees, arms)
         else:
@@ -523,7 +531,9 @@ class Level:
                 far = length / 2
                 self.mark("dashed", pt(4.5, 0), pt(far, 0))
                 self.mark("line", pt(half + 0.3, -edge), pt(far, -edge))
-                self.mark("line", pt(-9, edge), pt(far, edge))
+                # The far kerb reaches back past the arc's end, where the road's own kerb line
+                # starts again a couple of metres on.
+                self.mark("line", pt(-11.5, edge), pt(far, edge))
                 self.mark("line", self.at(p0, -turn * edge), self.at(p0, -turn * edge, 9 - half - 0.3))
                 self.mark_at("arrow", p0, LANE, -14, p0[2], [1.5, 5], label=side)
                 one_way = any(w == "oneWay" and road.turns[i][0] == s for w, i, _ in self.paint)
@@ -554,6 +564,8 @@ class Level:
                     for k in range(4):
                         o = 0.35 + k * 0.85
                         self.mark("line", self.at(p, o, along), self.at(p, o + 0.5, along), 0.3)
+                # And the triangles on the driver's side of the dashes, pointing back at them.
+                self.mark_at("giveway", p, 1.875, 2.15, h, [3.05, 0.6])
             elif what == "zebra":
                 self.mark_at("zebra", p, 0, 0, h, [ROAD_W - 0.4, 3])
             elif what == "box":
@@ -642,6 +654,39 @@ class Level:
                 plant.row(kind, pts, every, margin=margin)
             i = j
 
+    def plot(self, plant, start, side, t, ln, gap, depth, k):
+        """A warehouse's plot: fenced at the back and both ends, open to the street where the
+        driveway is, with a container and pallets on its apron when there is room."""
+        half = ROAD_W / 2
+        front, back = half + FOOTWAY + 0.35, half + FOOTWAY + gap + depth + 1.0
+        a0, a1 = t - 2.0, t + ln + 2.0
+
+        def at(lat, along):
+            return tuple(self.at(start, side * lat, along))
+        plant.fence(at(back, a0), at(back, a1))
+        for a in (a0, a1):
+            plant.fence(at(front, a), at(back, a))
+        # Which end of the apron the container takes changes from plot to plot, the same way
+        # every time.
+        end = 1 if k % 2 else -1
+        mid = t + ln / 2
+        if gap >= 3.8:
+            x, z = at(half + FOOTWAY + gap / 2, mid + end * (ln / 2 - 3.6))
+            plant.one("container", x, z, yaw=start[2], margin=1.0)
+        for m, kind in enumerate(("pallets", "pallets", "crates")[: 1 + k % 3]):
+            x, z = at(half + FOOTWAY + gap - 0.8, mid - end * (ln / 2 - 1.2 - 1.6 * m))
+            plant.one(kind, x, z, yaw=start[2], margin=1.0)
+
+    def yard_fence(self, plant):
+        """The yard at the road's end, fenced round its sides and back; its mouth stays open."""
+        yx, yz, yh, yw, yl = self.yard
+        y = (yx, yz, yh)
+        lat, along = yw / 2 + FOOTWAY + 0.35, yl / 2 + FOOTWAY + 0.35
+        corners = [tuple(self.at(y, -lat, -along + 0.35)), tuple(self.at(y, -lat, along)),
+                   tuple(self.at(y, lat, along)), tuple(self.at(y, lat, -along + 0.35))]
+        for a, b in zip(corners, corners[1:]):
+            plant.fence(a, b, margin=0.8)
+
     def estate(self, plant, rng, arms, aprons):
         road = self.road
         main = road.pts
@@ -681,7 +726,8 @@ class Level:
                                      margin=2.5, alone=True):
                             fx, fz = self.at(start, side * (half + FOOTWAY + (gap + depth) / 2), along)
                             court = {"kind": "concrete", "pos": [fx, fz], "yaw": r1(h),
-                                     "size": [r1(gap + depth + 0.5), r1(ln + 3)]}
+                                     "size": [r1(gap + depth + 0.5), r1(ln + 3)], "color": APRON}
+                            self.plot(plant, start, side, t, ln, gap, depth, len(forecourts))
                             if plant.ground.clearance(rect(fx, fz, h, gap + depth + 0.5, ln + 3)) > 0.5:
                                 forecourts.append(court)
                             # A hedge along the forecourt's edge now and then, the gateway left open.
@@ -699,7 +745,8 @@ class Level:
         for along, kind in ((0, "shelter"), (3.2, "bin"), (-3.4, "planter"), (9, "planter"), (-18, "hydrant")):
             x, z = self.at(p, half + FOOTWAY - 1.1, along)
             plant.one(kind, x, z, yaw=p[2] if kind == "shelter" else None, margin=1.0)
-        # Round the yard at the end: barriers at the back, cones at its corners.
+        # Round the yard at the end: barriers at the back, cones at its corners, a fence.
+        self.yard_fence(plant)
         yx, yz, yh, yw, yl = self.yard
         y = (yx, yz, yh)
         for k in range(-3, 4):
