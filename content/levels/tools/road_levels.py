@@ -560,12 +560,13 @@ class Level:
                 if what == "stop":
                     self.mark_at("text", p, LANE, -4, h, [3.0, 2.2], label="STOP")
             elif what == "yield":
-                for along in (2.8, 3.6):
+                # The triangles pointing back at the driver, over the teeth the sign's own zone
+                # paints (the same five across its 3.5 m), and the dashed line just past them.
+                self.mark_at("giveway", p, LANE, 3.5, h, [3.5, 0.7])
+                for along in (4.3, 5.1):
                     for k in range(4):
                         o = 0.35 + k * 0.85
                         self.mark("line", self.at(p, o, along), self.at(p, o + 0.5, along), 0.3)
-                # And the triangles on the driver's side of the dashes, pointing back at them.
-                self.mark_at("giveway", p, 1.875, 2.15, h, [3.05, 0.6])
             elif what == "zebra":
                 self.mark_at("zebra", p, 0, 0, h, [ROAD_W - 0.4, 3])
             elif what == "box":
