@@ -26,6 +26,17 @@ FOOTWAY = 2.7  # the estate's footways, kerb to wall
 APRON = [0.72, 0.71, 0.68]  # a warehouse's concrete apron, paler than the footway's slabs
 
 
+def stretches(path):
+    """(i, j) of each run of points sharing one heading: a straight, or a step round a bend."""
+    i = 0
+    while i < len(path) - 1:
+        j = i + 1
+        while j + 1 < len(path) and abs(path[j + 1][2] - path[i][2]) < 1e-6 and abs(path[j][2] - path[i][2]) < 1e-6:
+            j += 1
+        yield i, j
+        i = j
+
+
 def r1(v):
     return round(v, 2)
 
@@ -444,13 +455,8 @@ class Level:
         # What stands around, kept clear of every lane, bike lane and the yard.
         ground = Ground()
         for p in paths:
-            i = 0
-            while i < len(p) - 1:
-                j = i + 1
-                while j + 1 < len(p) and abs(p[j + 1][2] - p[i][2]) < 1e-6 and abs(p[j][2] - p[i][2]) < 1e-6:
-                    j += 1
+            for i, j in stretches(p):
                 ground.band(p[i], p[j], half)
-                i = j
         for s0, s1 in bikes:
             ground.band(self.at(main[int(s0)], half + 0.9), self.at(main[min(n, int(s1))], half + 0.9), 0.9)
         ground.area(rect(yx, yz, yh, yw, yl))
@@ -637,11 +643,7 @@ class Level:
 
     def rows(self, plant, path, kind, offset, every, margin, keep=None):
         """One row along each straight stretch of the path, and single ones round the bends."""
-        i = 0
-        while i < len(path) - 1:
-            j = i + 1
-            while j + 1 < len(path) and abs(path[j + 1][2] - path[i][2]) < 1e-6 and abs(path[j][2] - path[i][2]) < 1e-6:
-                j += 1
+        for i, j in stretches(path):
             (x0, z0, h), (x1, z1, _) = path[i], path[j]
             length = math.hypot(x1 - x0, z1 - z0)
             if j == i + 1 and length < 2:
@@ -653,7 +655,6 @@ class Level:
                 k = int(length / every)
                 pts = [tuple(self.at((x0, z0, h), offset, (length - k * every) / 2 + every * m)) for m in range(k + 1)]
                 plant.row(kind, pts, every, margin=margin)
-            i = j
 
     def plot(self, plant, start, side, t, ln, gap, depth, k):
         """A warehouse's plot: fenced at the back and both ends, open to the street where the
@@ -696,15 +697,10 @@ class Level:
         forecourts = []
         roofs = [[0.44, 0.46, 0.5], [0.52, 0.45, 0.42], [0.5, 0.5, 0.47], [0.38, 0.42, 0.46], [0.56, 0.52, 0.44]]
         for p in paths:
-            i = 0
-            while i < len(p) - 1:
-                j = i + 1
-                while j + 1 < len(p) and abs(p[j + 1][2] - p[i][2]) < 1e-6 and abs(p[j][2] - p[i][2]) < 1e-6:
-                    j += 1
+            for i, j in stretches(p):
                 (x0, z0, h), (x1, z1, _) = p[i], p[j]
                 length = math.hypot(x1 - x0, z1 - z0)
                 if length < 12:
-                    i = j
                     continue
                 start = (x0, z0, h)
                 for side in (-1, 1):
@@ -739,7 +735,6 @@ class Level:
                                           [tuple(self.at(start, side * (half + FOOTWAY + 0.9), t + 1 + 6 * m))
                                            for m in range(int(ln * 0.55 / 6) + 1)], 6, yaw=h, margin=1.2)
                         t += ln + rng.uniform(4, 10)
-                i = j
         self.surfaces[aprons:aprons] = forecourts
         # A bus shelter, a bench and a planter or two on the first long footway.
         p = road.pose(14)
