@@ -9,9 +9,8 @@
 // under xvfb-run) and are left out without one.
 //
 //   bench_goals [--quick]      (release build: cmake --preset release)
-//   bench_goals --drawn MODE LEVEL [--png FILE] [--direct-ground]   the drawn frame of one level
-//   only (0-based),
-//                                                 for profiling, and its last picture
+//   bench_goals --drawn MODE LEVEL [--png FILE] [--direct-ground] [--turning]
+//       the drawn frame of one level only (0-based), for profiling, and its last picture
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sys/resource.h>
@@ -114,12 +113,15 @@ bool startLevel(GameHost& host, int mode, int index) {
 }
 
 // Frame costs (µs) of a level driving; a level that ends is started again, outside the samples.
-std::vector<double> frameSamples(int mode, int index, int frames, bool draw) {
+// `turning`: the wheel held left as well, so the chase view turns with the car all the while (the
+// view the game starts in; a turned view cannot copy the ground from its tiles).
+std::vector<double> frameSamples(int mode, int index, int frames, bool draw, bool turning = false) {
     HostOptions o;
     GameHost host(o);
     std::vector<double> out;
     if (!startLevel(host, mode, index)) return out;
     std::string scene = host.runtime()->activeScene();
+    if (turning) host.runtime()->input.setKey(Key::Left, true);
     RendererOffscreen canvas(1280, 720);
     if (draw && !canvas.ok()) return out;
     canvas.renderer().setGroundTiles(!g_directGround);
@@ -131,6 +133,7 @@ std::vector<double> frameSamples(int mode, int index, int frames, bool draw) {
         double t1 = cpuUs();
         if (host.runtime()->activeScene() != scene) {
             if (!startLevel(host, mode, index)) break;
+            if (turning) host.runtime()->input.setKey(Key::Left, true);
             continue;
         }
         out.push_back(t1 - t0);
@@ -260,6 +263,10 @@ int framesOfMode(int mode) {
     add({"frame drawn by the software renderer (1280x720), median, " + std::string(modeName(mode)) +
              " level " + std::to_string(drawn + 1),
          quantile(d, 0.5), "µs", kFrameUs, "60 Hz frame", 0.25});
+    auto t = frameSamples(mode, drawn, g_quick ? 120 : 600, true, true);
+    add({"the same, turning all the while (chase view turned, ground drawn directly), " +
+             std::string(modeName(mode)) + " level " + std::to_string(drawn + 1),
+         quantile(t, 0.5), "µs", kFrameUs, "60 Hz frame", 0.25});
     return drawn;
 }
 
@@ -355,7 +362,7 @@ void prefsWrite() {
     std::error_code ec;
     fs::remove_all(dir, ec);
     add({"preference write, median", quantile(prefs, 0.5), "µs", quantile(raw, 0.5),
-         "raw write+fsync", 0});
+         "raw write+fsync", 0.1});
 }
 
 void print() {
@@ -391,6 +398,7 @@ void print() {
 
 int main(int argc, char** argv) {
     int drawnMode = -1, drawnLevel = 0;
+    bool turning = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) g_quick = true;
         if (std::strcmp(argv[i], "--drawn") == 0 && i + 2 < argc) {
@@ -399,12 +407,13 @@ int main(int argc, char** argv) {
             i += 2;
         }
         if (std::strcmp(argv[i], "--direct-ground") == 0) g_directGround = true;
+        if (std::strcmp(argv[i], "--turning") == 0) turning = true;
         if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) g_png = argv[++i];
     }
     spdlog::set_level(spdlog::level::err);
     registerAutopilotCommand();
     if (drawnMode >= 0) {
-        auto d = frameSamples(drawnMode, drawnLevel, g_quick ? 120 : 600, true);
+        auto d = frameSamples(drawnMode, drawnLevel, g_quick ? 120 : 600, true, turning);
         add({"frame drawn by the software renderer (1280x720), median, " +
                  std::string(modeName(drawnMode)) + " level " + std::to_string(drawnLevel + 1),
              quantile(d, 0.5), "µs", kFrameUs, "60 Hz frame", 0.25});
