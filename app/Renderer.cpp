@@ -95,6 +95,13 @@ class FillMode {
     bool opaque_, add_;
 };
 
+// Rounds a crossing to the pixel edge it falls nearest; spans are half open, so two fills that
+// share an edge meet without a gap or a twice-mixed seam. Faster than lround, and the same for
+// every x a span can keep (negative ones are clipped to 0 either way).
+int pixelEdge(float x) {
+    return static_cast<int>(std::floor(x + 0.5f));
+}
+
 // Convex polygon as a triangle fan. The software rasteriser is slow on big triangles, so shapes
 // that are plain rectangles on screen, or that cover the whole output (the ground), are filled as
 // rectangles instead.
@@ -150,35 +157,96 @@ void fan(Target t, const std::vector<Vec2>& pts, Color c) {
                 hi = std::max(hi, x);
             }
         }
-        int x0 = std::max(0, static_cast<int>(std::lround(lo)));
-        int x1 = std::min(ow, static_cast<int>(std::lround(hi)));
+        int x0 = std::max(0, pixelEdge(lo));
+        int x1 = std::min(ow, pixelEdge(hi));
         if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
     }
     FillMode mode(t, col);
     SDL_RenderFillRects(r, rows.data(), static_cast<int>(rows.size()));
 }
 
-// A band between two closed outlines of the same point count (rings, outlines, arcs).
+// A band between two outlines of the same point count (rings, outlines, arcs): closed, the ground
+// between two loops; open, the ground between two polylines, closed at their ends. Filled row by
+// row by the even-odd rule, in one call: the software renderer fills a triangle by testing every
+// pixel of the box round it, which for a long thin band turned on screen is most of the output.
 void band(Target t, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c,
           bool closed) {
     if (outer.size() < 2 || outer.size() != inner.size() || c.a <= 0.001f) return;
-    SDL_Color col = t.sdl(c);
-    std::vector<SDL_Vertex> v;
-    v.reserve(outer.size() * 2);
-    for (size_t i = 0; i < outer.size(); ++i) {
-        v.push_back({{outer[i].x, outer[i].y}, col, {0, 0}});
-        v.push_back({{inner[i].x, inner[i].y}, col, {0, 0}});
+    int ow = 0, oh = 0;
+    targetSize(t, ow, oh);
+    const size_t n = outer.size();
+    struct Edge {
+        Vec2 a, b;
+    };
+    static thread_local std::vector<Edge> edges;
+    edges.clear();
+    auto edge = [&](Vec2 a, Vec2 b) {
+        if (a.y != b.y) edges.push_back({a, b});
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        edge(outer[i], outer[i + 1]);
+        edge(inner[i], inner[i + 1]);
     }
-    std::vector<int> idx;
-    size_t n = outer.size(), segs = closed ? n : n - 1;
-    for (size_t i = 0; i < segs; ++i) {
-        int a = static_cast<int>(2 * i), b = a + 1;
-        int c2 = static_cast<int>(2 * ((i + 1) % n)), d = c2 + 1;
-        idx.insert(idx.end(), {a, c2, b, b, c2, d});
+    if (closed) {
+        edge(outer[n - 1], outer[0]);
+        edge(inner[n - 1], inner[0]);
+    } else {
+        edge(outer[n - 1], inner[n - 1]);
+        edge(inner[0], outer[0]);
     }
-    FillMode mode(t, col);  // untextured geometry mixes by the draw mode
-    SDL_RenderGeometry(t.r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    if (edges.empty()) return;
+    float y0 = 1e30f, y1 = -1e30f;
+    for (const Edge& e : edges) {
+        y0 = std::min({y0, e.a.y, e.b.y});
+        y1 = std::max({y1, e.a.y, e.b.y});
+    }
+    const int top = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f)));
+    const int bottom = std::min(oh - 1, static_cast<int>(std::floor(y1 - 0.5f)));
+    if (bottom < top) return;
+    const size_t rowsN = static_cast<size_t>(bottom - top + 1);
+    // Crossings bucketed by row: counted, then placed, then each row's few sorted.
+    static thread_local std::vector<int> start;
+    static thread_local std::vector<float> xs;
+    start.assign(rowsN + 1, 0);
+    auto rowsOf = [&](const Edge& e, int& r0, int& r1) {
+        const float lo = std::min(e.a.y, e.b.y), hi = std::max(e.a.y, e.b.y);
+        // Pixel row y samples at y + 0.5, taken when lo <= y + 0.5 < hi.
+        r0 = std::max(top, static_cast<int>(std::ceil(lo - 0.5f)));
+        r1 = std::min(bottom, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
+    };
+    for (const Edge& e : edges) {
+        int r0, r1;
+        rowsOf(e, r0, r1);
+        for (int y = r0; y <= r1; ++y) ++start[static_cast<size_t>(y - top) + 1];
+    }
+    for (size_t i = 0; i < rowsN; ++i) start[i + 1] += start[i];
+    xs.resize(static_cast<size_t>(start[rowsN]));
+    static thread_local std::vector<int> fill;
+    fill.assign(start.begin(), start.end() - 1);
+    for (const Edge& e : edges) {
+        int r0, r1;
+        rowsOf(e, r0, r1);
+        const float k = (e.b.x - e.a.x) / (e.b.y - e.a.y);
+        for (int y = r0; y <= r1; ++y)
+            xs[static_cast<size_t>(fill[static_cast<size_t>(y - top)]++)] =
+                e.a.x + (y + 0.5f - e.a.y) * k;
+    }
+    static thread_local std::vector<SDL_Rect> rows;
+    rows.clear();
+    for (size_t i = 0; i < rowsN; ++i) {
+        float* b = xs.data() + start[i];
+        float* e = xs.data() + start[i + 1];
+        std::sort(b, e);
+        const int y = top + static_cast<int>(i);
+        for (float* p = b; p + 1 < e; p += 2) {
+            const int x0 = std::max(0, pixelEdge(p[0]));
+            const int x1 = std::min(ow, pixelEdge(p[1]));
+            if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
+        }
+    }
+    if (rows.empty()) return;
+    FillMode mode(t, t.sdl(c));
+    SDL_RenderFillRects(t.r, rows.data(), static_cast<int>(rows.size()));
 }
 
 struct TextEntry {
