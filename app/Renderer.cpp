@@ -145,22 +145,35 @@ void fan(Target t, const std::vector<Vec2>& pts, Color c) {
     int top = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f)));
     int bottom = std::min(oh - 1, static_cast<int>(std::floor(y1 - 0.5f)));
     if (bottom < top) return;
-    std::vector<SDL_Rect> rows;
-    rows.reserve(static_cast<size_t>(bottom - top + 1));
-    for (int y = top; y <= bottom; ++y) {
-        float cy = y + 0.5f, lo = 1e30f, hi = -1e30f;
-        for (size_t k = 0; k < pts.size(); ++k) {
-            Vec2 a = pts[k], b = pts[(k + 1) % pts.size()];
-            if ((a.y <= cy && b.y > cy) || (b.y <= cy && a.y > cy)) {
-                float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
-                lo = std::min(lo, x);
-                hi = std::max(hi, x);
-            }
+    // Edge by edge, each over its own rows only: a rounded outline has many edges, but each
+    // crosses few rows.
+    const size_t rowsN = static_cast<size_t>(bottom - top + 1);
+    static thread_local std::vector<float> los, his;
+    los.assign(rowsN, 1e30f);
+    his.assign(rowsN, -1e30f);
+    for (size_t k = 0; k < pts.size(); ++k) {
+        const Vec2 a = pts[k], b = pts[(k + 1) % pts.size()];
+        if (a.y == b.y) continue;
+        const float ylo = std::min(a.y, b.y), yhi = std::max(a.y, b.y);
+        // Pixel row y samples at y + 0.5, taken when ylo <= y + 0.5 < yhi.
+        const int r0 = std::max(top, static_cast<int>(std::ceil(ylo - 0.5f)));
+        const int r1 = std::min(bottom, static_cast<int>(std::ceil(yhi - 0.5f)) - 1);
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        for (int y = r0; y <= r1; ++y) {
+            const float x = a.x + (y + 0.5f - a.y) * slope;
+            const size_t i = static_cast<size_t>(y - top);
+            los[i] = std::min(los[i], x);
+            his[i] = std::max(his[i], x);
         }
-        int x0 = std::max(0, pixelEdge(lo));
-        int x1 = std::min(ow, pixelEdge(hi));
-        if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
     }
+    static thread_local std::vector<SDL_Rect> rows;
+    rows.clear();
+    for (size_t i = 0; i < rowsN; ++i) {
+        const int x0 = std::max(0, pixelEdge(los[i]));
+        const int x1 = std::min(ow, pixelEdge(his[i]));
+        if (x1 > x0) rows.push_back({x0, top + static_cast<int>(i), x1 - x0, 1});
+    }
+    if (rows.empty()) return;
     FillMode mode(t, col);
     SDL_RenderFillRects(r, rows.data(), static_cast<int>(rows.size()));
 }
