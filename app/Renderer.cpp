@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -320,16 +321,15 @@ struct Renderer::Impl {
     bool poolsInTiles = false;  // this frame's ground tiles hold the lamps' pools
     std::vector<Shape*> pools;  // the shapes that throw a pool of light this frame
     Color worldLight() const { return inWorld ? light : Color::white(); }
-    Target target() const { return {r, blendEveryFill, tileTarget, tileTarget, worldLight()}; }
+    Target target() const { return {r, blendEveryFill, offW, offH, worldLight()}; }
     // Light sources keep their own colour whatever the light.
-    Target lamps(bool add) const {
-        return {r, blendEveryFill, tileTarget, tileTarget, Color::white(), add};
-    }
+    Target lamps(bool add) const { return {r, blendEveryFill, offW, offH, Color::white(), add}; }
     Color lit(Color c) const {
         const Color l = worldLight();
         return {c.r * l.r, c.g * l.g, c.b * l.b, c.a};
     }
-    int tileTarget = 0;  // the side of the ground tile being painted, 0 while on the output
+    // The size of the texture being painted (a ground tile, a UI picture), 0 while on the output.
+    int offW = 0, offH = 0;
     std::string fontDir;
     bool ttfUp = false;
     bool fontsOk = false;
@@ -350,6 +350,7 @@ struct Renderer::Impl {
 
     ~Impl() {
         dropTiles();
+        dropPictures();
         for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
         for (auto& [_, e] : art)
             if (e.tex) SDL_DestroyTexture(e.tex);
@@ -625,6 +626,164 @@ struct Renderer::Impl {
         bool poolsOnGround() const override { return m.poolsInTiles; }
     };
 
+    // ------------------------------------------------------------ UI pictures
+
+    // Plates and drawn pictures of the UI are the same from one frame to the next, but each is
+    // dozens of fills, and the big see-through panels are mixed pixel by pixel. Each is painted
+    // once into a texture and copied: a see-through copy has fast paths on the software renderer
+    // that a mixed fill has not. Anything that moves or changes every frame (a sliding panel, a
+    // turning wheel) is drawn directly until it rests.
+    struct Picture {
+        SDL_Texture* tex = nullptr;  // null: the picture has no drawn look
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    static constexpr size_t kMaxPictures = 64;
+    std::unordered_map<std::string, Picture> pictures;
+    // Per UI object (twice its id; its plate one more), the picture it asked for last and when.
+    struct Asked {
+        std::string key;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<uint64_t, Asked> lastKey;
+    bool uiPictures = true;
+
+    void dropPictures() {
+        for (auto& [_, p] : pictures)
+            if (p.tex) SDL_DestroyTexture(p.tex);
+        pictures.clear();
+        lastKey.clear();
+    }
+
+    void evictPicture() {
+        auto oldest = pictures.begin();
+        for (auto it = pictures.begin(); it != pictures.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest == pictures.end()) return;
+        if (oldest->second.tex) SDL_DestroyTexture(oldest->second.tex);
+        pictures.erase(oldest);
+    }
+
+    void sweepPictures() {
+        if (frame % 120 != 0) return;
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (it->second.lastUsed + 240 < frame) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = lastKey.begin(); it != lastKey.end();)
+            it = it->second.frame + 240 < frame ? lastKey.erase(it) : std::next(it);
+    }
+
+    // Draws the picture `key` names in the box at (x, y), w x h output pixels, from its texture
+    // when it has one; paint(x, y) draws it directly at a place, and says whether it drew
+    // anything. The texture is made at the box's own fraction of a pixel, so a copy puts every
+    // pixel where direct drawing would. Returns what paint would.
+    // `margin`: output pixels round the box the picture may reach (a shadow, turned corners).
+    template <class Paint>
+    bool picture(uint64_t owner, std::string key, float x, float y, float w, float h, int margin,
+                 const Paint& paint) {
+        const float fx = std::floor(x), fy = std::floor(y);
+        if (!uiPictures || tileTargetActive() || w * h < 64) return paint(x, y);
+        auto bits = [](float v) {
+            uint32_t u;
+            std::memcpy(&u, &v, sizeof u);
+            return std::to_string(u);
+        };
+        key += '|' + bits(x - fx) + ',' + bits(y - fy) + ',' + bits(w) + ',' + bits(h);
+        auto copy = [&](Picture& pic) {
+            pic.lastUsed = frame;
+            if (!pic.tex) return false;
+            const SDL_Rect dst{static_cast<int>(fx) - margin, static_cast<int>(fy) - margin, pic.w,
+                               pic.h};
+            SDL_RenderCopy(r, pic.tex, nullptr, &dst);
+            if (report) ++report->uiPictures;
+            return true;
+        };
+        if (auto it = pictures.find(key); it != pictures.end()) return copy(it->second);
+        // Made when first seen, and again once it has stopped changing: a picture that moves
+        // or changes every frame (a sliding panel) is drawn directly meanwhile.
+        auto [last, fresh] = lastKey.try_emplace(owner);
+        const bool changed = !fresh && last->second.key != key;
+        last->second.key = key;
+        last->second.frame = frame;
+        if (changed) return paint(x, y);
+        const int tw = static_cast<int>(std::ceil(w + (x - fx))) + 2 * margin;
+        const int th = static_cast<int>(std::ceil(h + (y - fy))) + 2 * margin;
+        const float px = x - fx + static_cast<float>(margin),
+                    py = y - fy + static_cast<float>(margin);
+        Picture pic;
+        bool drew = false;
+        if (!paintPicture(
+                tw, th, [&] { drew = paint(px, py); }, pic.tex))
+            return paint(x, y);
+        if (!drew && pic.tex) {
+            SDL_DestroyTexture(pic.tex);
+            pic.tex = nullptr;
+        }
+        pic.w = tw;
+        pic.h = th;
+        if (pictures.size() >= kMaxPictures) evictPicture();
+        // Copied from this frame on, so a picture that rests looks the same on every frame.
+        return copy(pictures.emplace(key, pic).first->second);
+    }
+
+    bool tileTargetActive() const { return offW != 0; }
+
+    // Paints draw() into a new tw x th texture with its see-through parts kept: painted once on
+    // black and once on white, the two say each pixel's cover and its colour, whatever
+    // primitives made it. False when the renderer cannot paint off screen.
+    template <class Draw>
+    bool paintPicture(int tw, int th, const Draw& draw, SDL_Texture*& out) {
+        out = nullptr;
+        SDL_Texture* tgt =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+        if (!tgt) return false;
+        SDL_Texture* keep = SDL_GetRenderTarget(r);
+        std::vector<Uint32> onBlack(static_cast<size_t>(tw) * th), onWhite(onBlack.size());
+        bool ok = SDL_SetRenderTarget(r, tgt) == 0;
+        DrawReport* keepReport = report;
+        report = nullptr;  // what is painted here is reported when it is drawn
+        offW = tw;
+        offH = th;
+        for (int pass = 0; ok && pass < 2; ++pass) {
+            const Uint8 v = pass == 0 ? 0 : 255;
+            SDL_SetRenderDrawColor(r, v, v, v, 255);
+            SDL_RenderClear(r);
+            draw();
+            ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                      (pass == 0 ? onBlack : onWhite).data(), tw * 4) == 0;
+        }
+        offW = offH = 0;
+        report = keepReport;
+        SDL_SetRenderTarget(r, keep);
+        SDL_DestroyTexture(tgt);
+        if (!ok) return false;
+        for (size_t i = 0; i < onBlack.size(); ++i) {
+            const Uint32 b = onBlack[i], wv = onWhite[i];
+            int cover = 0;
+            Uint32 px = 0;
+            for (int sh = 0; sh < 24; sh += 8) cover += ((wv >> sh) & 255) - ((b >> sh) & 255);
+            cover = std::clamp(255 - (cover + 1) / 3, 0, 255);
+            if (cover > 0) {
+                px = static_cast<Uint32>(cover) << 24;
+                for (int sh = 0; sh < 24; sh += 8) {
+                    const int c = static_cast<int>((b >> sh) & 255);
+                    px |= static_cast<Uint32>(std::min(255, (c * 255 + cover / 2) / cover)) << sh;
+                }
+            }
+            onBlack[i] = px;
+        }
+        out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+        if (!out) return false;
+        SDL_UpdateTexture(out, nullptr, onBlack.data(), tw * 4);
+        SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
     // ------------------------------------------------------------ ground tiles
 
     // A dressed level's grounds (the open grass, then the surfaces under everything else) never
@@ -710,7 +869,7 @@ struct Renderer::Impl {
             SDL_DestroyTexture(tex);
             return nullptr;
         }
-        tileTarget = kTilePx;
+        offW = offH = kTilePx;
         const float n = static_cast<float>(kTilePx), side = n / ppm;
         auto toTile = [&](float wx, float wz) {
             return Vec2{wx * ppm - static_cast<float>(i) * n,
@@ -744,7 +903,7 @@ struct Renderer::Impl {
         }
         for (Shape* s : pools) drawLightPool(pen, *s, shapeFrame(*s, toTile, ppm, sun, mid, reach));
         SDL_SetRenderTarget(r, keep);
-        tileTarget = 0;
+        offW = offH = 0;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         return tex;
     }
@@ -1286,6 +1445,31 @@ struct Renderer::Impl {
     }
     SpritePainter spritePainter;
 
+    static std::string colourKey(Color c) {
+        const SDL_Color s = toSdl(c);
+        return std::to_string((static_cast<uint32_t>(s.r) << 24) | (s.g << 16) | (s.b << 8) | s.a);
+    }
+    bool spritePicture(uint64_t owner, const std::string& name, const SDL_FRect& f, float rollDeg,
+                       Color c) {
+        std::string key = "s" + name + '|' + colourKey(c) + '|' + std::to_string(rollDeg);
+        // A turned picture's corners reach out of its box.
+        const int margin = static_cast<int>(std::ceil(0.25f * std::max(f.w, f.h))) + 4;
+        return picture(owner, std::move(key), f.x, f.y, f.w, f.h, margin, [&](float x, float y) {
+            return drawSprite(painter(), name, x, y, f.w, f.h, rollDeg, c);
+        });
+    }
+    void platePicture(uint64_t owner, const SDL_FRect& f, Color c, const UiPlate& plate) {
+        std::string key = "p" + colourKey(c) + '|' + std::to_string(static_cast<int>(plate.kind)) +
+                          (plate.hovered ? "h" : "") + (plate.pressed ? "p" : "") +
+                          (plate.disabled ? "d" : "") + std::to_string(plate.scale);
+        // A plate's shadow falls a few of its pixels out of its box.
+        const int margin = static_cast<int>(std::ceil(8 * plate.scale)) + 2;
+        picture(owner, std::move(key), f.x, f.y, f.w, f.h, margin, [&](float x, float y) {
+            paintPlate(painter(), x, y, f.w, f.h, c, plate);
+            return true;
+        });
+    }
+
     // A picture with a drawn look of its own (a sprite) in colour c; a plain image as the plate
     // it stands for, in its undimmed colour `base` (plates show a button's state themselves).
     // Returns true when the picture had a drawn look of its own.
@@ -1300,14 +1484,14 @@ struct Renderer::Impl {
                     if (drawGuidePicture(painter(), im.sprite, f.x, f.y, f.w, f.h, c,
                                          o.rect.scale.x < 0))
                         return true;
-                    if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
+                    if (spritePicture(o.id() * 2, im.sprite, f, -roll, c)) return true;
                     if (drawIcon(painter(), im.sprite, f.x, f.y, f.w, f.h, c)) return true;
                 }
                 // Screen-filling shades and hairlines stay plain; everything else is a plate.
                 if (!plate || f.w >= lb.outW - 1 || f.h >= lb.outH - 1 || f.w < 8 || f.h < 8)
                     rect(f, c);
                 else
-                    paintPlate(painter(), f.x, f.y, f.w, f.h, base, *plate);
+                    platePicture(o.id() * 2 + 1, f, base, *plate);
                 return false;
             }
             case Image::FillMethod::Horizontal: {
@@ -1449,6 +1633,8 @@ void Renderer::draw(Runtime& rt) {
     m.drawUi(rt);
     m.sweepCache();
     m.sweepArt();
+    m.sweepPictures();
+    report_.uiPicturesHeld = static_cast<int>(m.pictures.size());
 }
 
 void Renderer::setArtDir(const std::string& dir) {
@@ -1462,6 +1648,11 @@ void Renderer::setBlendEveryFill(bool on) {
 void Renderer::setGroundTiles(bool on) {
     impl_->groundTiles = on;
     if (!on) impl_->dropTiles();
+}
+
+void Renderer::setUiPictures(bool on) {
+    impl_->uiPictures = on;
+    if (!on) impl_->dropPictures();
 }
 
 void Renderer::setClearColor(Color c) {
