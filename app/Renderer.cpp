@@ -396,11 +396,16 @@ struct Renderer::Impl {
         rect({f.x + f.w - t, f.y + t, t, f.h - 2 * t}, c);
     }
 
-    TextEntry* textTexture(const std::string& s, int px, bool bold, int wrapPx, HAlign align) {
+    // White letters serve for measuring; drawn ones are made in their colour, as a copy that is
+    // not tinted takes the software renderer's fast path.
+    TextEntry* textTexture(const std::string& s, int px, bool bold, int wrapPx, HAlign align,
+                           SDL_Color colour = {255, 255, 255, 255}) {
         std::string key = s;
         key += '\x1f';
         key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapPx) +
                std::to_string(static_cast<int>(align));
+        const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
+        if (!white) key += '#' + std::to_string((colour.r << 16) | (colour.g << 8) | colour.b);
         if (auto it = cache.find(key); it != cache.end()) {
             it->second.lastUsed = frame;
             return &it->second;
@@ -411,7 +416,8 @@ struct Renderer::Impl {
                                    : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
         SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(
-            f, s.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapPx, 0)));
+            f, s.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255},
+            static_cast<Uint32>(std::max(wrapPx, 0)));
         if (!surf) return nullptr;
         TextEntry e;
         e.tex = SDL_CreateTextureFromSurface(r, surf);
@@ -443,14 +449,13 @@ struct Renderer::Impl {
         if (s.empty() || px < 1 || c.a <= 0.001f) return;
         if (report) report->texts.push_back(s);
         int wrapPx = wrap ? std::max(1, static_cast<int>(box.w)) : 0;
-        if (TextEntry* e = textTexture(s, px, bold, wrapPx, align)) {
+        const SDL_Color col = toSdl(lit(c));
+        if (TextEntry* e = textTexture(s, px, bold, wrapPx, align, col)) {
             float x = box.x;
             if (align == HAlign::Center) x = box.x + (box.w - e->w) * 0.5f;
             if (align == HAlign::Right) x = box.x + box.w - e->w;
             SDL_FRect dst{std::round(x), std::round(box.y + (box.h - e->h) * 0.5f),
                           static_cast<float>(e->w), static_cast<float>(e->h)};
-            SDL_Color col = toSdl(lit(c));
-            SDL_SetTextureColorMod(e->tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(e->tex, col.a);
             SDL_RenderCopyF(r, e->tex, nullptr, &dst);
             return;
