@@ -308,6 +308,15 @@ bool drawMarking(LookPen& pen, const Shape& s, const LookFrame& f, const std::st
         Color joint = shade(own(s, {0.72f, 0.72f, 0.7f, 1}), 0.75f);
         float w = std::max(0.5f / f.ppm, 0.03f);
         for (float z = -hz + 1; z < hz; z += 1) lookRect(pen, f, -hx, z - w, hx, z + w, joint);
+    } else if (kind == "giveway") {
+        // Triangles side by side across the lane, each pointing back at the driver who must
+        // yield (the marking's -z end, where the traffic comes from).
+        const int n = std::max(1, static_cast<int>(std::lround(s.size.x / 0.75f)));
+        const float w = s.size.x / n, gap = std::min(0.12f, w * 0.15f);
+        for (int k = 0; k < n; ++k) {
+            float x0 = -hx + k * w + gap * 0.5f, x1 = x0 + w - gap;
+            pen.poly(mapped(f, {{x0, hz}, {(x0 + x1) * 0.5f, -hz}, {x1, hz}}), c);
+        }
     } else if (kind == "text") {
         // The text itself is the shape's label, painted by the renderer over this.
     } else {
@@ -495,6 +504,81 @@ void drawShelter(LookPen& pen, const LookFrame& f, float hx, float hz) {
         {0.3f, 0.32f, 0.35f, 1});
 }
 
+// A fence along its longer side: a thin run of mesh or pales between posts every 2.5 m.
+void drawFence(LookPen& pen, const LookFrame& f, float hx, float hz, Color base) {
+    const bool alongX = hx > hz;
+    const float len = alongX ? hx : hz;
+    auto box = [&](float a0, float b0, float a1, float b1, Color c) {
+        if (alongX)
+            lookRect(pen, f, a0, b0, a1, b1, c);
+        else
+            lookRect(pen, f, b0, a0, b1, a1, c);
+    };
+    // The mesh lets most light through: its shadow is the rail's and the posts', a thin one.
+    const float rail = std::max(0.03f, std::min(alongX ? hz : hx, 0.08f));
+    if (alongX)
+        lookShadow(pen, f, {{-hx, -rail}, {hx, -rail}, {hx, rail}, {-hx, rail}}, 1.2f);
+    else
+        lookShadow(pen, f, {{-rail, -hz}, {rail, -hz}, {rail, hz}, {-rail, hz}}, 1.2f);
+    const float line = std::max(rail, 0.6f / f.ppm);
+    box(-len, -line, len, line, base);
+    const float post = 0.07f;
+    if (post * 2 * f.ppm < 1.0f) return;  // too far off for the posts to show
+    const int gaps = std::max(1, static_cast<int>(std::lround(2 * len / 2.5f)));
+    for (int k = 0; k <= gaps; ++k) {
+        float a = -len + 2 * len * k / gaps;
+        box(a - post, -post, a + post, post, shade(base, 0.6f));
+    }
+}
+
+// A shipping container's roof: a frame round ribs that run across it.
+void drawContainer(LookPen& pen, const LookFrame& f, float hx, float hz, Color base) {
+    lookShadow(pen, f, {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}, 2.6f);
+    lookRect(pen, f, -hx, -hz, hx, hz, shade(base, 0.7f));
+    const float t = std::min({hx, hz}) * 0.08f;
+    lookRect(pen, f, -hx + t, -hz + t, hx - t, hz - t, base);
+    const bool alongX = hx > hz;
+    const float len = (alongX ? hx : hz) - t, wid = (alongX ? hz : hx) - t;
+    const int ribs = std::clamp(static_cast<int>(len * 2 / 0.6f), 2, 14);
+    if (len * 2 * f.ppm / ribs < 3) return;  // the ribs would run into one shade
+    const float pitch = 2 * len / ribs, w = pitch * 0.3f;
+    const Color light = shade(base, 1.18f);
+    for (int k = 0; k < ribs; ++k) {
+        float a = -len + pitch * (k + 0.35f);
+        if (alongX)
+            lookRect(pen, f, a, -wid, a + w, wid, light);
+        else
+            lookRect(pen, f, -wid, a, wid, a + w, light);
+    }
+}
+
+// Pallets or crates stacked on a loading dock: the top layer's boards and a shadow.
+void drawStack(LookPen& pen, const LookFrame& f, float hx, float hz, bool crates, Color base) {
+    lookShadow(pen, f, {{-hx, -hz}, {hx, -hz}, {hx, hz}, {-hx, hz}}, crates ? 1.4f : 0.8f);
+    lookRect(pen, f, -hx, -hz, hx, hz, shade(base, 0.62f));
+    if (crates) {
+        // Four crates, each with its lid's cross boards.
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                float x0 = -hx + hx * i + 0.04f, x1 = x0 + hx - 0.08f;
+                float z0 = -hz + hz * j + 0.04f, z1 = z0 + hz - 0.08f;
+                Color c = shade(base, 1 + 0.07f * ((i + 2 * j) % 3));
+                lookRect(pen, f, x0, z0, x1, z1, c);
+                float b = std::min(x1 - x0, z1 - z0) * 0.12f, mx = (x0 + x1) * 0.5f;
+                lookRect(pen, f, mx - b, z0, mx + b, z1, shade(c, 0.8f));
+            }
+        return;
+    }
+    // A pallet's top deck: boards across its length with gaps between.
+    const int boards = 5;
+    const float pitch = 2 * hz / boards;
+    for (int k = 0; k < boards; ++k) {
+        float z0 = -hz + pitch * k + pitch * 0.12f;
+        lookRect(pen, f, -hx + 0.03f, z0, hx - 0.03f, z0 + pitch * 0.76f,
+                 shade(base, 1 + 0.05f * (k % 2)));
+    }
+}
+
 // A drawing from content/art with a shadow the size of its box under it.
 bool drawArt(LookPen& pen, const LookFrame& f, const std::string& name, float hx, float hz,
              float height, Color tint) {
@@ -537,6 +621,22 @@ bool drawDecoration(LookPen& pen, const Shape& s, const LookFrame& f, const std:
         drawBarrier(pen, f, hx, hz, own(s, {0.85f, 0.12f, 0.1f, 1}), {0.96f, 0.96f, 0.96f, 1});
     } else if (kind == "shelter") {
         drawShelter(pen, f, hx, hz);
+    } else if (kind == "fence") {
+        drawFence(pen, f, hx, hz, own(s, {0.55f, 0.58f, 0.57f, 1}));
+    } else if (kind == "container") {
+        // Unless the level says, a few steel colours picked by where it stands, so a stack of
+        // them is never one colour and the same container keeps its colour every run.
+        static constexpr Color steel[] = {{0.62f, 0.24f, 0.16f, 1},
+                                          {0.2f, 0.34f, 0.52f, 1},
+                                          {0.24f, 0.44f, 0.3f, 1},
+                                          {0.55f, 0.56f, 0.55f, 1},
+                                          {0.78f, 0.5f, 0.16f, 1}};
+        const Vec3 at = s.obj().position();
+        uint32_t h = hash3(static_cast<int32_t>(std::floor(at.x)),
+                           static_cast<int32_t>(std::floor(at.z)), 11u);
+        drawContainer(pen, f, hx, hz, own(s, steel[h % 5]));
+    } else if (kind == "pallets" || kind == "crates") {
+        drawStack(pen, f, hx, hz, kind == "crates", own(s, {0.66f, 0.5f, 0.32f, 1}));
     } else {
         return false;
     }

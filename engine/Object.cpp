@@ -136,19 +136,19 @@ ScreenRect Object::screenRect() const {
     return {ax - rect.pivot.x * w, ay - rect.pivot.y * h, w, h};
 }
 
-bool learnComponentKind(ComponentKinds& kinds, const Component& c, bool (*cast)(const Component&)) {
+bool learnComponentKind(ComponentKinds& kinds, const Component& c, bool (*cast)(const Component*)) {
     const std::type_info* t = &typeid(c);
     int start = componentKindSlot(t);
     for (int k = 0; k < ComponentKinds::kSlots; ++k) {
         int i = (start + k) % ComponentKinds::kSlots;
         if (kinds.type[i] == t) return kinds.is[i];
         if (!kinds.type[i]) {
-            kinds.is[i] = cast(c);
+            kinds.is[i] = cast(&c);
             kinds.type[i] = t;
             return kinds.is[i];
         }
     }
-    return cast(c);  // the table is full: this class is asked every time
+    return cast(&c);  // the table is full: this class is asked every time
 }
 
 Component* Object::getByTypeName(const std::string& t) const {

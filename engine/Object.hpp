@@ -46,9 +46,9 @@ inline int componentKindSlot(const std::type_info* t) {
 }
 // Finds a class that shares its first slot, or asks cast about a new one and keeps the answer
 // while there is room.
-bool learnComponentKind(ComponentKinds& kinds, const Component& c, bool (*cast)(const Component&));
+bool learnComponentKind(ComponentKinds& kinds, const Component& c, bool (*cast)(const Component*));
 inline bool componentIsKind(ComponentKinds& kinds, const Component& c,
-                            bool (*cast)(const Component&)) {
+                            bool (*cast)(const Component*)) {
     const std::type_info* t = &typeid(c);
     int i = componentKindSlot(t);
     if (kinds.type[i] == t) return kinds.is[i];
@@ -56,7 +56,7 @@ inline bool componentIsKind(ComponentKinds& kinds, const Component& c,
 }
 template <class T>
 struct ComponentKindsOf {
-    static bool cast(const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }
+    static bool cast(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
     static inline ComponentKinds table;
 };
 

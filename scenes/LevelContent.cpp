@@ -1093,8 +1093,8 @@ void keepsRules(const LevelDef& def, const std::string& wr) {
 // Plain shapes in their own colour, then grounds drawn with their grain.
 const std::set<std::string> kSurfaceKinds = {"box",      "circle", "line",   "asphalt", "road",
                                              "pavement", "grass",  "gravel", "concrete"};
-const std::set<std::string> kMarkingKinds = {"line",  "dashed", "double", "stop", "zebra",
-                                             "arrow", "hatch",  "bay",    "text", "kerb"};
+const std::set<std::string> kMarkingKinds = {"line",  "dashed", "double", "stop", "zebra",  "arrow",
+                                             "hatch", "bay",    "text",   "kerb", "giveway"};
 
 struct DecorationKind {
     const char* name;
@@ -1105,7 +1105,8 @@ constexpr DecorationKind kDecorations[] = {
     {"hedge", {1.2f, 6}},      {"lamp", {0.5f, 0.5f}},    {"building", {12, 10}},
     {"bench", {0.7f, 1.8f}},   {"bin", {0.6f, 0.6f}},     {"planter", {1.4f, 1.4f}},
     {"cone", {0.5f, 0.5f}},    {"barrier", {0.5f, 2.5f}}, {"flowerbed", {2.5f, 2.5f}},
-    {"hydrant", {0.4f, 0.4f}}, {"shelter", {1.6f, 4}},
+    {"hydrant", {0.4f, 0.4f}}, {"shelter", {1.6f, 4}},    {"fence", {0.15f, 10}},
+    {"container", {2.4f, 6}},  {"pallets", {1.2f, 1.0f}}, {"crates", {1.4f, 1.4f}},
 };
 
 void placeOrLine(const json& j, const std::string& w, PlaceDef& at, Vec2& size) {
@@ -1166,6 +1167,7 @@ void dressing(const json& l, const std::string& w, LevelDef& def,
         if (d.kind == "stop") d.size.x = 0.4f;
         if (d.kind == "bay") d.size = {2.5f, 5};
         if (d.kind == "text") d.size = {2.5f, 1.2f};
+        if (d.kind == "giveway") d.size = {3, 0.6f};
         placeOrLine(j, we, d.at, d.size);
         if (j.contains("color")) d.color = color(j["color"], we + ".color");
         if (j.contains("label")) d.label = text(j["label"], we + ".label");

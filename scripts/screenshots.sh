@@ -139,7 +139,7 @@ shot industrial-level "profile fresh" "pref int Mode 1" "pref float selectedLeve
     "boot \"Industrial Environment\"" "wait 1" "call GamePlayManager.pressContinue" "key up down" \
     "wait 2"
 # The road levels further on, driven there by the autopilot: a bend in the woods, a zebra by a
-# school, a T junction on the estate and the loading yard at the end of a delivery.
+# school, a T junction on the estate, the loading yard at the end of a delivery and a yield.
 shot forest-bend "profile fresh" "pref int Mode 2" "pref float selectedLevel2 8" \
     "boot \"Open area Forest\"" "frames 2" "autopilot 22"
 shot forest-zebra "profile fresh" "pref int Mode 2" "pref float selectedLevel2 7" \
@@ -148,3 +148,5 @@ shot industrial-junction "profile fresh" "pref int Mode 2" "pref float selectedL
     "boot \"Industrial Environment\"" "frames 2" "autopilot 19"
 shot industrial-yard "profile fresh" "pref int Mode 2" "pref float selectedLevel2 5" \
     "boot \"Industrial Environment\"" "frames 2" "autopilot 36"
+shot industrial-giveway "profile fresh" "pref int Mode 2" "pref float selectedLevel2 4" \
+    "boot \"Industrial Environment\"" "frames 2" "autopilot 32"

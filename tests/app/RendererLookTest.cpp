@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "app/Renderer.hpp"
 #include "app/RendererCars.hpp"
@@ -195,7 +196,8 @@ TEST(RendererLook, TyreMarksFadeAndKeepABoundedTrail) {
 }
 
 // A decoration seen from above at 40 pixels per metre, its drawings read from artDir.
-Picture decoration(const std::string& look, const std::string& artDir, Vec2 size = {4, 4}) {
+Picture decoration(const std::string& look, const std::string& artDir, Vec2 size = {4, 4},
+                   Color color = {0, 0, 0, 0}) {
     Runtime rt;
     Object* cam = rt.create("cam");
     cam->localPosition = {0, 20, 0};
@@ -204,7 +206,7 @@ Picture decoration(const std::string& look, const std::string& artDir, Vec2 size
     auto* s = o->add<Shape>();
     s->look = look;
     s->size = size;
-    s->color = {0, 0, 0, 0};
+    s->color = color;
     s->order = 2;
     RendererOffscreen out{640, 360};
     EXPECT_TRUE(out.ok()) << out.error();
@@ -249,6 +251,69 @@ TEST(RendererLook, ABrokenOrMissingDrawingShowsAPlaceholderAndTheGameGoesOn) {
         EXPECT_GT(p.at(320 - 25, 180 - 12).r, 150) << c.look;
     }
     std::filesystem::remove_all(bad);
+}
+
+TEST(RendererLook, TheYardKitAndGiveWayTrianglesHaveTheirOwnDrawings) {
+    const std::string art = std::string(PARKLINE_SOURCE_DIR) + "/content/art";
+    struct Case {
+        const char* look;
+        Vec2 size;
+    };
+    for (const Case& c : {Case{"mark.giveway", {3, 0.6f}}, Case{"decor.fence", {0.15f, 7.5f}},
+                          Case{"decor.container", {2.4f, 6}}, Case{"decor.pallets", {1.2f, 1}},
+                          Case{"decor.crates", {1.4f, 1.4f}}}) {
+        // Paint is white unless the level says; the rest pick their own colours.
+        Color paint = c.look[0] == 'm' ? Color{0.95f, 0.95f, 0.92f, 1} : Color{0, 0, 0, 0};
+        Picture p = decoration(c.look, art, c.size, paint);
+        EXPECT_EQ(placeholderPixels(p), 0) << c.look;
+        int lit = 0;
+        for (const Pixel& px : p.px) lit += px.r + px.g + px.b > 60;
+        // At 20 pixels a metre, at least a third of the entry's box is painted.
+        EXPECT_GT(lit, c.size.x * c.size.y * 400 / 3) << c.look;
+    }
+}
+
+TEST(RendererLook, GiveWayTrianglesPointBackAtTheDriver) {
+    // The driver comes from the marking's -z end (the bottom of the picture): each triangle's
+    // point is there, its base on the far side, so the far rows are the wider ones.
+    Picture p = decoration("mark.giveway", "", {3, 2}, {0.95f, 0.95f, 0.92f, 1});
+    auto row = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < p.w; ++x) n += p.at(x, y).r > 100;
+        return n;
+    };
+    const int far = row(180 - 15), near = row(180 + 15);
+    EXPECT_GT(far, 2 * near) << far << " against " << near;
+    EXPECT_GT(near, 0);
+}
+
+TEST(RendererLook, ContainersTakeTheirColourFromWhereTheyStandUnlessTheLevelGivesOne) {
+    auto shot = [](Vec3 at, Color c) {
+        Runtime rt;
+        Object* cam = rt.create("cam");
+        cam->localPosition = {at.x, 20, at.z};
+        cam->add<Camera>()->height = 18;
+        Object* o = rt.create("decoration0");
+        o->localPosition = at;
+        auto* s = o->add<Shape>();
+        s->look = "decor.container";
+        s->size = {2.4f, 6};
+        s->color = c;
+        s->order = 2;
+        RendererOffscreen out{640, 360};
+        out.renderer().draw(rt);
+        return out.pixel(320, 180);
+    };
+    const Color none{0, 0, 0, 0};
+    std::set<std::tuple<int, int, int>> colours;
+    for (float x : {0.0f, 7.0f, 19.0f, 33.0f, 50.0f, 71.0f}) {
+        Pixel a = shot({x, 0, 3}, none), b = shot({x, 0, 3}, none);
+        EXPECT_TRUE(a == b) << "the same container, the same colour";
+        colours.insert({a.r / 8, a.g / 8, a.b / 8});
+    }
+    EXPECT_GE(colours.size(), 2u) << "a row of containers is not one colour";
+    Pixel red = shot({7, 0, 3}, {0.8f, 0.1f, 0.1f, 1});
+    EXPECT_GT(red.r, 2 * red.g) << "the level's colour wins";
 }
 
 }  // namespace

@@ -11,8 +11,11 @@ import math
 USUAL = {"tree": (5, 5), "pine": (3.5, 3.5), "bush": (1.6, 1.6), "flowerbed": (2.5, 2.5),
          "hedge": (1.2, 6), "lamp": (0.5, 0.5), "building": (12, 10), "bench": (1.6, 0.6),
          "bin": (0.6, 0.6), "planter": (1.2, 1.2), "hydrant": (0.4, 0.4), "shelter": (1.6, 4),
-         "cone": (0.4, 0.4), "barrier": (2.0, 0.4)}
+         "cone": (0.4, 0.4), "barrier": (2.0, 0.4), "fence": (0.15, 10), "container": (2.4, 6),
+         "pallets": (1.2, 1.0), "crates": (1.4, 1.4)}
 GROWN = {"tree", "pine", "bush", "flowerbed", "hedge"}
+# Things that belong to a yard, not a street: they keep off the footways as well as the lanes.
+OFF_WALK = {"fence", "container", "pallets", "crates"}
 
 
 def r1(v):
@@ -128,8 +131,9 @@ def row_spots(a, b, every):
 class Planter:
     """Collects decorations, keeping every one clear of the ground by a margin."""
 
-    def __init__(self, ground, bounds=96):
+    def __init__(self, ground, bounds=96, walk=None):
         self.ground, self.bounds, self.out = ground, bounds, []
+        self.walk = walk  # footways and the like, where yard things may not stand
         self.taken = []  # footprints already planted, to keep big things from overlapping
 
     def fits(self, kind, x, z, yaw=0, size=None, every=0, margin=1.0, alone=False):
@@ -137,6 +141,8 @@ class Planter:
             return False
         fp = footprint(kind, x, z, yaw, size, every)
         if self.ground.clearance(fp) < margin:
+            return False
+        if kind in OFF_WALK and self.walk is not None and self.walk.clearance(fp) < 0.2:
             return False
         if alone:
             for other in self.taken:
@@ -158,6 +164,19 @@ class Planter:
         if alone:
             self.taken.append(footprint(kind, x, z, yaw or 0, size))
         return True
+
+    def fence(self, a, b, margin=1.0, piece=10.0):
+        """A fence from a to b in pieces of whole post gaps: a piece that would reach a lane or a
+        footway is left out, so the fence stops short of it rather than crossing it."""
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        if length < 2.5:
+            return
+        yaw = math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
+        n = max(1, int(round(length / piece)))
+        for k in range(n):
+            t = (k + 0.5) / n
+            x, z = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+            self.one("fence", x, z, yaw=yaw, size=(0.15, length / n), margin=margin)
 
     def row(self, kind, pts, every, yaw=None, size=None, margin=1.0):
         """Evenly spaced along pts (points every `every` metres on a straight line): the clear

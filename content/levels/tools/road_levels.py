@@ -23,6 +23,18 @@ WHITE = [0.95, 0.95, 0.95]
 YELLOW = [1.0, 0.8, 0.1]
 BIKE_RED = [0.45, 0.22, 0.2]
 FOOTWAY = 2.7  # the estate's footways, kerb to wall
+APRON = [0.72, 0.71, 0.68]  # a warehouse's concrete apron, paler than the footway's slabs
+
+
+def stretches(path):
+    """(i, j) of each run of points sharing one heading: a straight, or a step round a bend."""
+    i = 0
+    while i < len(path) - 1:
+        j = i + 1
+        while j + 1 < len(path) and abs(path[j + 1][2] - path[i][2]) < 1e-6 and abs(path[j][2] - path[i][2]) < 1e-6:
+            j += 1
+        yield i, j
+        i = j
 
 
 def r1(v):
@@ -443,17 +455,19 @@ class Level:
         # What stands around, kept clear of every lane, bike lane and the yard.
         ground = Ground()
         for p in paths:
-            i = 0
-            while i < len(p) - 1:
-                j = i + 1
-                while j + 1 < len(p) and abs(p[j + 1][2] - p[i][2]) < 1e-6 and abs(p[j][2] - p[i][2]) < 1e-6:
-                    j += 1
+            for i, j in stretches(p):
                 ground.band(p[i], p[j], half)
-                i = j
         for s0, s1 in bikes:
             ground.band(self.at(main[int(s0)], half + 0.9), self.at(main[min(n, int(s1))], half + 0.9), 0.9)
         ground.area(rect(yx, yz, yh, yw, yl))
-        plant = Planter(ground)
+        walk = None
+        if not forest:
+            # The footways and the yard's kerbed rim: yard things stand behind them.
+            walk = Ground()
+            for a, b, _ in ground.bands:
+                walk.band(a, b, half + FOOTWAY)
+            walk.area(rect(yx, yz, yh, yw + 2 * FOOTWAY, yl + 2 * FOOTWAY))
+        plant = Planter(ground, walk=walk)
         if forest:
             self.woods(plant, rng, trees, arms)
         else:
@@ -523,7 +537,9 @@ class Level:
                 far = length / 2
                 self.mark("dashed", pt(4.5, 0), pt(far, 0))
                 self.mark("line", pt(half + 0.3, -edge), pt(far, -edge))
-                self.mark("line", pt(-9, edge), pt(far, edge))
+                # The far kerb reaches back past the arc's end, where the road's own kerb line
+                # starts again a couple of metres on.
+                self.mark("line", pt(-11.5, edge), pt(far, edge))
                 self.mark("line", self.at(p0, -turn * edge), self.at(p0, -turn * edge, 9 - half - 0.3))
                 self.mark_at("arrow", p0, LANE, -14, p0[2], [1.5, 5], label=side)
                 one_way = any(w == "oneWay" and road.turns[i][0] == s for w, i, _ in self.paint)
@@ -550,7 +566,10 @@ class Level:
                 if what == "stop":
                     self.mark_at("text", p, LANE, -4, h, [3.0, 2.2], label="STOP")
             elif what == "yield":
-                for along in (2.8, 3.6):
+                # The triangles pointing back at the driver, over the teeth the sign's own zone
+                # paints (the same five across its 3.5 m), and the dashed line just past them.
+                self.mark_at("giveway", p, LANE, 3.5, h, [3.5, 0.7])
+                for along in (4.3, 5.1):
                     for k in range(4):
                         o = 0.35 + k * 0.85
                         self.mark("line", self.at(p, o, along), self.at(p, o + 0.5, along), 0.3)
@@ -624,11 +643,7 @@ class Level:
 
     def rows(self, plant, path, kind, offset, every, margin, keep=None):
         """One row along each straight stretch of the path, and single ones round the bends."""
-        i = 0
-        while i < len(path) - 1:
-            j = i + 1
-            while j + 1 < len(path) and abs(path[j + 1][2] - path[i][2]) < 1e-6 and abs(path[j][2] - path[i][2]) < 1e-6:
-                j += 1
+        for i, j in stretches(path):
             (x0, z0, h), (x1, z1, _) = path[i], path[j]
             length = math.hypot(x1 - x0, z1 - z0)
             if j == i + 1 and length < 2:
@@ -640,7 +655,39 @@ class Level:
                 k = int(length / every)
                 pts = [tuple(self.at((x0, z0, h), offset, (length - k * every) / 2 + every * m)) for m in range(k + 1)]
                 plant.row(kind, pts, every, margin=margin)
-            i = j
+
+    def plot(self, plant, start, side, t, ln, gap, depth, k):
+        """A warehouse's plot: fenced at the back and both ends, open to the street where the
+        driveway is, with a container and pallets on its apron when there is room."""
+        half = ROAD_W / 2
+        front, back = half + FOOTWAY + 0.35, half + FOOTWAY + gap + depth + 1.0
+        a0, a1 = t - 2.0, t + ln + 2.0
+
+        def at(lat, along):
+            return tuple(self.at(start, side * lat, along))
+        plant.fence(at(back, a0), at(back, a1))
+        for a in (a0, a1):
+            plant.fence(at(front, a), at(back, a))
+        # Which end of the apron the container takes changes from plot to plot, the same way
+        # every time.
+        end = 1 if k % 2 else -1
+        mid = t + ln / 2
+        if gap >= 3.8:
+            x, z = at(half + FOOTWAY + gap / 2, mid + end * (ln / 2 - 3.6))
+            plant.one("container", x, z, yaw=start[2], margin=1.0)
+        for m, kind in enumerate(("pallets", "pallets", "crates")[: 1 + k % 3]):
+            x, z = at(half + FOOTWAY + gap - 0.8, mid - end * (ln / 2 - 1.2 - 1.6 * m))
+            plant.one(kind, x, z, yaw=start[2], margin=1.0)
+
+    def yard_fence(self, plant):
+        """The yard at the road's end, fenced round its sides and back; its mouth stays open."""
+        yx, yz, yh, yw, yl = self.yard
+        y = (yx, yz, yh)
+        lat, along = yw / 2 + FOOTWAY + 0.35, yl / 2 + FOOTWAY + 0.35
+        corners = [tuple(self.at(y, -lat, -along + 0.35)), tuple(self.at(y, -lat, along)),
+                   tuple(self.at(y, lat, along)), tuple(self.at(y, lat, -along + 0.35))]
+        for a, b in zip(corners, corners[1:]):
+            plant.fence(a, b, margin=0.8)
 
     def estate(self, plant, rng, arms, aprons):
         road = self.road
@@ -650,15 +697,10 @@ class Level:
         forecourts = []
         roofs = [[0.44, 0.46, 0.5], [0.52, 0.45, 0.42], [0.5, 0.5, 0.47], [0.38, 0.42, 0.46], [0.56, 0.52, 0.44]]
         for p in paths:
-            i = 0
-            while i < len(p) - 1:
-                j = i + 1
-                while j + 1 < len(p) and abs(p[j + 1][2] - p[i][2]) < 1e-6 and abs(p[j][2] - p[i][2]) < 1e-6:
-                    j += 1
+            for i, j in stretches(p):
                 (x0, z0, h), (x1, z1, _) = p[i], p[j]
                 length = math.hypot(x1 - x0, z1 - z0)
                 if length < 12:
-                    i = j
                     continue
                 start = (x0, z0, h)
                 for side in (-1, 1):
@@ -681,7 +723,8 @@ class Level:
                                      margin=2.5, alone=True):
                             fx, fz = self.at(start, side * (half + FOOTWAY + (gap + depth) / 2), along)
                             court = {"kind": "concrete", "pos": [fx, fz], "yaw": r1(h),
-                                     "size": [r1(gap + depth + 0.5), r1(ln + 3)]}
+                                     "size": [r1(gap + depth + 0.5), r1(ln + 3)], "color": APRON}
+                            self.plot(plant, start, side, t, ln, gap, depth, len(forecourts))
                             if plant.ground.clearance(rect(fx, fz, h, gap + depth + 0.5, ln + 3)) > 0.5:
                                 forecourts.append(court)
                             # A hedge along the forecourt's edge now and then, the gateway left open.
@@ -692,14 +735,14 @@ class Level:
                                           [tuple(self.at(start, side * (half + FOOTWAY + 0.9), t + 1 + 6 * m))
                                            for m in range(int(ln * 0.55 / 6) + 1)], 6, yaw=h, margin=1.2)
                         t += ln + rng.uniform(4, 10)
-                i = j
         self.surfaces[aprons:aprons] = forecourts
         # A bus shelter, a bench and a planter or two on the first long footway.
         p = road.pose(14)
         for along, kind in ((0, "shelter"), (3.2, "bin"), (-3.4, "planter"), (9, "planter"), (-18, "hydrant")):
             x, z = self.at(p, half + FOOTWAY - 1.1, along)
             plant.one(kind, x, z, yaw=p[2] if kind == "shelter" else None, margin=1.0)
-        # Round the yard at the end: barriers at the back, cones at its corners.
+        # Round the yard at the end: barriers at the back, cones at its corners, a fence.
+        self.yard_fence(plant)
         yx, yz, yh, yw, yl = self.yard
         y = (yx, yz, yh)
         for k in range(-3, 4):

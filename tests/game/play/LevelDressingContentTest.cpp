@@ -273,8 +273,36 @@ TEST(LevelDressing, RoadLevelsAndTheCarParkAreDressedAndNothingStandsOnALane) {
             } else {
                 EXPECT_TRUE(grounds.count("pavement")) << who;
             }
+            for (const SignDef& s : l.signs) {
+                if (file.road && s.type == "YieldSign") {
+                    EXPECT_TRUE(paintedNear(l, "giveway", s.at.pos, 6, 0, 4))
+                        << who << ": no give-way triangles at " << s.name;
+                }
+            }
             const std::vector<Outline> lanes = drivable(l);
             ASSERT_FALSE(lanes.empty()) << who;
+            // A yard's fences, containers and stacks keep off the car's way as well: every leg of
+            // the route, as wide as a car.
+            std::vector<Outline> path;
+            for (const std::vector<RoutePoint>* r : {&l.route, &l.carelessRoute})
+                for (size_t i = 0; i + 1 < r->size(); ++i) {
+                    Vec3 a = (*r)[i].pos, b = (*r)[(i + 1)].pos, d = b - a;
+                    float len = std::sqrt(d.x * d.x + d.z * d.z);
+                    if (len < 0.01f) continue;
+                    float yaw = std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+                    path.push_back(box(a + d * 0.5f, yaw, {2.4f, len + 2.4f}));
+                }
+            ASSERT_FALSE(path.empty()) << who;
+            for (size_t i = 0; i < l.decorations.size(); ++i) {
+                const DecorationDef& d = l.decorations[i];
+                if (d.kind != "fence" && d.kind != "container" && d.kind != "pallets" &&
+                    d.kind != "crates")
+                    continue;
+                for (const Outline& fp : footprints(d))
+                    for (const Outline& leg : path)
+                        ASSERT_FALSE(overlap(fp, leg)) << who << ": decorations[" << i << "] ("
+                                                       << d.kind << ") stands across the route";
+            }
             for (size_t i = 0; i < l.decorations.size(); ++i)
                 for (const Outline& fp : footprints(l.decorations[i]))
                     for (const Outline& lane : lanes)
