@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -95,6 +96,13 @@ class FillMode {
     bool opaque_, add_;
 };
 
+// Rounds a crossing to the pixel edge it falls nearest; spans are half open, so two fills that
+// share an edge meet without a gap or a twice-mixed seam. Faster than lround, and the same for
+// every x a span can keep (negative ones are clipped to 0 either way).
+int pixelEdge(float x) {
+    return static_cast<int>(std::floor(x + 0.5f));
+}
+
 // Convex polygon as a triangle fan. The software rasteriser is slow on big triangles, so shapes
 // that are plain rectangles on screen, or that cover the whole output (the ground), are filled as
 // rectangles instead.
@@ -138,47 +146,121 @@ void fan(Target t, const std::vector<Vec2>& pts, Color c) {
     int top = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f)));
     int bottom = std::min(oh - 1, static_cast<int>(std::floor(y1 - 0.5f)));
     if (bottom < top) return;
-    std::vector<SDL_Rect> rows;
-    rows.reserve(static_cast<size_t>(bottom - top + 1));
-    for (int y = top; y <= bottom; ++y) {
-        float cy = y + 0.5f, lo = 1e30f, hi = -1e30f;
-        for (size_t k = 0; k < pts.size(); ++k) {
-            Vec2 a = pts[k], b = pts[(k + 1) % pts.size()];
-            if ((a.y <= cy && b.y > cy) || (b.y <= cy && a.y > cy)) {
-                float x = a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y);
-                lo = std::min(lo, x);
-                hi = std::max(hi, x);
-            }
+    // Edge by edge, each over its own rows only: a rounded outline has many edges, but each
+    // crosses few rows.
+    const size_t rowsN = static_cast<size_t>(bottom - top + 1);
+    static thread_local std::vector<float> los, his;
+    los.assign(rowsN, 1e30f);
+    his.assign(rowsN, -1e30f);
+    for (size_t k = 0; k < pts.size(); ++k) {
+        const Vec2 a = pts[k], b = pts[(k + 1) % pts.size()];
+        if (a.y == b.y) continue;
+        const float ylo = std::min(a.y, b.y), yhi = std::max(a.y, b.y);
+        // Pixel row y samples at y + 0.5, taken when ylo <= y + 0.5 < yhi.
+        const int r0 = std::max(top, static_cast<int>(std::ceil(ylo - 0.5f)));
+        const int r1 = std::min(bottom, static_cast<int>(std::ceil(yhi - 0.5f)) - 1);
+        const float slope = (b.x - a.x) / (b.y - a.y);
+        for (int y = r0; y <= r1; ++y) {
+            const float x = a.x + (y + 0.5f - a.y) * slope;
+            const size_t i = static_cast<size_t>(y - top);
+            los[i] = std::min(los[i], x);
+            his[i] = std::max(his[i], x);
         }
-        int x0 = std::max(0, static_cast<int>(std::lround(lo)));
-        int x1 = std::min(ow, static_cast<int>(std::lround(hi)));
-        if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
     }
+    static thread_local std::vector<SDL_Rect> rows;
+    rows.clear();
+    for (size_t i = 0; i < rowsN; ++i) {
+        const int x0 = std::max(0, pixelEdge(los[i]));
+        const int x1 = std::min(ow, pixelEdge(his[i]));
+        if (x1 > x0) rows.push_back({x0, top + static_cast<int>(i), x1 - x0, 1});
+    }
+    if (rows.empty()) return;
     FillMode mode(t, col);
     SDL_RenderFillRects(r, rows.data(), static_cast<int>(rows.size()));
 }
 
-// A band between two closed outlines of the same point count (rings, outlines, arcs).
+// A band between two outlines of the same point count (rings, outlines, arcs): closed, the ground
+// between two loops; open, the ground between two polylines, closed at their ends. Filled row by
+// row by the even-odd rule, in one call: the software renderer fills a triangle by testing every
+// pixel of the box round it, which for a long thin band turned on screen is most of the output.
 void band(Target t, const std::vector<Vec2>& outer, const std::vector<Vec2>& inner, Color c,
           bool closed) {
     if (outer.size() < 2 || outer.size() != inner.size() || c.a <= 0.001f) return;
-    SDL_Color col = t.sdl(c);
-    std::vector<SDL_Vertex> v;
-    v.reserve(outer.size() * 2);
-    for (size_t i = 0; i < outer.size(); ++i) {
-        v.push_back({{outer[i].x, outer[i].y}, col, {0, 0}});
-        v.push_back({{inner[i].x, inner[i].y}, col, {0, 0}});
+    int ow = 0, oh = 0;
+    targetSize(t, ow, oh);
+    const size_t n = outer.size();
+    struct Edge {
+        Vec2 a, b;
+    };
+    static thread_local std::vector<Edge> edges;
+    edges.clear();
+    auto edge = [&](Vec2 a, Vec2 b) {
+        if (a.y != b.y) edges.push_back({a, b});
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        edge(outer[i], outer[i + 1]);
+        edge(inner[i], inner[i + 1]);
     }
-    std::vector<int> idx;
-    size_t n = outer.size(), segs = closed ? n : n - 1;
-    for (size_t i = 0; i < segs; ++i) {
-        int a = static_cast<int>(2 * i), b = a + 1;
-        int c2 = static_cast<int>(2 * ((i + 1) % n)), d = c2 + 1;
-        idx.insert(idx.end(), {a, c2, b, b, c2, d});
+    if (closed) {
+        edge(outer[n - 1], outer[0]);
+        edge(inner[n - 1], inner[0]);
+    } else {
+        edge(outer[n - 1], inner[n - 1]);
+        edge(inner[0], outer[0]);
     }
-    FillMode mode(t, col);  // untextured geometry mixes by the draw mode
-    SDL_RenderGeometry(t.r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    if (edges.empty()) return;
+    float y0 = 1e30f, y1 = -1e30f;
+    for (const Edge& e : edges) {
+        y0 = std::min({y0, e.a.y, e.b.y});
+        y1 = std::max({y1, e.a.y, e.b.y});
+    }
+    const int top = std::max(0, static_cast<int>(std::ceil(y0 - 0.5f)));
+    const int bottom = std::min(oh - 1, static_cast<int>(std::floor(y1 - 0.5f)));
+    if (bottom < top) return;
+    const size_t rowsN = static_cast<size_t>(bottom - top + 1);
+    // Crossings bucketed by row: counted, then placed, then each row's few sorted.
+    static thread_local std::vector<int> start;
+    static thread_local std::vector<float> xs;
+    start.assign(rowsN + 1, 0);
+    auto rowsOf = [&](const Edge& e, int& r0, int& r1) {
+        const float lo = std::min(e.a.y, e.b.y), hi = std::max(e.a.y, e.b.y);
+        // Pixel row y samples at y + 0.5, taken when lo <= y + 0.5 < hi.
+        r0 = std::max(top, static_cast<int>(std::ceil(lo - 0.5f)));
+        r1 = std::min(bottom, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
+    };
+    for (const Edge& e : edges) {
+        int r0, r1;
+        rowsOf(e, r0, r1);
+        for (int y = r0; y <= r1; ++y) ++start[static_cast<size_t>(y - top) + 1];
+    }
+    for (size_t i = 0; i < rowsN; ++i) start[i + 1] += start[i];
+    xs.resize(static_cast<size_t>(start[rowsN]));
+    static thread_local std::vector<int> fill;
+    fill.assign(start.begin(), start.end() - 1);
+    for (const Edge& e : edges) {
+        int r0, r1;
+        rowsOf(e, r0, r1);
+        const float k = (e.b.x - e.a.x) / (e.b.y - e.a.y);
+        for (int y = r0; y <= r1; ++y)
+            xs[static_cast<size_t>(fill[static_cast<size_t>(y - top)]++)] =
+                e.a.x + (y + 0.5f - e.a.y) * k;
+    }
+    static thread_local std::vector<SDL_Rect> rows;
+    rows.clear();
+    for (size_t i = 0; i < rowsN; ++i) {
+        float* b = xs.data() + start[i];
+        float* e = xs.data() + start[i + 1];
+        std::sort(b, e);
+        const int y = top + static_cast<int>(i);
+        for (float* p = b; p + 1 < e; p += 2) {
+            const int x0 = std::max(0, pixelEdge(p[0]));
+            const int x1 = std::min(ow, pixelEdge(p[1]));
+            if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
+        }
+    }
+    if (rows.empty()) return;
+    FillMode mode(t, t.sdl(c));
+    SDL_RenderFillRects(t.r, rows.data(), static_cast<int>(rows.size()));
 }
 
 struct TextEntry {
@@ -239,16 +321,15 @@ struct Renderer::Impl {
     bool poolsInTiles = false;  // this frame's ground tiles hold the lamps' pools
     std::vector<Shape*> pools;  // the shapes that throw a pool of light this frame
     Color worldLight() const { return inWorld ? light : Color::white(); }
-    Target target() const { return {r, blendEveryFill, tileTarget, tileTarget, worldLight()}; }
+    Target target() const { return {r, blendEveryFill, offW, offH, worldLight()}; }
     // Light sources keep their own colour whatever the light.
-    Target lamps(bool add) const {
-        return {r, blendEveryFill, tileTarget, tileTarget, Color::white(), add};
-    }
+    Target lamps(bool add) const { return {r, blendEveryFill, offW, offH, Color::white(), add}; }
     Color lit(Color c) const {
         const Color l = worldLight();
         return {c.r * l.r, c.g * l.g, c.b * l.b, c.a};
     }
-    int tileTarget = 0;  // the side of the ground tile being painted, 0 while on the output
+    // The size of the texture being painted (a ground tile, a UI picture), 0 while on the output.
+    int offW = 0, offH = 0;
     std::string fontDir;
     bool ttfUp = false;
     bool fontsOk = false;
@@ -269,6 +350,7 @@ struct Renderer::Impl {
 
     ~Impl() {
         dropTiles();
+        dropPictures();
         for (auto& [_, e] : cache) SDL_DestroyTexture(e.tex);
         for (auto& [_, e] : art)
             if (e.tex) SDL_DestroyTexture(e.tex);
@@ -314,11 +396,16 @@ struct Renderer::Impl {
         rect({f.x + f.w - t, f.y + t, t, f.h - 2 * t}, c);
     }
 
-    TextEntry* textTexture(const std::string& s, int px, bool bold, int wrapPx, HAlign align) {
+    // White letters serve for measuring; drawn ones are made in their colour, as a copy that is
+    // not tinted takes the software renderer's fast path.
+    TextEntry* textTexture(const std::string& s, int px, bool bold, int wrapPx, HAlign align,
+                           SDL_Color colour = {255, 255, 255, 255}) {
         std::string key = s;
         key += '\x1f';
         key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrapPx) +
                std::to_string(static_cast<int>(align));
+        const bool white = colour.r == 255 && colour.g == 255 && colour.b == 255;
+        if (!white) key += '#' + std::to_string((colour.r << 16) | (colour.g << 8) | colour.b);
         if (auto it = cache.find(key); it != cache.end()) {
             it->second.lastUsed = frame;
             return &it->second;
@@ -329,7 +416,8 @@ struct Renderer::Impl {
                                    : align == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                             : TTF_WRAPPED_ALIGN_CENTER);
         SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(
-            f, s.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(wrapPx, 0)));
+            f, s.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255},
+            static_cast<Uint32>(std::max(wrapPx, 0)));
         if (!surf) return nullptr;
         TextEntry e;
         e.tex = SDL_CreateTextureFromSurface(r, surf);
@@ -361,14 +449,13 @@ struct Renderer::Impl {
         if (s.empty() || px < 1 || c.a <= 0.001f) return;
         if (report) report->texts.push_back(s);
         int wrapPx = wrap ? std::max(1, static_cast<int>(box.w)) : 0;
-        if (TextEntry* e = textTexture(s, px, bold, wrapPx, align)) {
+        const SDL_Color col = toSdl(lit(c));
+        if (TextEntry* e = textTexture(s, px, bold, wrapPx, align, col)) {
             float x = box.x;
             if (align == HAlign::Center) x = box.x + (box.w - e->w) * 0.5f;
             if (align == HAlign::Right) x = box.x + box.w - e->w;
             SDL_FRect dst{std::round(x), std::round(box.y + (box.h - e->h) * 0.5f),
                           static_cast<float>(e->w), static_cast<float>(e->h)};
-            SDL_Color col = toSdl(lit(c));
-            SDL_SetTextureColorMod(e->tex, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(e->tex, col.a);
             SDL_RenderCopyF(r, e->tex, nullptr, &dst);
             return;
@@ -544,6 +631,164 @@ struct Renderer::Impl {
         bool poolsOnGround() const override { return m.poolsInTiles; }
     };
 
+    // ------------------------------------------------------------ UI pictures
+
+    // Plates and drawn pictures of the UI are the same from one frame to the next, but each is
+    // dozens of fills, and the big see-through panels are mixed pixel by pixel. Each is painted
+    // once into a texture and copied: a see-through copy has fast paths on the software renderer
+    // that a mixed fill has not. Anything that moves or changes every frame (a sliding panel, a
+    // turning wheel) is drawn directly until it rests.
+    struct Picture {
+        SDL_Texture* tex = nullptr;  // null: the picture has no drawn look
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    static constexpr size_t kMaxPictures = 64;
+    std::unordered_map<std::string, Picture> pictures;
+    // Per UI object (twice its id; its plate one more), the picture it asked for last and when.
+    struct Asked {
+        std::string key;
+        uint64_t frame = 0;
+    };
+    std::unordered_map<uint64_t, Asked> lastKey;
+    bool uiPictures = true;
+
+    void dropPictures() {
+        for (auto& [_, p] : pictures)
+            if (p.tex) SDL_DestroyTexture(p.tex);
+        pictures.clear();
+        lastKey.clear();
+    }
+
+    void evictPicture() {
+        auto oldest = pictures.begin();
+        for (auto it = pictures.begin(); it != pictures.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        if (oldest == pictures.end()) return;
+        if (oldest->second.tex) SDL_DestroyTexture(oldest->second.tex);
+        pictures.erase(oldest);
+    }
+
+    void sweepPictures() {
+        if (frame % 120 != 0) return;
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (it->second.lastUsed + 240 < frame) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = lastKey.begin(); it != lastKey.end();)
+            it = it->second.frame + 240 < frame ? lastKey.erase(it) : std::next(it);
+    }
+
+    // Draws the picture `key` names in the box at (x, y), w x h output pixels, from its texture
+    // when it has one; paint(x, y) draws it directly at a place, and says whether it drew
+    // anything. The texture is made at the box's own fraction of a pixel, so a copy puts every
+    // pixel where direct drawing would. Returns what paint would.
+    // `margin`: output pixels round the box the picture may reach (a shadow, turned corners).
+    template <class Paint>
+    bool picture(uint64_t owner, std::string key, float x, float y, float w, float h, int margin,
+                 const Paint& paint) {
+        const float fx = std::floor(x), fy = std::floor(y);
+        if (!uiPictures || tileTargetActive() || w * h < 64) return paint(x, y);
+        auto bits = [](float v) {
+            uint32_t u;
+            std::memcpy(&u, &v, sizeof u);
+            return std::to_string(u);
+        };
+        key += '|' + bits(x - fx) + ',' + bits(y - fy) + ',' + bits(w) + ',' + bits(h);
+        auto copy = [&](Picture& pic) {
+            pic.lastUsed = frame;
+            if (!pic.tex) return false;
+            const SDL_Rect dst{static_cast<int>(fx) - margin, static_cast<int>(fy) - margin, pic.w,
+                               pic.h};
+            SDL_RenderCopy(r, pic.tex, nullptr, &dst);
+            if (report) ++report->uiPictures;
+            return true;
+        };
+        if (auto it = pictures.find(key); it != pictures.end()) return copy(it->second);
+        // Made when first seen, and again once it has stopped changing: a picture that moves
+        // or changes every frame (a sliding panel) is drawn directly meanwhile.
+        auto [last, fresh] = lastKey.try_emplace(owner);
+        const bool changed = !fresh && last->second.key != key;
+        last->second.key = key;
+        last->second.frame = frame;
+        if (changed) return paint(x, y);
+        const int tw = static_cast<int>(std::ceil(w + (x - fx))) + 2 * margin;
+        const int th = static_cast<int>(std::ceil(h + (y - fy))) + 2 * margin;
+        const float px = x - fx + static_cast<float>(margin),
+                    py = y - fy + static_cast<float>(margin);
+        Picture pic;
+        bool drew = false;
+        if (!paintPicture(
+                tw, th, [&] { drew = paint(px, py); }, pic.tex))
+            return paint(x, y);
+        if (!drew && pic.tex) {
+            SDL_DestroyTexture(pic.tex);
+            pic.tex = nullptr;
+        }
+        pic.w = tw;
+        pic.h = th;
+        if (pictures.size() >= kMaxPictures) evictPicture();
+        // Copied from this frame on, so a picture that rests looks the same on every frame.
+        return copy(pictures.emplace(key, pic).first->second);
+    }
+
+    bool tileTargetActive() const { return offW != 0; }
+
+    // Paints draw() into a new tw x th texture with its see-through parts kept: painted once on
+    // black and once on white, the two say each pixel's cover and its colour, whatever
+    // primitives made it. False when the renderer cannot paint off screen.
+    template <class Draw>
+    bool paintPicture(int tw, int th, const Draw& draw, SDL_Texture*& out) {
+        out = nullptr;
+        SDL_Texture* tgt =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+        if (!tgt) return false;
+        SDL_Texture* keep = SDL_GetRenderTarget(r);
+        std::vector<Uint32> onBlack(static_cast<size_t>(tw) * th), onWhite(onBlack.size());
+        bool ok = SDL_SetRenderTarget(r, tgt) == 0;
+        DrawReport* keepReport = report;
+        report = nullptr;  // what is painted here is reported when it is drawn
+        offW = tw;
+        offH = th;
+        for (int pass = 0; ok && pass < 2; ++pass) {
+            const Uint8 v = pass == 0 ? 0 : 255;
+            SDL_SetRenderDrawColor(r, v, v, v, 255);
+            SDL_RenderClear(r);
+            draw();
+            ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                      (pass == 0 ? onBlack : onWhite).data(), tw * 4) == 0;
+        }
+        offW = offH = 0;
+        report = keepReport;
+        SDL_SetRenderTarget(r, keep);
+        SDL_DestroyTexture(tgt);
+        if (!ok) return false;
+        for (size_t i = 0; i < onBlack.size(); ++i) {
+            const Uint32 b = onBlack[i], wv = onWhite[i];
+            int cover = 0;
+            Uint32 px = 0;
+            for (int sh = 0; sh < 24; sh += 8) cover += ((wv >> sh) & 255) - ((b >> sh) & 255);
+            cover = std::clamp(255 - (cover + 1) / 3, 0, 255);
+            if (cover > 0) {
+                px = static_cast<Uint32>(cover) << 24;
+                for (int sh = 0; sh < 24; sh += 8) {
+                    const int c = static_cast<int>((b >> sh) & 255);
+                    px |= static_cast<Uint32>(std::min(255, (c * 255 + cover / 2) / cover)) << sh;
+                }
+            }
+            onBlack[i] = px;
+        }
+        out = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+        if (!out) return false;
+        SDL_UpdateTexture(out, nullptr, onBlack.data(), tw * 4);
+        SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
     // ------------------------------------------------------------ ground tiles
 
     // A dressed level's grounds (the open grass, then the surfaces under everything else) never
@@ -629,7 +874,7 @@ struct Renderer::Impl {
             SDL_DestroyTexture(tex);
             return nullptr;
         }
-        tileTarget = kTilePx;
+        offW = offH = kTilePx;
         const float n = static_cast<float>(kTilePx), side = n / ppm;
         auto toTile = [&](float wx, float wz) {
             return Vec2{wx * ppm - static_cast<float>(i) * n,
@@ -663,7 +908,7 @@ struct Renderer::Impl {
         }
         for (Shape* s : pools) drawLightPool(pen, *s, shapeFrame(*s, toTile, ppm, sun, mid, reach));
         SDL_SetRenderTarget(r, keep);
-        tileTarget = 0;
+        offW = offH = 0;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         return tex;
     }
@@ -1205,6 +1450,31 @@ struct Renderer::Impl {
     }
     SpritePainter spritePainter;
 
+    static std::string colourKey(Color c) {
+        const SDL_Color s = toSdl(c);
+        return std::to_string((static_cast<uint32_t>(s.r) << 24) | (s.g << 16) | (s.b << 8) | s.a);
+    }
+    bool spritePicture(uint64_t owner, const std::string& name, const SDL_FRect& f, float rollDeg,
+                       Color c) {
+        std::string key = "s" + name + '|' + colourKey(c) + '|' + std::to_string(rollDeg);
+        // A turned picture's corners reach out of its box.
+        const int margin = static_cast<int>(std::ceil(0.25f * std::max(f.w, f.h))) + 4;
+        return picture(owner, std::move(key), f.x, f.y, f.w, f.h, margin, [&](float x, float y) {
+            return drawSprite(painter(), name, x, y, f.w, f.h, rollDeg, c);
+        });
+    }
+    void platePicture(uint64_t owner, const SDL_FRect& f, Color c, const UiPlate& plate) {
+        std::string key = "p" + colourKey(c) + '|' + std::to_string(static_cast<int>(plate.kind)) +
+                          (plate.hovered ? "h" : "") + (plate.pressed ? "p" : "") +
+                          (plate.disabled ? "d" : "") + std::to_string(plate.scale);
+        // A plate's shadow falls a few of its pixels out of its box.
+        const int margin = static_cast<int>(std::ceil(8 * plate.scale)) + 2;
+        picture(owner, std::move(key), f.x, f.y, f.w, f.h, margin, [&](float x, float y) {
+            paintPlate(painter(), x, y, f.w, f.h, c, plate);
+            return true;
+        });
+    }
+
     // A picture with a drawn look of its own (a sprite) in colour c; a plain image as the plate
     // it stands for, in its undimmed colour `base` (plates show a button's state themselves).
     // Returns true when the picture had a drawn look of its own.
@@ -1219,14 +1489,14 @@ struct Renderer::Impl {
                     if (drawGuidePicture(painter(), im.sprite, f.x, f.y, f.w, f.h, c,
                                          o.rect.scale.x < 0))
                         return true;
-                    if (drawSprite(painter(), im.sprite, f.x, f.y, f.w, f.h, -roll, c)) return true;
+                    if (spritePicture(o.id() * 2, im.sprite, f, -roll, c)) return true;
                     if (drawIcon(painter(), im.sprite, f.x, f.y, f.w, f.h, c)) return true;
                 }
                 // Screen-filling shades and hairlines stay plain; everything else is a plate.
                 if (!plate || f.w >= lb.outW - 1 || f.h >= lb.outH - 1 || f.w < 8 || f.h < 8)
                     rect(f, c);
                 else
-                    paintPlate(painter(), f.x, f.y, f.w, f.h, base, *plate);
+                    platePicture(o.id() * 2 + 1, f, base, *plate);
                 return false;
             }
             case Image::FillMethod::Horizontal: {
@@ -1368,6 +1638,8 @@ void Renderer::draw(Runtime& rt) {
     m.drawUi(rt);
     m.sweepCache();
     m.sweepArt();
+    m.sweepPictures();
+    report_.uiPicturesHeld = static_cast<int>(m.pictures.size());
 }
 
 void Renderer::setArtDir(const std::string& dir) {
@@ -1381,6 +1653,11 @@ void Renderer::setBlendEveryFill(bool on) {
 void Renderer::setGroundTiles(bool on) {
     impl_->groundTiles = on;
     if (!on) impl_->dropTiles();
+}
+
+void Renderer::setUiPictures(bool on) {
+    impl_->uiPictures = on;
+    if (!on) impl_->dropPictures();
 }
 
 void Renderer::setClearColor(Color c) {

@@ -32,6 +32,8 @@ struct DrawReport {
     int shapes = 0;
     int uiObjects = 0;
     int groundTiles = 0;  // ground tiles copied instead of painting the grounds
+    int uiPictures = 0;   // UI plates and pictures copied from a texture made on an earlier frame
+    int uiPicturesHeld = 0;  // such textures the renderer keeps after this frame
     bool camera = false;
 };
 
@@ -60,6 +62,9 @@ class Renderer {
     // On (the default): the grounds of a dressed level are painted once into tiles fixed to the
     // world and copied each frame. Off: painted directly every frame, to compare pictures against.
     void setGroundTiles(bool on);
+    // On (the default): UI plates and drawn pictures that stay the same are painted once into a
+    // texture and copied. Off: painted directly every frame, to compare pictures against.
+    void setUiPictures(bool on);
     // Where the drawings of the world (content/art) are read from; the source tree's by default.
     void setArtDir(const std::string& dir);
 
