@@ -644,6 +644,13 @@ struct Renderer::Impl {
         uint64_t lastUsed = 0;
     };
     static constexpr size_t kMaxPictures = 64;
+    // And at most this many pixels held in all (16 MiB): a count alone would let a few
+    // screen-sized panels take the window past its memory budget.
+    static constexpr size_t kMaxPicturePixels = size_t{4} << 20;
+    size_t picturePixels = 0;
+    static size_t pixelsOf(const Picture& p) {
+        return p.tex ? static_cast<size_t>(p.w) * static_cast<size_t>(p.h) : 0;
+    }
     std::unordered_map<std::string, Picture> pictures;
     // Per UI object (twice its id; its plate one more), the picture it asked for last and when.
     struct Asked {
@@ -657,6 +664,7 @@ struct Renderer::Impl {
         for (auto& [_, p] : pictures)
             if (p.tex) SDL_DestroyTexture(p.tex);
         pictures.clear();
+        picturePixels = 0;
         lastKey.clear();
     }
 
@@ -665,6 +673,7 @@ struct Renderer::Impl {
         for (auto it = pictures.begin(); it != pictures.end(); ++it)
             if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
         if (oldest == pictures.end()) return;
+        picturePixels -= pixelsOf(oldest->second);
         if (oldest->second.tex) SDL_DestroyTexture(oldest->second.tex);
         pictures.erase(oldest);
     }
@@ -673,6 +682,7 @@ struct Renderer::Impl {
         if (frame % 120 != 0) return;
         for (auto it = pictures.begin(); it != pictures.end();) {
             if (it->second.lastUsed + 240 < frame) {
+                picturePixels -= pixelsOf(it->second);
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                 it = pictures.erase(it);
             } else {
@@ -720,6 +730,9 @@ struct Renderer::Impl {
         const int th = static_cast<int>(std::ceil(h + (y - fy))) + 2 * margin;
         const float px = x - fx + static_cast<float>(margin),
                     py = y - fy + static_cast<float>(margin);
+        // Too big to keep beside the rest (a screen-sized panel): drawn directly.
+        if (static_cast<size_t>(tw) * static_cast<size_t>(th) > kMaxPicturePixels / 4)
+            return paint(x, y);
         Picture pic;
         bool drew = false;
         if (!paintPicture(
@@ -731,7 +744,10 @@ struct Renderer::Impl {
         }
         pic.w = tw;
         pic.h = th;
-        if (pictures.size() >= kMaxPictures) evictPicture();
+        while (!pictures.empty() && (pictures.size() >= kMaxPictures ||
+                                     picturePixels + pixelsOf(pic) > kMaxPicturePixels))
+            evictPicture();
+        picturePixels += pixelsOf(pic);
         // Copied from this frame on, so a picture that rests looks the same on every frame.
         return copy(pictures.emplace(key, pic).first->second);
     }
@@ -1640,6 +1656,7 @@ void Renderer::draw(Runtime& rt) {
     m.sweepArt();
     m.sweepPictures();
     report_.uiPicturesHeld = static_cast<int>(m.pictures.size());
+    report_.uiPicturePixelsHeld = static_cast<long>(m.picturePixels);
 }
 
 void Renderer::setArtDir(const std::string& dir) {

@@ -33,7 +33,8 @@ struct DrawReport {
     int uiObjects = 0;
     int groundTiles = 0;  // ground tiles copied instead of painting the grounds
     int uiPictures = 0;   // UI plates and pictures copied from a texture made on an earlier frame
-    int uiPicturesHeld = 0;  // such textures the renderer keeps after this frame
+    int uiPicturesHeld = 0;        // such textures the renderer keeps after this frame
+    long uiPicturePixelsHeld = 0;  // and the pixels they hold
     bool camera = false;
 };
 

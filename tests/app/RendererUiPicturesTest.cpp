@@ -120,4 +120,23 @@ TEST(RendererUiPictures, WhatMovesIsDrawnDirectlyAndWhatIsKeptStaysBounded) {
     EXPECT_EQ(canvas.renderer().lastFrame().uiPictures, 1) << "the resting panel is copied";
 }
 
+TEST(RendererUiPictures, BigPanelsAreKeptWithinAPixelBudget) {
+    UiScene scene;
+    Image* panel = scene.image("panel", {10, 10, 1000, 600}, {0.1f, 0.12f, 0.16f, 0.8f});
+    RendererOffscreen canvas{1280, 720};
+    ASSERT_TRUE(canvas.ok());
+    // Big panels resting at ever new sizes: fewer of them are kept than the count allows, and
+    // never more pixels than the budget (4 Mi pixels, 16 MiB).
+    long most = 0;
+    for (int i = 0; i < 40; ++i) {
+        panel->obj().rect.size = {1000.0f + (i / 2), 600};
+        canvas.renderer().draw(scene.rt);
+        most = std::max(most, canvas.renderer().lastFrame().uiPicturePixelsHeld);
+        EXPECT_LE(canvas.renderer().lastFrame().uiPicturesHeld, 7) << "frame " << i;
+    }
+    EXPECT_GT(most, 1000L * 600 * 3);
+    EXPECT_LE(most, 4L << 20);
+    EXPECT_EQ(canvas.renderer().lastFrame().uiPictures, 1) << "the resting panel is copied";
+}
+
 }  // namespace
