@@ -96,6 +96,9 @@ class FillMode {
     bool opaque_, add_;
 };
 
+// The open grass round a level, under its grain.
+constexpr Color kOpenGrass{58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1};
+
 // Rounds a crossing to the pixel edge it falls nearest; spans are half open, so two fills that
 // share an edge meet without a gap or a twice-mixed seam. Faster than lround, and the same for
 // every x a span can keep (negative ones are clipped to 0 either way).
@@ -324,6 +327,12 @@ struct Renderer::Impl {
     Target target() const { return {r, blendEveryFill, offW, offH, worldLight()}; }
     // Light sources keep their own colour whatever the light.
     Target lamps(bool add) const { return {r, blendEveryFill, offW, offH, Color::white(), add}; }
+    // The live level's light, taken once a frame before anything is drawn.
+    void takeLight() {
+        const TimeOfDay tod = currentTimeOfDay();
+        light = worldLightColor(tod);
+        dark = tod == TimeOfDay::Night ? 1.0f : tod == TimeOfDay::Dusk ? 0.5f : 0.0f;
+    }
     Color lit(Color c) const {
         const Color l = worldLight();
         return {c.r * l.r, c.g * l.g, c.b * l.b, c.a};
@@ -901,13 +910,13 @@ struct Renderer::Impl {
         const Vec2 mid{(static_cast<float>(i) + 0.5f) * side,
                        (static_cast<float>(j) + 0.5f) * side};
         const float reach = side * 0.75f + 6.0f;
-        const SDL_Color grass = toSdl(lit({58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1}));
+        const SDL_Color grass = toSdl(lit(kOpenGrass));
         SDL_SetRenderDrawColor(r, grass.r, grass.g, grass.b, 255);
         SDL_RenderClear(r);
         Pen pen(*this);
         const Vec2 o = toTile(0, 0);
         drawOpenGrass(pen, frameFor(o, toTile(1, 0) - o, toTile(0, 1) - o, ppm, sun, mid, reach),
-                      {58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1});
+                      kOpenGrass);
         for (Shape* s : grounds) {
             if (s->look.empty()) {
                 const Object& ob = s->obj();
@@ -1039,9 +1048,6 @@ struct Renderer::Impl {
                 break;
             }
         Pen pen(*this);
-        const TimeOfDay tod = currentTimeOfDay();
-        light = worldLightColor(tod);
-        dark = tod == TimeOfDay::Night ? 1.0f : tod == TimeOfDay::Dusk ? 0.5f : 0.0f;
         inWorld = true;
         pools.clear();
         if (dark > 0)
@@ -1072,7 +1078,7 @@ struct Renderer::Impl {
             const Vec2 o = toOut(0, 0);
             const LookFrame g = frameFor(o, toOut(1, 0) - o, toOut(0, 1) - o, ppm, sun,
                                          {cp.x, cp.z}, viewRadius / ppm);
-            drawOpenGrass(pen, g, {58 / 255.0f, 104 / 255.0f, 56 / 255.0f, 1});
+            drawOpenGrass(pen, g, kOpenGrass);
         }
 
         // In the chase view the car stays put on screen, so on bare ground nothing shows that it
@@ -1635,12 +1641,11 @@ void Renderer::draw(Runtime& rt) {
     Camera* cam = activeCamera(rt);
     report_.camera = cam != nullptr;
     m.now = rt.clock.realTime;
-    SDL_Color bg = cam ? SDL_Color{58, 104, 56, 255} : SDL_Color{24, 27, 33, 255};
-    if (cam) {
-        // The open ground round the level is seen in its light too.
-        const Color l = worldLightColor(currentTimeOfDay());
-        bg = toSdl({58 / 255.0f * l.r, 104 / 255.0f * l.g, 56 / 255.0f * l.b, 1});
-    }
+    m.takeLight();
+    // The open ground round the level is seen in its light too.
+    SDL_Color bg = cam ? toSdl({kOpenGrass.r * m.light.r, kOpenGrass.g * m.light.g,
+                                kOpenGrass.b * m.light.b, 1})
+                       : SDL_Color{24, 27, 33, 255};
     if (m.fixedClear) bg = toSdl(m.clear);
     SDL_SetRenderDrawColor(m.r, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(m.r);

@@ -277,6 +277,8 @@ class PhysicsWorld final : public PhysicsSystem,
     void pushTransforms(float dt);
     void pullTransforms();
     void findOverlaps();
+    template <class F>
+    void forEachMovingShape(const F& f);
     void pairsByTree(std::vector<Overlap>& now);
     void pairsByReach(std::vector<Overlap>& now);
     void pairUp(std::vector<Overlap>& now, b2Fixture* qf, Collider* mine, b2Fixture* g,
@@ -923,8 +925,9 @@ void PhysicsWorld::pairUp(std::vector<Overlap>& now, b2Fixture* qf, Collider* mi
     now.push_back({t, other, (t->in_->seq_ << 32) | (other->in_->seq_ & 0xffffffffu)});
 }
 
-void PhysicsWorld::pairsByTree(std::vector<Overlap>& now) {
-    PairQuery& q = query_;
+// Every shape of a body in the world, with its collider and its box this step.
+template <class F>
+void PhysicsWorld::forEachMovingShape(const F& f) {
     for (Rigidbody* rb : bodies_) {
         b2Body* qb = rb->in_->body_;
         if (!qb) continue;
@@ -933,14 +936,21 @@ void PhysicsWorld::pairsByTree(std::vector<Overlap>& now) {
             if (!mine) continue;
             b2AABB box;
             qf->GetShape()->ComputeAABB(&box, qb->GetTransform(), 0);
-            q.found.clear();
-            q.body = qb;
-            q.sensor = qf->IsSensor();
-            b2_.QueryAABB(&q, box);
-            for (b2Fixture* g : q.found)
-                pairUp(now, qf, mine, g, g->GetBody()->GetType() != b2_staticBody);
+            f(qb, qf, mine, box);
         }
     }
+}
+
+void PhysicsWorld::pairsByTree(std::vector<Overlap>& now) {
+    PairQuery& q = query_;
+    forEachMovingShape([&](b2Body* qb, b2Fixture* qf, Collider* mine, const b2AABB& box) {
+        q.found.clear();
+        q.body = qb;
+        q.sensor = qf->IsSensor();
+        b2_.QueryAABB(&q, box);
+        for (b2Fixture* g : q.found)
+            pairUp(now, qf, mine, g, g->GetBody()->GetType() != b2_staticBody);
+    });
 }
 
 namespace {
@@ -966,32 +976,24 @@ void PhysicsWorld::pairsByReach(std::vector<Overlap>& now) {
     // moves) is paired by one sweep over the moving boxes instead.
     movers_.clear();
     bool anySensor = false;
-    for (Rigidbody* rb : bodies_) {
-        b2Body* qb = rb->in_->body_;
-        if (!qb) continue;
-        for (b2Fixture* qf = qb->GetFixtureList(); qf; qf = qf->GetNext()) {
-            Collider* mine = colliderOf(qf);
-            if (!mine) continue;
-            b2AABB box;
-            qf->GetShape()->ComputeAABB(&box, qb->GetTransform(), 0);
-            const bool sensor = qf->IsSensor();
-            movers_.push_back({box, qf, mine, sensor, true});
-            anySensor = anySensor || sensor;
-            auto& reach = mine->in_->reach_;
-            if (!reach) reach = std::make_unique<Collider::Internals::Reach>();
-            if (reach->gen != reachGen_ || !contains(reach->box, grown(box, kBoxSlack))) {
-                reach->box = grown(box, kReachRim + kReachTime * qb->GetLinearVelocity().Length());
-                reach->fixtures.clear();
-                reachQuery_.found = &reach->fixtures;
-                reachQuery_.sensor = sensor;
-                b2_.QueryAABB(&reachQuery_, reach->box);
-                reach->gen = reachGen_;
-            }
-            // As the tree would: the shape's box against each fixture's box in the broad phase.
-            for (const auto& n : reach->fixtures)
-                if (b2TestOverlap(box, n.box)) pairUp(now, qf, mine, n.fixture, false);
+    forEachMovingShape([&](b2Body* qb, b2Fixture* qf, Collider* mine, const b2AABB& box) {
+        const bool sensor = qf->IsSensor();
+        movers_.push_back({box, qf, mine, sensor, true});
+        anySensor = anySensor || sensor;
+        auto& reach = mine->in_->reach_;
+        if (!reach) reach = std::make_unique<Collider::Internals::Reach>();
+        if (reach->gen != reachGen_ || !contains(reach->box, grown(box, kBoxSlack))) {
+            reach->box = grown(box, kReachRim + kReachTime * qb->GetLinearVelocity().Length());
+            reach->fixtures.clear();
+            reachQuery_.found = &reach->fixtures;
+            reachQuery_.sensor = sensor;
+            b2_.QueryAABB(&reachQuery_, reach->box);
+            reach->gen = reachGen_;
         }
-    }
+        // As the tree would: the shape's box against each fixture's box in the broad phase.
+        for (const auto& n : reach->fixtures)
+            if (b2TestOverlap(box, n.box)) pairUp(now, qf, mine, n.fixture, false);
+    });
     for (Collider* c : moved_) {
         b2Fixture* f = c->in_->fixture_;
         if (!f) continue;
