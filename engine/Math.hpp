@@ -71,6 +71,14 @@ inline float wrapDeg(float d) {
     if (d < -180.f) d += 360.f;
     return d;
 }
+// How far p lies from segment a-b on the ground (x and z; heights are ignored).
+inline float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    const float vx = b.x - a.x, vz = b.z - a.z, len2 = vx * vx + vz * vz;
+    float t = len2 > 0 ? ((p.x - a.x) * vx + (p.z - a.z) * vz) / len2 : 0.0f;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    const float dx = a.x + vx * t - p.x, dz = a.z + vz * t - p.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
 // v stepped towards target by at most maxDelta.
 inline float moveTowards(float v, float target, float maxDelta) {
     if (std::fabs(target - v) <= maxDelta) return target;

@@ -131,15 +131,6 @@ bool insideBox(const Box& b, Vec3 p, float grow = 0) {
     return std::fabs(l.x) <= b.half.x + grow && std::fabs(l.y) <= b.half.y + grow;
 }
 
-float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-    float vx = b.x - a.x, vz = b.z - a.z;
-    float len2 = vx * vx + vz * vz;
-    float t =
-        len2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.z - a.z) * vz) / len2, 0.0f, 1.0f) : 0.0f;
-    float dx = a.x + vx * t - p.x, dz = a.z + vz * t - p.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-
 void onGround(const Box& b, const std::string& where) {
     for (float sx : {-1.0f, 1.0f})
         for (float sz : {-1.0f, 1.0f}) {

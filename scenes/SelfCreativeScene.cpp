@@ -237,13 +237,6 @@ struct Taken {
     const std::vector<std::vector<editor::RoutePoint>>* routes = nullptr;
 };
 
-float distanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
-    float abx = b.x - a.x, abz = b.z - a.z, len2 = abx * abx + abz * abz;
-    float t = len2 > 0 ? std::clamp(((p.x - a.x) * abx + (p.z - a.z) * abz) / len2, 0.0f, 1.0f) : 0;
-    float dx = p.x - (a.x + abx * t), dz = p.z - (a.z + abz * t);
-    return std::sqrt(dx * dx + dz * dz);
-}
-
 bool clearOf(const Taken& taken, Vec3 p, float radius) {
     for (const Footprint& f : taken.ground) {
         Vec3 d = p - f.centre;

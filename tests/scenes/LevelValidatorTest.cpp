@@ -157,5 +157,7 @@ TEST(LevelValidator, ProParkingHoldsEachOfItsIndicesOfBothModesOnceAndSaysHowEac
     }
     // The Average mode's first level teaches the controls.
     for (const LevelDef& l : f.levels)
-        if (l.mode == 1 && l.index == 0) EXPECT_TRUE(l.controlsTutorial);
+        if (l.mode == 1 && l.index == 0) {
+            EXPECT_TRUE(l.controlsTutorial);
+        }
 }

@@ -54,14 +54,6 @@ bool overlaps(const Shape& s, Vec3 p, float r) {
     return std::fabs(x) < s.size.x * 0.5f + r && std::fabs(z) < s.size.y * 0.5f + r;
 }
 
-float toSegment(Vec3 p, Vec3 a, Vec3 b) {
-    Vec3 ab = b - a;
-    float len2 = ab.x * ab.x + ab.z * ab.z;
-    float t =
-        len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.z - a.z) * ab.z) / len2, 0.0f, 1.0f) : 0.0f;
-    return std::hypot(p.x - a.x - ab.x * t, p.z - a.z - ab.z * t);
-}
-
 TEST_F(EditorWorld, EveryTemplateIsDrawnWithTheKitAndItsSceneryStandsOffTheRoad) {
     // The painters the kit has that the editor uses; a look outside it would be a placeholder.
     const std::set<std::string> kit{"surface.road", "surface.asphalt", "mark.line", "mark.dashed",
@@ -99,8 +91,9 @@ TEST_F(EditorWorld, EveryTemplateIsDrawnWithTheKitAndItsSceneryStandsOffTheRoad)
             // Nor on any start's way to the finish, where a car a metre either side passes.
             for (const auto& route : tmpl->get<SelfCreativeModeMission>()->routes)
                 for (size_t i = 1; i < route.size(); ++i)
-                    EXPECT_GT(toSegment(d->obj().position(), route[i - 1].pos, route[i].pos),
-                              1.2f + r)
+                    EXPECT_GT(
+                        distanceToSegment(d->obj().position(), route[i - 1].pos, route[i].pos),
+                        1.2f + r)
                         << d->look << " " << d->obj().name << " in the way";
             for (const Shape* g : ground)
                 EXPECT_FALSE(overlaps(*g, d->obj().position(), r))

@@ -75,7 +75,9 @@ TEST(ParkingBay, AnExaminerWouldPassOnlyAWholeStraightVehicle) {
         rule.reverse = c.reverseBay;
         BayFit fit = fitInBay(kBay, inBay(c.size, c.across, c.along, c.heading), rule);
         EXPECT_EQ(fit.parked, c.parked);
-        if (c.fraction >= 0) EXPECT_NEAR(fit.fractionInside, c.fraction, 1e-3);
+        if (c.fraction >= 0) {
+            EXPECT_NEAR(fit.fractionInside, c.fraction, 1e-3);
+        }
         EXPECT_NEAR(fit.angleOffAxis, c.angle, 1e-3);
     }
 }
